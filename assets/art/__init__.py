@@ -1,0 +1,1 @@
+"""The game's drawings: small functions that return SVG."""
