@@ -1,0 +1,46 @@
+#pragma once
+// Runs every node's actions each frame. Actions may be added or removed, and their targets removed,
+// from inside any action's step.
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ~ActionManager();
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    void update(float dt);
+
+private:
+    struct Entry {
+        Ref<Node> target;  // held while actions run, so a node removed without cleanup finishes them
+        std::vector<Ref<Action>> actions;
+        bool paused = false;
+        bool dead = false;
+    };
+    Entry* find(const Node* target) const;
+    void reap();
+
+    std::vector<Entry*> entries_;
+    std::unordered_map<const Node*, Entry*> byTarget_;
+    bool updating_ = false;
+    bool needsReap_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::vector<Object*>& pool() {
+    thread_local std::vector<Object*> objects;
+    return objects;
+}
+}  // namespace
+
+Object::~Object() {
+    if (weak_) {
+        weak_->alive = false;
+        weak_->release();
+    }
+}
+
+void Object::release() noexcept {
+    if (--refs_ == 0) delete this;
+}
+
+void Object::autorelease() { pool().push_back(this); }
+
+void drainAutoreleasePool() {
+    // Releasing may destroy objects whose destructors autorelease others; keep going until empty.
+    auto& objects = pool();
+    while (!objects.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(objects);
+        for (Object* o : batch)
+            o->release();
+    }
+}
+
+WeakState* WeakState::of(Object* o) {
+    if (!o->weak_) o->weak_ = new WeakState();
+    o->weak_->retain();
+    return o->weak_;
+}
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/GL.h"
+#include "engine/render/Program.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+const BlendFunc BlendFunc::ADDITIVE{GL_SRC_ALPHA, GL_ONE};
+const BlendFunc BlendFunc::DISABLE{GL_ONE, GL_ZERO};
+
+struct Renderer::Target {
+    GLuint framebuffer = 0;
+    int x = 0, y = 0, width = 0, height = 0;  // viewport in pixels
+    Rect world;                               // what the viewport shows
+    Texture2D* texture = nullptr;
+};
+
+namespace {
+// The most vertices one draw call can address with 16-bit indices.
+constexpr size_t kMaxBatchVertices = 65535;
+
+void ortho(float* m, const Rect& r) {
+    std::memset(m, 0, 16 * sizeof(float));
+    m[0] = 2 / r.size.width;
+    m[5] = 2 / r.size.height;
+    m[10] = -1;
+    m[12] = -(2 * r.minX() + r.size.width) / r.size.width;
+    m[13] = -(2 * r.minY() + r.size.height) / r.size.height;
+    m[15] = 1;
+}
+}  // namespace
+
+Renderer::Renderer() {
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+}
+
+void Renderer::setupState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    for (GLuint i = 0; i < 4; ++i)
+        glEnableVertexAttribArray(i);
+    auto offset = [](size_t n) { return reinterpret_cast<const void*>(n); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, texCoord)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, grey)));
+    texture_ = nullptr;
+    program_ = nullptr;
+    blend_ = {};
+}
+
+void Renderer::applyTarget(const Target& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(t.x, t.y, t.width, t.height);
+    ortho(projection_, t.world);
+    visible_ = t.world;
+}
+
+void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
+    targets_.clear();
+    scissors_.clear();
+    stencilDepth_ = 0;
+    drawCalls_ = 0;
+    Target screen;
+    screen.width = static_cast<int>(framePixels.width);
+    screen.height = static_cast<int>(framePixels.height);
+    screen.world = Rect(0, 0, design.width, design.height);
+    targets_.push_back(screen);
+    applyTarget(screen);
+    setupState();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::endFrame() {
+    flush();
+    lastDrawCalls_ = drawCalls_;
+}
+
+void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads) {
+    if (quads <= 0) return;
+    if (!program) program = ProgramCache::getInstance()->get(Program::DEFAULT);
+    if (texture != texture_ || program != program_ || blend != blend_ ||
+        vertices_.size() + 4 * static_cast<size_t>(quads) > kMaxBatchVertices) {
+        flush();
+        texture_ = texture;
+        program_ = program;
+        blend_ = blend;
+    }
+    auto base = static_cast<uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + 4 * quads);
+    for (int q = 0; q < quads; ++q) {
+        auto b = static_cast<uint16_t>(base + 4 * q);
+        uint16_t quad[6] = {b,
+                            static_cast<uint16_t>(b + 1),
+                            static_cast<uint16_t>(b + 2),
+                            static_cast<uint16_t>(b + 2),
+                            static_cast<uint16_t>(b + 1),
+                            static_cast<uint16_t>(b + 3)};
+        indices_.insert(indices_.end(), quad, quad + 6);
+    }
+}
+
+void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int count,
+                             const uint16_t* indices, int indexCount) {
+    if (count <= 0 || indexCount <= 0) return;
+    if (!program) program = ProgramCache::getInstance()->get(Program::DEFAULT);
+    if (texture != texture_ || program != program_ || blend != blend_ ||
+        vertices_.size() + static_cast<size_t>(count) > kMaxBatchVertices) {
+        flush();
+        texture_ = texture;
+        program_ = program;
+        blend_ = blend;
+    }
+    auto base = static_cast<uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    for (int i = 0; i < indexCount; ++i)
+        indices_.push_back(static_cast<uint16_t>(base + indices[i]));
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    if (program_) program_->use(projection_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
+    glBlendFunc(blend_.src, blend_.dst);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::runCustom(const std::function<void()>& command) {
+    flush();
+    command();
+    applyTarget(targets_.back());
+    setupState();
+}
+
+void Renderer::beginStencil(bool inverted, float alphaThreshold) {
+    flush();
+    ++stencilDepth_;
+    GLuint bit = 1u << (stencilDepth_ - 1);
+    GLuint below = bit - 1;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // Write our bit where the stencil shape draws, only inside every outer clip.
+    glStencilFunc(GL_EQUAL, below, below);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glClearStencil(0);
+    // Clear our own bit first: draw nothing but a cleared bit everywhere.
+    glStencilFunc(GL_NEVER, 0, bit);
+    glStencilOp(GL_ZERO, GL_KEEP, GL_KEEP);
+    Rect all = targets_.back().world;
+    Vertex quad[4];
+    Vec2 corners[4] = {
+        {all.minX(), all.minY()}, {all.maxX(), all.minY()}, {all.minX(), all.maxY()}, {all.maxX(), all.maxY()}};
+    for (int i = 0; i < 4; ++i)
+        quad[i].position = corners[i];
+    drawQuads(nullptr, BlendFunc::DISABLE, nullptr, quad, 1);
+    flush();
+    glStencilFunc(GL_ALWAYS, bit | below, bit);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    stencilInverted_ = inverted;
+    alphaThreshold_ = alphaThreshold;
+}
+
+void Renderer::endStencil() {
+    flush();
+    GLuint bit = 1u << (stencilDepth_ - 1);
+    GLuint mask = (bit << 1) - 1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    GLuint want = stencilInverted_ ? (bit - 1) : mask;
+    glStencilFunc(GL_EQUAL, want, mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    alphaThreshold_ = 1;
+}
+
+void Renderer::popStencil() {
+    flush();
+    --stencilDepth_;
+    if (stencilDepth_ <= 0) {
+        stencilDepth_ = 0;
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    GLuint bit = 1u << (stencilDepth_ - 1);
+    GLuint mask = (bit << 1) - 1;
+    glStencilFunc(GL_EQUAL, mask, mask);
+}
+
+void Renderer::pushScissor(const Rect& world) {
+    flush();
+    Rect r = scissors_.empty() ? world : world;
+    if (!scissors_.empty()) {
+        const Rect& o = scissors_.back();
+        float x0 = std::max(o.minX(), world.minX()), y0 = std::max(o.minY(), world.minY());
+        float x1 = std::min(o.maxX(), world.maxX()), y1 = std::min(o.maxY(), world.maxY());
+        r = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+    }
+    scissors_.push_back(r);
+    const Target& t = targets_.back();
+    float sx = t.width / t.world.size.width, sy = t.height / t.world.size.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(t.x + static_cast<GLint>((r.minX() - t.world.minX()) * sx),
+              t.y + static_cast<GLint>((r.minY() - t.world.minY()) * sy),
+              static_cast<GLsizei>(r.size.width * sx + 0.5f), static_cast<GLsizei>(r.size.height * sy + 0.5f));
+}
+
+void Renderer::popScissor() {
+    flush();
+    scissors_.pop_back();
+    if (scissors_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        Rect r = scissors_.back();
+        scissors_.pop_back();
+        pushScissor(r);
+    }
+}
+
+void Renderer::pushTarget(Texture2D* target, const Rect& worldArea, bool clear, Color4F clearColor) {
+    flush();
+    Target t;
+    t.texture = target;
+    t.width = target->getPixelsWide();
+    t.height = target->getPixelsHigh();
+    t.world = worldArea;
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->getName(), 0);
+    targets_.push_back(t);
+    applyTarget(t);
+    glDisable(GL_SCISSOR_TEST);
+    if (clear) {
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (targets_.size() <= 1) return;
+    GLuint fb = targets_.back().framebuffer;
+    targets_.pop_back();
+    applyTarget(targets_.back());
+    glDeleteFramebuffers(1, &fb);
+    if (!scissors_.empty()) {
+        Rect r = scissors_.back();
+        scissors_.pop_back();
+        pushScissor(r);
+    }
+}
+
+void Renderer::readPixels(int x, int y, int w, int h, uint8_t* out) {
+    flush();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
+}
+
+}  // namespace engine

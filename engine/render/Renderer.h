@@ -1,0 +1,100 @@
+#pragma once
+// Batched drawing with OpenGL ES 2.0.
+//
+// Nodes hand over vertices in world (design) units as they are visited; runs that share texture,
+// blend function and program become one draw call. Anything else (a stencil change, a render target,
+// a custom command) ends the batch first. Colours are premultiplied; grey is a vertex attribute.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Types.h"
+
+namespace engine {
+
+class Program;
+class Texture2D;
+
+struct BlendFunc {
+    unsigned src, dst;
+    bool operator==(const BlendFunc&) const = default;
+    static const BlendFunc ALPHA_PREMULTIPLIED;      // one, one minus source alpha
+    static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // source alpha, one minus source alpha
+    static const BlendFunc ADDITIVE;                 // source alpha, one
+    static const BlendFunc DISABLE;                  // one, zero
+};
+
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;  // premultiplied
+    uint8_t grey = 0, pad[3] = {0, 0, 0};
+};
+static_assert(sizeof(Vertex) == 24);
+
+/// Premultiplies a colour with its opacity, as vertices want it.
+inline Color4B premultiplied(Color3B c, uint8_t opacity) {
+    return {static_cast<uint8_t>(c.r * opacity / 255), static_cast<uint8_t>(c.g * opacity / 255),
+            static_cast<uint8_t>(c.b * opacity / 255), opacity};
+}
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    /// Binds the default framebuffer and a projection of the design area onto `framePixels`.
+    void beginFrame(Size framePixels, Size design, Color4F clear);
+    void endFrame();
+
+    /// Four vertices per quad, in the order bottom-left, bottom-right, top-left, top-right.
+    void drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads);
+    void drawTriangles(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int count,
+                       const uint16_t* indices, int indexCount);
+    /// Draws what is batched.
+    void flush();
+    /// Runs GL code of its own between batches; the renderer's state is set again afterwards.
+    void runCustom(const std::function<void()>& command);
+
+    /// Clipping: draw into the stencil (nothing visible) between begin and end, then what is inside
+    /// until pop. `alphaThreshold` below 1 keeps only stencil pixels above it; `inverted` clips the inside away.
+    void beginStencil(bool inverted, float alphaThreshold);
+    void endStencil();
+    void popStencil();
+    /// Rectangular clipping in world units, nested by intersection.
+    void pushScissor(const Rect& world);
+    void popScissor();
+
+    /// Renders into a texture: framebuffer, viewport and a projection of `worldArea` onto it.
+    void pushTarget(Texture2D* target, const Rect& worldArea, bool clear, Color4F clearColor);
+    void popTarget();
+
+    /// The part of the world on screen now, for culling.
+    const Rect& visibleRect() const { return visible_; }
+    int drawCallsThisFrame() const { return drawCalls_; }
+    int lastFrameDrawCalls() const { return lastDrawCalls_; }
+    /// Reads RGBA pixels of the current target, rows from the bottom.
+    void readPixels(int x, int y, int w, int h, uint8_t* out);
+
+private:
+    struct Target;
+    void applyTarget(const Target& t);
+    void setupState();
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    Texture2D* texture_ = nullptr;
+    Program* program_ = nullptr;
+    BlendFunc blend_{};
+    unsigned vbo_ = 0, ibo_ = 0;
+    std::vector<Target> targets_;
+    std::vector<Rect> scissors_;
+    int stencilDepth_ = 0;
+    bool stencilInverted_ = false;
+    float alphaThreshold_ = 1;
+    Rect visible_;
+    int drawCalls_ = 0, lastDrawCalls_ = 0;
+    float projection_[16] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/scene/Sprite.h"
+
+#include <rapidjson/document.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, Vec2 offset, Size originalSize) {
+    if (!texture) return nullptr;
+    auto* f = makeAutoreleased<SpriteFrame>();
+    f->texture_ = texture;
+    f->rect_ = rect;
+    f->offset_ = offset;
+    f->originalSize_ = originalSize;
+    return f;
+}
+
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
+    if (!texture) return nullptr;
+    float s = texture->getContentScale();
+    return create(texture, rect, {0, 0}, rect.size / s);
+}
+
+Size SpriteFrame::getTrimmedSize() const { return rect_.size / texture_->getContentScale(); }
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    static SpriteFrameCache cache;
+    return &cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    if (isSpriteFramesWithFileLoaded(plist)) return true;
+    std::string text = FileUtils::getInstance()->getStringFromFile(plist);
+    rapidjson::Document doc;
+    if (text.empty() || doc.Parse(text.c_str()).HasParseError() || !doc.IsObject() || !doc.HasMember("texture") ||
+        !doc["texture"].IsString() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
+        fail("sprite sheet {} is missing or damaged", plist);
+        return false;
+    }
+    std::string dir = plist.substr(0, plist.rfind('/') + 1);
+    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(dir + doc["texture"].GetString(), true);
+    if (!texture) return false;
+    if (doc.HasMember("scale") && doc["scale"].IsNumber()) texture->setContentScale(doc["scale"].GetFloat());
+    auto number = [](const rapidjson::Value& a, unsigned i) {
+        return a.IsArray() && i < a.Size() && a[i].IsNumber() ? a[i].GetFloat() : 0.f;
+    };
+    for (auto& m : doc["frames"].GetObject()) {
+        const auto& f = m.value;
+        if (!f.IsObject() || !f.HasMember("rect")) continue;
+        Rect rect(number(f["rect"], 0), number(f["rect"], 1), number(f["rect"], 2), number(f["rect"], 3));
+        Vec2 offset = f.HasMember("offset") ? Vec2(number(f["offset"], 0), number(f["offset"], 1)) : Vec2(0, 0);
+        Size size = f.HasMember("size") ? Size(number(f["size"], 0), number(f["size"], 1))
+                                        : rect.size / texture->getContentScale();
+        frames_[m.name.GetString()] = SpriteFrame::create(texture, rect, offset, size);
+    }
+    sheets_[plist] = true;
+    return true;
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const { return sheets_.count(plist) > 0; }
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) { frames_[name] = frame; }
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    sheets_.clear();
+}
+
+// Sprite
+
+Sprite* Sprite::create() {
+    auto* s = makeAutoreleased<Sprite>();
+    s->init();
+    s->setAnchorPoint({0.5f, 0.5f});
+    return s;
+}
+
+Sprite* Sprite::create(const std::string& name) {
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+        return createWithSpriteFrame(frame);
+    }
+    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(name);
+    return texture ? createWithTexture(texture) : nullptr;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        fail("sprite frame {} is missing", name);
+        return nullptr;
+    }
+    return createWithSpriteFrame(frame);
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return nullptr;
+    auto* s = makeAutoreleased<Sprite>();
+    s->initWithSpriteFrame(frame);
+    return s;
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    if (!texture) return nullptr;
+    return createWithTexture(texture, Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                           static_cast<float>(texture->getPixelsHigh())));
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPixels) {
+    if (!texture) return nullptr;
+    auto* s = makeAutoreleased<Sprite>();
+    s->initWithTexture(texture, rectInPixels);
+    return s;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    Node::init();
+    setAnchorPoint({0.5f, 0.5f});
+    setSpriteFrame(frame);
+    return frame != nullptr;
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
+    Node::init();
+    setAnchorPoint({0.5f, 0.5f});
+    setSpriteFrame(SpriteFrame::create(texture, rectInPixels));
+    return texture != nullptr;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    frame_ = frame;
+    if (frame) setContentSize(frame->getOriginalSize());
+    computeQuad();
+}
+
+void Sprite::setSpriteFrame(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        if (Texture2D* t = Director::getInstance()->getTextureCache()->addImage(name))
+            frame = SpriteFrame::create(
+                t, Rect(0, 0, static_cast<float>(t->getPixelsWide()), static_cast<float>(t->getPixelsHigh())));
+    }
+    if (frame) setSpriteFrame(frame);
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    if (!texture) return;
+    setSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                                     static_cast<float>(texture->getPixelsHigh()))));
+}
+
+Texture2D* Sprite::getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+
+void Sprite::setTextureRect(const Rect& rectInPixels) {
+    if (!frame_) return;
+    setSpriteFrame(SpriteFrame::create(frame_->getTexture(), rectInPixels));
+}
+
+void Sprite::setFlippedX(bool on) {
+    flipX_ = on;
+    computeQuad();
+}
+
+void Sprite::setFlippedY(bool on) {
+    flipY_ = on;
+    computeQuad();
+}
+
+void Sprite::computeQuad() {
+    if (!frame_) return;
+    Texture2D* t = frame_->getTexture();
+    Rect r = frame_->getRectInPixels();
+    Size trimmed = frame_->getTrimmedSize(), full = frame_->getOriginalSize();
+    // The trimmed picture sits centred in the untrimmed box, moved by the frame's offset.
+    float x0 = (full.width - trimmed.width) / 2 + frame_->getOffset().x;
+    float y0 = (full.height - trimmed.height) / 2 + frame_->getOffset().y;
+    if (flipX_) x0 = full.width - x0 - trimmed.width;
+    if (flipY_) y0 = full.height - y0 - trimmed.height;
+    float u0 = r.minX() / t->getPixelsWide(), u1 = r.maxX() / t->getPixelsWide();
+    float v0 = r.minY() / t->getPixelsHigh(), v1 = r.maxY() / t->getPixelsHigh();  // v0 is the top row
+    if (flipX_) std::swap(u0, u1);
+    if (flipY_) std::swap(v0, v1);
+    quad_[0].position = {x0, y0};
+    quad_[1].position = {x0 + trimmed.width, y0};
+    quad_[2].position = {x0, y0 + trimmed.height};
+    quad_[3].position = {x0 + trimmed.width, y0 + trimmed.height};
+    quad_[0].texCoord = {u0, v1};
+    quad_[1].texCoord = {u1, v1};
+    quad_[2].texCoord = {u0, v0};
+    quad_[3].texCoord = {u1, v0};
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& transform, uint32_t) {
+    if (!frame_ || getDisplayedOpacity() == 0) return;
+    Vertex v[4];
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    Color4B c = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    uint8_t grey = isGrey() ? 255 : 0;
+    for (int i = 0; i < 4; ++i) {
+        v[i] = quad_[i];
+        v[i].position = transform.apply(quad_[i].position);
+        v[i].color = c;
+        v[i].grey = grey;
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    // Off screen costs nothing but this test.
+    const Rect& view = renderer.visibleRect();
+    if (x1 < view.minX() || x0 > view.maxX() || y1 < view.minY() || y0 > view.maxY()) return;
+    renderer.drawQuads(frame_->getTexture(), blend_, getProgram(), v, 1);
+}
+
+}  // namespace engine

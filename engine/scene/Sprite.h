@@ -1,0 +1,91 @@
+#pragma once
+// Sprites, their frames, and the sheets that hold the frames.
+//
+// A sheet index ("merge/images/ui.plist") is a JSON file of our own (see docs/assets.md): its texture,
+// the texture's pixels per design unit, and each frame's rectangle in the texture with the untrimmed
+// size and the offset of the trimmed centre. Frames are found by their full asset names.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+
+class SpriteFrame : public Object {
+public:
+    /// `rect` in texture pixels; `offset` and `originalSize` in design units.
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, Vec2 offset, Size originalSize);
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect);
+    Texture2D* getTexture() const { return texture_.get(); }
+    const Rect& getRectInPixels() const { return rect_; }
+    /// The trimmed rectangle in design units.
+    Size getTrimmedSize() const;
+    Vec2 getOffset() const { return offset_; }
+    Size getOriginalSize() const { return originalSize_; }
+
+private:
+    Ref<Texture2D> texture_;
+    Rect rect_;
+    Vec2 offset_{0, 0};
+    Size originalSize_;
+};
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+    /// Loads a sheet index and its texture; false (and loud) when it can't be read.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    /// Null (quietly) when the name is not a loaded frame.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    void removeSpriteFrames();
+
+private:
+    std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
+    std::unordered_map<std::string, bool> sheets_;
+};
+
+class Sprite : public Node {
+public:
+    /// A frame of a loaded sheet by name, else an image file; null when neither exists.
+    static Sprite* create(const std::string& name);
+    static Sprite* create();
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rectInPixels);
+
+    bool initWithSpriteFrame(SpriteFrame* frame);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rectInPixels);
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& name);
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const;
+    /// Shows part of the texture (pixels), resizing the sprite to it.
+    void setTextureRect(const Rect& rectInPixels);
+    void setFlippedX(bool on);
+    void setFlippedY(bool on);
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    BlendFunc getBlendFunc() const { return blend_; }
+
+    void draw(Renderer& renderer, const Affine& transform, uint32_t flags) override;
+
+protected:
+    /// The four corners (bottom-left, bottom-right, top-left, top-right) in local units, and their UVs.
+    void computeQuad();
+    Ref<SpriteFrame> frame_;
+    Vertex quad_[4];
+    BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    bool flipX_ = false, flipY_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// The scene graph drawn for real: order, opacity, colour and grey judged by their pixels.
+
+#include <gtest/gtest.h>
+
+#include "Screen.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+using testing_support::IsRgb;
+
+namespace {
+
+class SceneGraphTest : public testing_support::ScreenTest {};
+
+TEST_F(SceneGraphTest, HigherZDrawsOnTopWhateverTheOrderOfArrival) {
+    Scene* scene = Scene::create();
+    auto* red = LayerColor::create({255, 0, 0, 255}, 400, 400);
+    auto* blue = LayerColor::create({0, 0, 255, 255}, 400, 400);
+    blue->setPosition(200, 200);
+    scene->addChild(red, 2);
+    scene->addChild(blue, 1);
+    director->runWithScene(scene);
+    frame();
+    EXPECT_THAT(pixelAt(300, 300), IsRgb(255, 0, 0));  // overlap: red is above
+    EXPECT_THAT(pixelAt(500, 500), IsRgb(0, 0, 255));
+    red->setLocalZOrder(0);
+    frame();
+    EXPECT_THAT(pixelAt(300, 300), IsRgb(0, 0, 255));
+}
+
+TEST_F(SceneGraphTest, OpacityAndColourCascadeOnlyWhenAsked) {
+    Scene* scene = Scene::create();
+    auto* parent = LayerColor::create({255, 255, 255, 255}, 200, 200);
+    auto* child = LayerColor::create({255, 255, 255, 255}, 200, 200);
+    child->setPosition(300, 0);
+    parent->addChild(child);
+    scene->addChild(parent);
+    director->runWithScene(scene);
+    parent->setOpacity(128);
+    frame();
+    EXPECT_THAT(pixelAt(100, 100), IsRgb(128, 128, 128));
+    EXPECT_THAT(pixelAt(400, 100), IsRgb(255, 255, 255));  // no cascade yet
+    parent->setCascadeOpacityEnabled(true);
+    parent->setCascadeColorEnabled(true);
+    parent->setColor({255, 0, 0});
+    frame();
+    EXPECT_THAT(pixelAt(400, 100), IsRgb(128, 0, 0));
+}
+
+TEST_F(SceneGraphTest, GreyIsDrawnByLuminance) {
+    Scene* scene = Scene::create();
+    auto* green = LayerColor::create({0, 255, 0, 255}, 200, 200);
+    green->setGrey(true);
+    scene->addChild(green);
+    director->runWithScene(scene);
+    frame();
+    EXPECT_THAT(pixelAt(100, 100), IsRgb(150, 150, 150));
+}
+
+TEST_F(SceneGraphTest, InvisibleParentHidesChildren) {
+    Scene* scene = Scene::create();
+    auto* parent = LayerColor::create({255, 0, 0, 255}, 200, 200);
+    parent->addChild(LayerColor::create({0, 255, 0, 255}, 100, 100));
+    scene->addChild(parent);
+    director->runWithScene(scene);
+    parent->setVisible(false);
+    frame();
+    EXPECT_THAT(pixelAt(50, 50), IsRgb(0, 0, 0));
+}
+
+TEST_F(SceneGraphTest, TransformsNestAndConvertBothWays) {
+    Scene* scene = Scene::create();
+    Node* outer = Node::create();
+    outer->setPosition(100, 50);
+    outer->setScale(2);
+    Node* inner = Node::create();
+    inner->setPosition(10, 10);
+    inner->setRotation(90);
+    outer->addChild(inner);
+    scene->addChild(outer);
+    Vec2 world = inner->convertToWorldSpace({5, 0});
+    EXPECT_NEAR(world.x, 120, 1e-3);  // rotated clockwise: +x points down
+    EXPECT_NEAR(world.y, 60, 1e-3);
+    Vec2 back = inner->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, 5, 1e-3);
+    EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+}  // namespace
