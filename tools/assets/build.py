@@ -1,21 +1,67 @@
 #!/usr/bin/python3
 """Builds the game's assets from their sources into one folder, doing only what changed.
 
-    tools/assets/build.py --source assets --output build/release/assets [--jobs N]
+    tools/assets/build.py --source assets --output build/release/assets [--jobs N] [--only STEP]
+
+Each module in tools/assets/steps/ is one step (pictures and sheets, fonts, layouts, sounds, texts,
+maps, skeletons) and has `build(ctx)`. Steps run one after another; a step runs its own work in
+parallel through `ctx.pool` and skips outputs that are newer than their inputs (`ctx.stale`).
 """
 
 import argparse
+import importlib
+import os
+import pkgutil
 import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
+
+
+@dataclass
+class Context:
+    source: Path  # the assets/ folder of the sources
+    output: Path  # the built asset root that the game reads
+    pool: ThreadPoolExecutor
+    tools: Path = Path(__file__).resolve().parent
+
+    def stale(self, outputs, inputs):
+        """True when an output is missing or older than an input (or than the tool itself)."""
+        outputs, inputs = list(map(Path, outputs)), list(map(Path, inputs))
+        if not all(o.exists() for o in outputs):
+            return True
+        newest = max([p.stat().st_mtime for p in inputs if p.exists()] + [self.tool_time], default=0)
+        return min(o.stat().st_mtime for o in outputs) < newest
+
+    @property
+    def tool_time(self):
+        return max(p.stat().st_mtime for p in self.tools.rglob("*.py"))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--source", required=True, type=Path)
     parser.add_argument("--output", required=True, type=Path)
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 2))
+    parser.add_argument("--only", default="")
     args = parser.parse_args()
     args.output.mkdir(parents=True, exist_ok=True)
+    import steps
+    names = sorted(m.name for m in pkgutil.iter_modules(steps.__path__))
+    with ThreadPoolExecutor(args.jobs) as pool:
+        ctx = Context(args.source.resolve(), args.output.resolve(), pool)
+        for name in names:
+            if args.only and name != args.only:
+                continue
+            start = time.monotonic()
+            importlib.import_module(f"steps.{name}").build(ctx)
+            took = time.monotonic() - start
+            if took > 1:
+                print(f"assets: {name} took {took:.1f} s")
     return 0
 
 

@@ -1,0 +1,1 @@
+"""The asset build's steps, run in the order of their names."""
