@@ -95,6 +95,8 @@ Atlas* Atlas::createFromText(const std::string& text, const std::string& folder,
             AtlasRegion region;
             region.name = r.rest();
             if (region.name.empty()) return damaged("a region needs a name");
+            for (const auto& [earlier, page] : regions)
+                if (earlier.name == region.name) return damaged("a second region " + region.name);
             regions.push_back({region, pages.size() - 1});
             hasRect.push_back(false);
             context = REGION;

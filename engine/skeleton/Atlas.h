@@ -45,7 +45,7 @@ public:
     /// Reads an atlas file and its page images; null (and a loud failure naming the file) when either is
     /// missing or the text is damaged. Page images are named relative to the atlas file's folder.
     static Atlas* create(const std::string& file);
-    /// The same from text in memory; `folder` ("spine/") prefixes the page names, `name` is for messages.
+    /// The same from text in memory; `folder` (ending in "/") prefixes the page names, `name` is for messages.
     static Atlas* createFromText(const std::string& text, const std::string& folder, const std::string& name);
 
     /// A region by name, or null.

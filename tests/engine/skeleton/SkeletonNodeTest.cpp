@@ -218,6 +218,8 @@ TEST_F(SkeletonNodeTest, MissingOrDamagedFilesGiveNullAndFailByName) {
         {"missing page", [] { return Atlas::createFromText("page gone.png\n", "skeleton/", "a") != nullptr; },
          "gone.png"},
         {"region before page", [] { return Atlas::createFromText("region x\n", "", "b") != nullptr; }, "line 1"},
+        {"region twice", [] { return Atlas::createFromText("page p.png\nregion x\nregion x\n", "", "b2") != nullptr; },
+         "line 3"},
         {"not JSON", [&] { return SkeletonData::createFromText("{bones", atlas, "c") != nullptr; }, "c"},
         {"unknown parent",
          [&] {
