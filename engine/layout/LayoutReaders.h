@@ -1,0 +1,8 @@
+#pragma once
+// The readers of the node types the engine itself knows, registered on the loader's first use.
+
+namespace engine {
+
+void registerBuiltinLayoutReaders();
+
+}  // namespace engine
