@@ -44,6 +44,7 @@ void registerBuiltinLayoutReaders() {
     LayoutLoader::registerType("Layer", [](const LayoutValue&, LoadContext&) { return Layer::create(); });
     LayoutLoader::registerType("Sprite", readSprite);
     LayoutLoader::registerType("LayerColor", readLayerColor);
+    registerWidgetLayoutReaders();
 }
 
 }  // namespace engine

@@ -4,5 +4,7 @@
 namespace engine {
 
 void registerBuiltinLayoutReaders();
+/// The UI widgets' readers (WidgetReaders.cpp).
+void registerWidgetLayoutReaders();
 
 }  // namespace engine
