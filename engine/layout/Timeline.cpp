@@ -196,6 +196,7 @@ void Timeline::setAnimationEndCallFunc(const std::string& name, std::function<vo
 
 void Timeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    removed_ = false;  // a timeline may be run again after it was taken off a node
     bind();
     if (pendingShow_) {
         pendingShow_ = false;
@@ -294,7 +295,7 @@ bool Timeline::fire(int from, int to) {
     bool wasRunning = target && target->isRunning();
     // A callback took over when it played, stopped or moved the timeline, or took its node off the stage.
     auto takenOver = [&] {
-        return generation != generation_ || target_ != target || (wasRunning && !target->isRunning());
+        return generation != generation_ || target_ != target || isRemoved() || (wasRunning && !target->isRunning());
     };
     const auto& events = data_->events;
     auto e = std::upper_bound(events.begin(), events.end(), from, [](int f, auto& ev) { return f < ev.frame; });
@@ -326,7 +327,7 @@ bool Timeline::fire(int from, int to) {
 }
 
 void Timeline::step(float dt) {
-    if (!target_ || !playing_ || paused_) return;
+    if (!target_ || !playing_ || paused_ || isRemoved()) return;
     Ref<Timeline> keep(this);
     unsigned generation = generation_;
     Node* target = target_;
@@ -350,7 +351,8 @@ void Timeline::step(float dt) {
         bool wasRunning = target->isRunning();
         auto fn = lastFrame_;
         fn();
-        if (generation != generation_ || target_ != target || (wasRunning && !target->isRunning())) return;
+        if (generation != generation_ || target_ != target || isRemoved() || (wasRunning && !target->isRunning()))
+            return;
     }
     if (!loop_) {
         playing_ = false;

@@ -125,6 +125,23 @@ TEST_F(TimelineTest, CallbacksMayPlayOnOrRemoveTheNode) {
     EXPECT_EQ(lastFrames, 1);
 }
 
+TEST_F(TimelineTest, AnEventMayStopItsTimelineWhichMayRunAgain) {
+    root->runAction(timeline);
+    timeline->setFrameEventCallFunc([this](const std::string& name, Node*) {
+        events.push_back(name);
+        if (name == "half") root->stopAction(timeline);
+    });
+    timeline->play("move", false);
+    quarters(6);
+    EXPECT_THAT(events, ElementsAre("half"));
+    EXPECT_EQ(lastFrames, 0);
+    timeline->setFrameEventCallFunc(nullptr);
+    root->runAction(timeline);
+    timeline->play("move", false);
+    quarters(4);
+    EXPECT_EQ(lastFrames, 1);
+}
+
 TEST_F(TimelineTest, PausesShowsOneFrameAndKeepsItsSpeed) {
     timeline->gotoFrameAndPause(30);  // before it runs: shown when it starts
     root->runAction(timeline);
