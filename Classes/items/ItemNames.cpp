@@ -8,115 +8,117 @@
 
 // ---- Name tables ----
 
-const char* const gAnimalItemNames[11] = {"Alpaca",  "Sloth", "Parrot",   "Squirrel",  "Ostrich", "Panda",
-                                          "Penguin", "Elk",   "Dinosaur", "Butterfly", "Unicorn"};
-const char* const gFoodItemNames[11] = {"Pumpkin", "Apple",      "Berry", "Acorn",         "Corn",       "Bamboo Shoot",
-                                        "Candy",   "Strawberry", "Bread", "ButterflyFood", "UnicornFood"};
-const char* const gResourceItemNames[11][3] = {
-    {"Grass", "Tussock", "Flowery tussock"},                      // 1
-    {"Sapling", "Brown Tree", "Big Tree"},                        // 2
-    {"Flower", "Flowering clusters", "Queen of Flower"},          // 3
-    {"Trunk", "Deadwood", "Old Tree"},                            // 4
-    {"Rubble", "Stone pile", "Boulder"},                          // 5
-    {"Green Bamboo", "Spring Bamboo", "Bamboo Forest"},           // 6
-    {"Ice Lolly", "Ice Sucker", "Ice Cream"},                     // 7
-    {"Small Cedar", "Snowcedar", "Happy Snowcedar"},              // 8
-    {"Volcanic Pool", "Extinct Volcano", "Active Volcano"},       // 9
+// clang-format off
+// By index 1..11.
+const char* const gAnimalItemNames[ANIMAL_COUNT] = {
+    "Alpaca", "Sloth", "Parrot", "Squirrel", "Ostrich", "Panda", "Penguin", "Elk", "Dinosaur", "Butterfly", "Unicorn"
+};
+const char* const gFoodItemNames[ANIMAL_COUNT] = {
+    "Pumpkin", "Apple", "Berry", "Acorn", "Corn", "Bamboo Shoot", "Candy", "Strawberry", "Bread", "ButterflyFood",
+    "UnicornFood"
+};
+// By index, then level.
+const char* const gResourceItemNames[ANIMAL_COUNT][3] = {
+    {"Grass", "Tussock", "Flowery tussock"},  // 1
+    {"Sapling", "Brown Tree", "Big Tree"},  // 2
+    {"Flower", "Flowering clusters", "Queen of Flower"},  // 3
+    {"Trunk", "Deadwood", "Old Tree"},  // 4
+    {"Rubble", "Stone pile", "Boulder"},  // 5
+    {"Green Bamboo", "Spring Bamboo", "Bamboo Forest"},  // 6
+    {"Ice Lolly", "Ice Sucker", "Ice Cream"},  // 7
+    {"Small Cedar", "Snowcedar", "Happy Snowcedar"},  // 8
+    {"Volcanic Pool", "Extinct Volcano", "Active Volcano"},  // 9
     {"Flowers clusters", "Brilliant flowers", "Myriad flowers"},  // 10
-    {"Broken pillar", "Broken gate", "Broken Garden"},            // 11
+    {"Broken pillar", "Broken gate", "Broken Garden"},  // 11
 };
-const char* const gTreeItemNames[11][4] = {
-    {"Pumpkin Seed", "Pumpkin Seedling", "Pumpkin Flower", "Pumpkin Patch"},            // 1
-    {"Tree buds", "Sapling", "Flower Tree", "Apple Tree"},                              // 2
-    {"Berry seedlings", "Berry Clusters", "Berry flowers", "Ripe Berry"},               // 3
-    {"Oak Seedling", "Oak Sapling", "Oak Flower Tree", "Oak Tree"},                     // 4
-    {"Corn Shoot", "Corn Seedling", "Green Corn", "Corn Field"},                        // 5
-    {"Bamboo Shoots", "Young Bamboo", "Tender Bamboo", "Huge Bamboo"},                  // 6
-    {"Candy Bud", "Candy Seedling", "Candy Flowers", "Candy Tree"},                     // 7
+const char* const gTreeItemNames[ANIMAL_COUNT][4] = {
+    {"Pumpkin Seed", "Pumpkin Seedling", "Pumpkin Flower", "Pumpkin Patch"},  // 1
+    {"Tree buds", "Sapling", "Flower Tree", "Apple Tree"},  // 2
+    {"Berry seedlings", "Berry Clusters", "Berry flowers", "Ripe Berry"},  // 3
+    {"Oak Seedling", "Oak Sapling", "Oak Flower Tree", "Oak Tree"},  // 4
+    {"Corn Shoot", "Corn Seedling", "Green Corn", "Corn Field"},  // 5
+    {"Bamboo Shoots", "Young Bamboo", "Tender Bamboo", "Huge Bamboo"},  // 6
+    {"Candy Bud", "Candy Seedling", "Candy Flowers", "Candy Tree"},  // 7
     {"Strawberry Bud", "Strawberry Clump", "Strawberry Flowers", "Strawberry Fields"},  // 8
-    {"Bread Bud", "Bread Sprouts", "Mature Bread Tree", "Bread Tree"},                  // 9
-    {"Pudding seedling", "Pudding tree", "Three layer pudding", "Pudding forest"},      // 10
-    {"Lollipop bud", "Lollipop seedling", "Lollipop tree", "Rainbow tree"},             // 11
+    {"Bread Bud", "Bread Sprouts", "Mature Bread Tree", "Bread Tree"},  // 9
+    {"Pudding seedling", "Pudding tree", "Three layer pudding", "Pudding forest"},  // 10
+    {"Lollipop bud", "Lollipop seedling", "Lollipop tree", "Rainbow tree"},  // 11
 };
-const char* const gHouseItemNames[11][12] = {
-    {"Violet", "Violet Cluster", "Violet hut", "Violet House", "Violet Mansion", "Violet Villa"},     // 1
-    {"Plank", "Planks", "Shack", "Cabin", "Wooden Mansion", "Log Mansion", "Log Villa"},              // 2
+const char* const gHouseItemNames[ANIMAL_COUNT][12] = {
+    {"Violet", "Violet Cluster", "Violet hut", "Violet House", "Violet Mansion", "Violet Villa"},  // 1
+    {"Plank", "Planks", "Shack", "Cabin", "Wooden Mansion", "Log Mansion", "Log Villa"},  // 2
     {"Petal", "Bud", "Bud hut", "Bud House", "Bud Dome", "Bud Mansion", "Bud castle", "Bud Palace"},  // 3
     {"Log", "Stump", "Tree Hole", "Oak Tree Hole", "Oak House", "Oak Room", "Oak Mansion", "Oak Villa",
      "Acorn Palace"},  // 4
-    {"Stone", "Rock", "Low House", "Stone House", "Stone Tower", "Square Tower", "Moon Tower", "Moon Mansion",
-     "Moon Palace"},  // 5
-    {"Bamboo Joint", "Bamboo Pile", "Bamboo Tent", "Bamboo House", "Bamboo Room", "Bamboo Maison", "Bamboo Residence",
-     "Bamboo Pavilion", "Bamboo Villa", "Bamboo Garden"},  // 6
-    {"Ice Block", "Ice Pile", "Ice House", "Senior Ice House", "Exquisite Ice House", "Little Iceberg", "Iceberg",
-     "Ice Cream Castle", "Giant Ice Castle", "Ice Cream Palace"},  // 7
-    {"Cedar Wood", "Sledge Foot", "Snowboarder", "Crude Sleigh", "Ordinary Sledge", "Luxury Sledge", "Noble Sledge",
-     "Princess Sledge Room", "Prince's Sledge Room", "King's Sledge Room", "Sledge Castle"},  // 8
-    {"Volcanic Rock", "Volcanic Stone", "Simple Cave", "Primitive Cave", "Priestess Cave", "Chief Cave", "Stone House",
-     "Exquisite House", "Priest's House", "Emirates Palace", "Ancient Dragon Castle"},  // 9
-    {"Bract", "Little flower", "Flower house", "Flower home", "Beautiful house", "Warm house", "Green house", "Garden",
-     "Flower Pavilion", "Princess Room", "Fairy Palace", "Butterfly Palace"},  // 10
-    {"Marble Blocks", "Marble pile", "Marble Holes", "Marble room", "Green Garden", "Dome Garden", "Fairy tower",
-     "Double tower", "Spirit Hall", "Sky Palace", "Magic Palace", "Unicorn Palace"},  // 11
+    {"Stone", "Rock", "Low House", "Stone House", "Stone Tower", "Square Tower", "Moon Tower",
+     "Moon Mansion", "Moon Palace"},  // 5
+    {"Bamboo Joint", "Bamboo Pile", "Bamboo Tent", "Bamboo House", "Bamboo Room", "Bamboo Maison",
+     "Bamboo Residence", "Bamboo Pavilion", "Bamboo Villa", "Bamboo Garden"},  // 6
+    {"Ice Block", "Ice Pile", "Ice House", "Senior Ice House", "Exquisite Ice House", "Little Iceberg",
+     "Iceberg", "Ice Cream Castle", "Giant Ice Castle", "Ice Cream Palace"},  // 7
+    {"Cedar Wood", "Sledge Foot", "Snowboarder", "Crude Sleigh", "Ordinary Sledge", "Luxury Sledge",
+     "Noble Sledge", "Princess Sledge Room", "Prince's Sledge Room", "King's Sledge Room", "Sledge Castle"},  // 8
+    {"Volcanic Rock", "Volcanic Stone", "Simple Cave", "Primitive Cave", "Priestess Cave", "Chief Cave",
+     "Stone House", "Exquisite House", "Priest's House", "Emirates Palace", "Ancient Dragon Castle"},  // 9
+    {"Bract", "Little flower", "Flower house", "Flower home", "Beautiful house", "Warm house",
+     "Green house", "Garden", "Flower Pavilion", "Princess Room", "Fairy Palace", "Butterfly Palace"},  // 10
+    {"Marble Blocks", "Marble pile", "Marble Holes", "Marble room", "Green Garden", "Dome Garden",
+     "Fairy tower", "Double tower", "Spirit Hall", "Sky Palace", "Magic Palace", "Unicorn Palace"},  // 11
 };
-const char* const gUnlockItemNames[11][10] = {
-    {"Flower Key", "Magic Key"},                                                                    // 1
-    {"Common Potion", "Excellent Potion", "Refined Potion", "Magic Potion"},                        // 2
-    {"Juvenal Feather", "Adult Feather", "Young Wings", "Adult Wings", "Magic Wings"},              // 3
+const char* const gUnlockItemNames[ANIMAL_COUNT][10] = {
+    {"Flower Key", "Magic Key"},  // 1
+    {"Common Potion", "Excellent Potion", "Refined Potion", "Magic Potion"},  // 2
+    {"Juvenal Feather", "Adult Feather", "Young Wings", "Adult Wings", "Magic Wings"},  // 3
     {"Small Hammer", "Wooden Hammer", "Big Hammer", "Star Hammer", "Moon Hammer", "Magic Hammer"},  // 4
-    {"Wooden Hourglass", "Ordinary Hourglass", "Silver Hourglass", "Exquisite Hourglass", "Crystal Hourglass",
-     "Amethyst Hourglass", "Magic Hourglass"},  // 5
+    {"Wooden Hourglass", "Ordinary Hourglass", "Silver Hourglass", "Exquisite Hourglass",
+     "Crystal Hourglass", "Amethyst Hourglass", "Magic Hourglass"},  // 5
     {"Blue Gloves", "Ordinary Gloves", "Purple Gloves", "Leather Gloves", "Iron Gloves", "Glory Gloves",
      "King's Gloves", "Witch's Gloves"},  // 6
-    {"Snow Fragment", "Little Snowflake", "Snowflake", "Blue Snowflake", "Polygon Snowflake", "Purple Snowflake",
-     "Miracle Snowflake", "Magic Snowflake"},  // 7
-    {"Little Bell", "Silver Bell", "Golden Bell", "Exquisite Bell", "Emerald Bell", "Spring Bell", "Snow Bell",
-     "Crystal Bell", "Magic Bell"},  // 8
-    {"Small Amber", "Yellow Amber", "Ordinary Amber", "Delicate Amber", "Amber Stone", "Amber Gem", "Amber Jewel",
-     "Marine Amber", "Dragon Amber"},  // 9
-    {"Wooden column", "Original Totem", "Funny Totem", "Happy Totem", "Welcome Totem", "Tease Totem", "Lucky Totem",
-     "Hospitality Totem", "Party Totem", "Maya Totem"},  // 10
-    {"Simple Harp", "Wooden Harp", "Bronze Harp", "Silver Harp", "Flying feather Harp", "Jewel Harp", "Holy Harp",
-     "Flower Harp", "Love Harp", "Sweet Harp"},  // 11
+    {"Snow Fragment", "Little Snowflake", "Snowflake", "Blue Snowflake", "Polygon Snowflake",
+     "Purple Snowflake", "Miracle Snowflake", "Magic Snowflake"},  // 7
+    {"Little Bell", "Silver Bell", "Golden Bell", "Exquisite Bell", "Emerald Bell", "Spring Bell",
+     "Snow Bell", "Crystal Bell", "Magic Bell"},  // 8
+    {"Small Amber", "Yellow Amber", "Ordinary Amber", "Delicate Amber", "Amber Stone", "Amber Gem",
+     "Amber Jewel", "Marine Amber", "Dragon Amber"},  // 9
+    {"Wooden column", "Original Totem", "Funny Totem", "Happy Totem", "Welcome Totem", "Tease Totem",
+     "Lucky Totem", "Hospitality Totem", "Party Totem", "Maya Totem"},  // 10
+    {"Simple Harp", "Wooden Harp", "Bronze Harp", "Silver Harp", "Flying feather Harp", "Jewel Harp",
+     "Holy Harp", "Flower Harp", "Love Harp", "Sweet Harp"},  // 11
 };
-const char* const gWishItemNames[9] = {"Old Magic Wand",       "Simple Magic Wand",    "Common Magic Wand",
-                                       "Engraved Magic Wang",  "Exquisite Magic wand", "Diamond Magic Wand",
-                                       "Sparkling Magic Wang", "Astral Wand",          "Wish Wand"};
-const char* const gFlowerItemNames[9] = {"Music Notes",         "Note Bud",
-                                         "Note Plant",          "Harp Flower",
-                                         "Fancy Harp Flower",   "Beautiful Harp Flower",
-                                         "Oceanic Harp Flower", "Harp Flower Bouquet",
-                                         "Plain Note"};
-const char* const gFountainItemNames[9] = {"Small Puddle",
-                                           "Small Pool",
-                                           "Round Pool",
-                                           "Basic Pool",
-                                           "Small Fountain",
-                                           "Two - story Fountain",
-                                           "Three - story Fountain",
-                                           "Musical Fountain",
-                                           "Rainbow Fountain"};
-const char* const gChestItemNames[3] = {"Small Starry Sky Chest", "Starry Sky Chest", "Large Starry Sky Chest"};
-const char* const gResourceAtlasUINames[11] = {"Grass",
-                                               "Tree",
-                                               "ParrotResources",
-                                               "SquirrelResources",
-                                               "OstrichResources",
-                                               "PandaResources",
-                                               "PenguinResources",
-                                               "ElkResources",
-                                               "DinosaurResources",
-                                               "ButterflyResource",
-                                               "UnicornResource"};
-const char* const gTreeAtlasUINames[11] = {"Paddy",        "Apple",         "ParrotFood",  "SquirrelFood",
-                                           "OstrichFood",  "PandaFood",     "PenguinFood", "ElkFood",
-                                           "DinosaurFood", "ButterflyFood", "UnicornFood"};
-const char* const gUnlockAtlasUINames[11] = {"Magickey",       "ManaPotion",      "ParrotUnlock",  "SquirrelUnlock",
-                                             "OstrichUnlock",  "PandaUnlock",     "PenguinUnlock", "ElkUnlock",
-                                             "DinosaurUnlock", "ButterflyUnlock", "UnicornUnlock"};
-const char* const gHouseAtlasUINames[11] = {"Violet",        "Wood",           "ParrotHouse",  "SquirrelHouse",
-                                            "OstrichHouse",  "Pandahouse",     "Penguinhouse", "Elkhouse",
-                                            "Dinosaurhouse", "ButterflyHouse", "UnicornHouse"};
+// By level.
+const char* const gWishItemNames[9] = {
+    "Old Magic Wand", "Simple Magic Wand", "Common Magic Wand", "Engraved Magic Wang", "Exquisite Magic wand",
+    "Diamond Magic Wand", "Sparkling Magic Wang", "Astral Wand", "Wish Wand"
+};
+const char* const gFlowerItemNames[9] = {
+    "Music Notes", "Note Bud", "Note Plant", "Harp Flower", "Fancy Harp Flower", "Beautiful Harp Flower",
+    "Oceanic Harp Flower", "Harp Flower Bouquet", "Plain Note"
+};
+const char* const gFountainItemNames[9] = {
+    "Small Puddle", "Small Pool", "Round Pool", "Basic Pool", "Small Fountain", "Two - story Fountain",
+    "Three - story Fountain", "Musical Fountain", "Rainbow Fountain"
+};
+const char* const gChestItemNames[3] = {
+    "Small Starry Sky Chest", "Starry Sky Chest", "Large Starry Sky Chest"
+};
+// Dialog picture words by index 1..11.
+const char* const gResourceAtlasUINames[ANIMAL_COUNT] = {
+    "Grass", "Tree", "ParrotResources", "SquirrelResources", "OstrichResources", "PandaResources", "PenguinResources",
+    "ElkResources", "DinosaurResources", "ButterflyResource", "UnicornResource"
+};
+const char* const gTreeAtlasUINames[ANIMAL_COUNT] = {
+    "Paddy", "Apple", "ParrotFood", "SquirrelFood", "OstrichFood", "PandaFood", "PenguinFood", "ElkFood",
+    "DinosaurFood", "ButterflyFood", "UnicornFood"
+};
+const char* const gUnlockAtlasUINames[ANIMAL_COUNT] = {
+    "Magickey", "ManaPotion", "ParrotUnlock", "SquirrelUnlock", "OstrichUnlock", "PandaUnlock", "PenguinUnlock",
+    "ElkUnlock", "DinosaurUnlock", "ButterflyUnlock", "UnicornUnlock"
+};
+const char* const gHouseAtlasUINames[ANIMAL_COUNT] = {
+    "Violet", "Wood", "ParrotHouse", "SquirrelHouse", "OstrichHouse", "Pandahouse", "Penguinhouse", "Elkhouse",
+    "Dinosaurhouse", "ButterflyHouse", "UnicornHouse"
+};
+// clang-format on
 
 namespace {
 
