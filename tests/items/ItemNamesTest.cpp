@@ -143,6 +143,11 @@ TEST(ItemNamesTest, LevelLimitsMarkCastlesAndTopKeys) {
     EXPECT_EQ(houseMaxLevelOf(0), 0);
     EXPECT_EQ(unlockMaxLevelOf(12), 0);
     for (int i = 0; i < ANIMAL_COUNT; ++i) {
+        // Each index has exactly as many house and unlock names as levels.
+        for (int l = 0; l < 12; ++l)
+            EXPECT_EQ(gHouseItemNames[i][l] != nullptr, l < houseMaxLevel[i]) << i + 1 << " " << l + 1;
+        for (int l = 0; l < 10; ++l)
+            EXPECT_EQ(gUnlockItemNames[i][l] != nullptr, l < unlockMaxLevel[i]) << i + 1 << " " << l + 1;
         EXPECT_EQ(treeLevels[0][i], TREE_RIPE_LEVEL);
         EXPECT_EQ(treeLevels[1][i], TREE_REGROW_LEVEL);
         EXPECT_EQ(treeLevels[2][i], TREE_DEAD_LEVEL);
