@@ -99,6 +99,13 @@ Font::~Font() {
 }
 
 Font* Font::get(const std::string& file) {
+    if (file.empty()) {
+        // No font named: the first fallback, quietly.
+        for (const std::string& other : fallbacks()) {
+            if (Font* f = other.empty() ? nullptr : get(other)) return f;
+        }
+        return nullptr;
+    }
     auto& map = fonts();
     if (auto it = map.find(file); it != map.end()) return it->second;
     Font* font = load(file);

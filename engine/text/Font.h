@@ -22,6 +22,7 @@ class Font {
 public:
     /// The font of an asset name, loaded on first use. A missing or unreadable file falls back to the
     /// first readable fallback font and is reported loudly once; null only when nothing can be read.
+    /// An empty name is the first fallback (the default font).
     static Font* get(const std::string& file);
     /// Fonts tried, in order, when a file is missing and for characters a font lacks.
     static void setFallbacks(std::vector<std::string> files);
