@@ -11,7 +11,6 @@ void Action::stop() { target_ = nullptr; }
 bool ActionInterval::initWithDuration(float duration) {
     duration_ = duration;
     elapsed_ = 0;
-    firstTick_ = true;
     done_ = false;
     return true;
 }
@@ -21,17 +20,12 @@ bool ActionInterval::isDone() const { return done_; }
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
-    firstTick_ = true;
     done_ = false;
 }
 
 void ActionInterval::step(float dt) {
-    if (firstTick_) {
-        firstTick_ = false;
-        elapsed_ = 0;
-    } else {
-        elapsed_ += dt;
-    }
+    // Counting the first frame's time too keeps a chain of actions from drifting a frame per link.
+    elapsed_ += dt;
     float t = duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.f, 1.f) : 1.f;
     done_ = t >= 1.f;
     update(t);
@@ -73,7 +67,6 @@ void RepeatForever::step(float dt) {
         // Carry the time past the end into the next pass so long runs don't drift.
         float over = inner->getElapsed() - inner->getDuration();
         inner->startWithTarget(target_);
-        inner->step(0);
         if (over > 0) inner->step(over);
     }
 }

@@ -26,6 +26,10 @@ public:
     /// Applies the fraction t (0..1) of the action.
     virtual void update(float t) = 0;
 
+    /// The manager has taken the action away mid-step; containers stop stepping their children.
+    virtual void markRemoved() { removed_ = true; }
+    bool isRemoved() const { return removed_; }
+
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
     void setTag(int tag) { tag_ = tag; }
@@ -35,6 +39,7 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
+    bool removed_ = false;
 };
 
 /// An action with a length in seconds.
@@ -61,7 +66,6 @@ public:
 
 protected:
     float elapsed_ = 0;
-    bool firstTick_ = true;
     bool done_ = false;
 };
 
@@ -81,6 +85,10 @@ protected:
 class RepeatForever : public Action {
 public:
     static RepeatForever* create(ActionInterval* inner);
+    void markRemoved() override {
+        removed_ = true;
+        inner_->markRemoved();
+    }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     bool isDone() const override { return false; }
@@ -96,6 +104,10 @@ private:
 class Speed : public Action {
 public:
     static Speed* create(ActionInterval* inner, float speed);
+    void markRemoved() override {
+        removed_ = true;
+        inner_->markRemoved();
+    }
     Speed* clone() const override;
     bool isDone() const override { return inner_->isDone(); }
     void startWithTarget(Node* target) override;

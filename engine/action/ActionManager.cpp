@@ -35,6 +35,7 @@ void ActionManager::removeAction(Action* action) {
     if (!e) return;
     for (auto& a : e->actions) {
         if (a.get() == action) {
+            a->markRemoved();
             a = nullptr;
             needsReap_ = true;
             break;
@@ -46,8 +47,10 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* e = find(target);
     if (!e) return;
-    for (auto& a : e->actions)
+    for (auto& a : e->actions) {
+        if (a) a->markRemoved();
         a = nullptr;
+    }
     byTarget_.erase(target);
     e->dead = needsReap_ = true;
     if (!updating_) reap();
@@ -57,6 +60,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (Entry* e = find(target)) {
         for (auto& a : e->actions) {
             if (a && a->getTag() == tag) {
+                a->markRemoved();
                 a = nullptr;
                 needsReap_ = true;
                 break;
@@ -69,7 +73,11 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (Entry* e = find(target)) {
         for (auto& a : e->actions) {
-            if (a && a->getTag() == tag) a = nullptr, needsReap_ = true;
+            if (a && a->getTag() == tag) {
+                a->markRemoved();
+                a = nullptr;
+                needsReap_ = true;
+            }
         }
     }
     if (!updating_) reap();

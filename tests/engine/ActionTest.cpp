@@ -1,0 +1,134 @@
+// Actions over time, judged by where they leave their nodes; and removal from inside callbacks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "engine/action/ActionManager.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        node = Node::create();
+        scene->addChild(node);
+    }
+    void TearDown() override { Director::destroyInstance(); }
+    void run(float seconds, float step = 1.f / 60) {
+        for (float t = 0; t < seconds - 1e-6f; t += step)
+            Director::getInstance()->tick(step);
+    }
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+TEST(Tween, CurvesMeetTheirEndsAndKnownMidpoints) {
+    struct Case {
+        Tween curve;
+        float at, expected;
+    } cases[] = {
+        {Tween::LINEAR, 0.25f, 0.25f},       {Tween::SINE_OUT, 0.5f, 0.70711f}, {Tween::SINE_IN_OUT, 0.5f, 0.5f},
+        {Tween::QUAD_IN, 0.5f, 0.25f},       {Tween::CUBIC_OUT, 0.5f, 0.875f},  {Tween::BACK_OUT, 0.5f, 1.0877f},
+        {Tween::BOUNCE_OUT, 0.5f, 0.76562f}, {Tween::EXPO_OUT, 0.5f, 0.96875f}, {Tween::RATE_IN, 0.5f, 0.125f},
+    };
+    for (const Case& c : cases) {
+        float param = c.curve == Tween::RATE_IN ? 3 : 0;
+        EXPECT_NEAR(tween(c.curve, c.at, param), c.expected, 1e-3) << static_cast<int>(c.curve);
+        EXPECT_FLOAT_EQ(tween(c.curve, 0, param), 0);
+        EXPECT_FLOAT_EQ(tween(c.curve, 1, param), 1);
+    }
+}
+
+TEST_F(ActionTest, SequenceRunsInOrderAndLandsExactly) {
+    std::string calls;
+    node->runAction(Sequence::create({MoveTo::create(0.5f, {100, 0}), CallFunc::create([&] { calls += "a"; }),
+                                      EaseSineOut::create(MoveBy::create(0.5f, {0, 50})),
+                                      CallFunc::create([&] { calls += "b"; })}));
+    run(0.25f);
+    EXPECT_NEAR(node->getPositionX(), 50, 2.5f);
+    EXPECT_EQ(calls, "");
+    run(0.5f);
+    EXPECT_EQ(calls, "a");
+    run(0.5f);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_EQ(node->getPosition(), Vec2(100, 50));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SpawnAndRepeatFinishTogether) {
+    node->runAction(Spawn::create({ScaleTo::create(0.2f, 2), Repeat::create(RotateBy::create(0.1f, 90), 3)}));
+    run(0.5f);
+    EXPECT_FLOAT_EQ(node->getScale(), 2);
+    EXPECT_FLOAT_EQ(node->getRotation(), 270);
+}
+
+TEST_F(ActionTest, RepeatForeverKeepsItsPhaseOverManyPasses) {
+    node->runAction(RepeatForever::create(MoveBy::create(1, {10, 0})));
+    run(10.5f, 0.1f);  // 105 steps of 0.1 s
+    EXPECT_NEAR(node->getPositionX(), 105, 0.5f);
+}
+
+TEST_F(ActionTest, ReversedSequenceUndoesTheMoves) {
+    auto* there = Sequence::create({MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {0, 20})});
+    node->runAction(Sequence::create({there, there->reverse()}));
+    run(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 0, 1e-4);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-4);
+}
+
+TEST_F(ActionTest, NodeRemovedFromInsideItsOwnActionIsReclaimedCleanly) {
+    WeakRef<Node> watch(node);
+    bool ranAfter = false;
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ranAfter = true; })}));
+    // A second node's action removes the first while both step in the same frame.
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { scene->removeAllChildren(); })}));
+    run(0.3f);
+    EXPECT_FALSE(watch) << "the node should be gone once nothing holds it";
+    EXPECT_FALSE(ranAfter) << "a removed action stops where it is";
+}
+
+TEST_F(ActionTest, TimersMayUnscheduleThemselvesAndOthers) {
+    int a = 0, b = 0;
+    node->schedule([&](float) { ++a, node->unschedule("b"); }, 0.1f, "a");
+    node->schedule([&](float) { ++b; }, 0.1f, "b");
+    node->scheduleOnce([&](float) { node->unschedule("a"); }, 0.35f, "stop");
+    run(1.0f);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 0);
+    EXPECT_FALSE(node->isScheduled("a"));
+}
+
+TEST_F(ActionTest, PostedFunctionsRunOnTheNextTickFromAnyThread) {
+    int ran = 0;
+    std::thread([&] { Director::getInstance()->getScheduler()->performFunctionInMainThread([&] { ++ran; }); }).join();
+    EXPECT_EQ(ran, 0);
+    Director::getInstance()->tick(0.016f);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(ActionTest, PausedNodeHoldsItsActionsUntilResumed) {
+    node->runAction(MoveBy::create(1, {100, 0}));
+    run(0.5f);
+    node->pause();
+    run(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 50, 2);
+    node->resume();
+    run(0.6f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+}
+
+}  // namespace
