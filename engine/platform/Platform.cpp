@@ -189,9 +189,8 @@ bool Platform::pollEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (gTextInputActive &&
-                    (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN ||
-                     e.key.keysym.sym == SDLK_KP_ENTER)) {
+                if (gTextInputActive && (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN ||
+                                         e.key.keysym.sym == SDLK_KP_ENTER)) {
                     auto hook = e.key.keysym.sym == SDLK_BACKSPACE ? gTextInput.onBackspace : gTextInput.onReturn;
                     if (e.type == SDL_KEYDOWN && hook) hook();
                     break;

@@ -104,6 +104,9 @@ Font* Font::get(const std::string& file) {
         for (const std::string& other : fallbacks()) {
             if (Font* f = other.empty() ? nullptr : get(other)) return f;
         }
+        static bool reported = false;
+        if (!reported) fail("no default font: no fallback font is set or readable");
+        reported = true;
         return nullptr;
     }
     auto& map = fonts();

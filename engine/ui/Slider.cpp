@@ -41,8 +41,7 @@ bool Slider::loadProgressBarTexture(const std::string& name) {
     return ok;
 }
 
-void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed,
-                                  const std::string& disabled) {
+void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     for (Ref<Scale9Sprite>* slot : {&thumb_, &thumbPressed_, &thumbDisabled_}) {
         if (*slot) removeChild(*slot);
         *slot = nullptr;

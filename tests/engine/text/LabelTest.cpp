@@ -115,6 +115,32 @@ TEST_F(LabelTest, ShrinksTheFontUntilTheTextFitsItsBox) {
     EXPECT_FLOAT_EQ(l->getRenderedFontSize(), 40);
 }
 
+TEST_F(LabelTest, RasterisesAgainOnceANewScaleHoldsStill) {
+    Label* l = add("I", LATIN, 30);
+    frame();
+    l->setScale(5);
+    // Pixels along a row through the stem that are neither background nor glyph: the blur of a
+    // magnified raster.
+    auto blurred = [&] {
+        frame();
+        int n = 0;
+        for (float x = 300; x < 420; x += 2)
+            if (pixelAt(x, 640).r > 30 && pixelAt(x, 640).r < 225) ++n;
+        return n;
+    };
+    int magnified = blurred();
+    int rasterised = blurred();
+    EXPECT_GE(magnified, 4);
+    EXPECT_LE(rasterised, 2);
+}
+
+TEST_F(LabelTest, CharactersAFontLacksComeFromAFallback) {
+    Label* l = add("\xE5\xB2\x9B", LATIN, 100);  // an ideograph, which the Latin font lacks
+    frame();
+    EXPECT_GT(l->getContentSize().width, 80);
+    EXPECT_GT(lit(300, 580, 420, 700), 50);
+}
+
 TEST_F(LabelTest, AMissingFontFallsBackAndFailsLoudlyOnce) {
     std::vector<std::string> failures;
     setFailureHandler([&](const std::string& what) { failures.push_back(what); });

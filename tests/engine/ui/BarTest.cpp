@@ -54,7 +54,7 @@ TEST_F(BarTest, SliderShowsItsPercentAndFollowsTheFinger) {
     EXPECT_THAT(pixelAt(300, 640), IsRgb(0, 255, 0));
     EXPECT_THAT(pixelAt(420, 640), IsRgb(0, 0, 255));
     EXPECT_THAT(pixelAt(360, 660), IsRgb(255, 255, 255));  // the thumb, taller than the bar
-    down(480, 665);  // on the thumb's height above the bar: 80 %
+    down(480, 665);                                        // on the thumb's height above the bar: 80 %
     move(200, 640);
     up(200, 640);
     EXPECT_EQ(changes, (std::vector<int>{80, 10}));

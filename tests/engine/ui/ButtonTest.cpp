@@ -56,10 +56,14 @@ TEST_F(ButtonTest, ADisabledButtonLooksGreyAndLetsTouchesThrough) {
     under->onTouchBegan = [&](Touch*, Event*) { return ++below, false; };
     director->getEventDispatcher()->addEventListenerWithFixedPriority(under, 1);
     Button* b = addButton();
-    b->setTitleText("Go");
+    Button* other = Button::create("test/red.png");
+    other->setPosition(360, 200);
+    scene->addChild(other);
     b->setEnabled(false);
     frame();
     EXPECT_THAT(pixelAt(300, 640), IsRgb(76, 76, 76));  // red by its luminance
+    EXPECT_THAT(pixelAt(300, 200), IsRgb(255, 0, 0));
+    EXPECT_EQ(director->getRenderer()->lastFrameDrawCalls(), 1);  // grey breaks no batch
     tap(300, 640);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(below, 1);

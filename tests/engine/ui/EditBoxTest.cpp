@@ -49,15 +49,16 @@ TEST_F(EditBoxTest, ATapStartsTypingAndReturnFinishes) {
     b->returnPressed();
     EXPECT_FALSE(b->isEditing());
     EXPECT_FALSE(Platform::isTextInputActive());
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"begin", "text:ab", "text:abcde", "text:abcd", "return", "end",
-                                                       "end:return"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"begin", "text:ab", "text:abcde", "text:abcd", "return", "end", "end:return"}));
 }
 
 TEST_F(EditBoxTest, PasswordsShowBulletsAndATouchElsewhereFinishes) {
     EditBox* b = addBox();
     b->setInputFlag(EditBox::InputFlag::PASSWORD);
     b->setText("s3cr\xC3\xA9t");  // six characters, one of two bytes
-    EXPECT_EQ(b->getTextLabel()->getString(), "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
+    EXPECT_EQ(b->getTextLabel()->getString(),
+              "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
     b->openKeyboard();
     b->deleteBackward();
     EXPECT_EQ(b->getText(), "s3cr\xC3\xA9");

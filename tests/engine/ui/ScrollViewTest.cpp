@@ -74,9 +74,9 @@ TEST_F(ScrollViewTest, InertiaCarriesOnAndStopsAtTheEdgeOrBouncesBack) {
     for (int i = 0; i < 10; ++i)
         frame();
     EXPECT_GT(innerY(), released + 20);
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 60; ++i)
         frame();
-    EXPECT_LE(innerY(), 0);  // no bounce: it stops at the bottom edge
+    EXPECT_FLOAT_EQ(innerY(), 0);  // no bounce: it stops at the bottom edge
     float settled = innerY();
     frame();
     EXPECT_FLOAT_EQ(innerY(), settled);
@@ -96,7 +96,7 @@ TEST_F(ScrollViewTest, TheWheelScrollsOverTheViewWithinItsEdges) {
     d->dispatchMouseScroll({300, 600}, -1);  // towards the user: further down the content
     EXPECT_FLOAT_EQ(innerY(), -800 + ScrollView::WHEEL_STEP);
     d->dispatchMouseScroll({300, 600}, 5);
-    EXPECT_FLOAT_EQ(innerY(), -800);  // no further than the top
+    EXPECT_FLOAT_EQ(innerY(), -800);        // no further than the top
     d->dispatchMouseScroll({50, 600}, -1);  // not over the view
     EXPECT_FLOAT_EQ(innerY(), -800);
 }

@@ -24,8 +24,8 @@ protected:
 
     /// A frame named `name` of w x h pixels (design units at content scale 1) in one colour, with an
     /// optional border of another colour `border` pixels wide.
-    static std::string picture(const std::string& name, int w, int h, engine::Color4B fill,
-                               engine::Color4B edge = {}, int border = 0) {
+    static std::string picture(const std::string& name, int w, int h, engine::Color4B fill, engine::Color4B edge = {},
+                               int border = 0) {
         engine::Image image;
         image.width = w;
         image.height = h;
@@ -38,9 +38,8 @@ protected:
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
         image.premultiplied = true;
-        auto* frame = engine::SpriteFrame::create(
-            engine::Texture2D::create(image),
-            engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        auto* frame = engine::SpriteFrame::create(engine::Texture2D::create(image),
+                                                  engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
         return name;
     }
