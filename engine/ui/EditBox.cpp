@@ -92,6 +92,26 @@ void EditBox::setPlaceHolder(const std::string& text) {
     refresh();
 }
 
+void EditBox::setFontName(const std::string& file) {
+    label_->setFontFile(file);
+    refresh();
+}
+
+void EditBox::setFontSize(float size) {
+    label_->setFontSize(size);
+    refresh();
+}
+
+void EditBox::setPlaceholderFontName(const std::string& file) {
+    placeholder_->setFontFile(file);
+    refresh();
+}
+
+void EditBox::setPlaceholderFontSize(float size) {
+    placeholder_->setFontSize(size);
+    refresh();
+}
+
 void EditBox::setMaxLength(int length) {
     maxLength_ = length;
     setText(text_);

@@ -55,12 +55,12 @@ public:
     const std::string& getText() const { return text_; }
     void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return placeholder_->getString(); }
-    void setFontName(const std::string& file) { label_->setFontFile(file), refresh(); }
-    void setFontSize(float size) { label_->setFontSize(size), refresh(); }
+    void setFontName(const std::string& file);
+    void setFontSize(float size);
     void setFontColor(const Color4B& color) { label_->setTextColor(color); }
     void setFontColor(const Color3B& color) { label_->setTextColor(Color4B(color)); }
-    void setPlaceholderFontName(const std::string& file) { placeholder_->setFontFile(file), refresh(); }
-    void setPlaceholderFontSize(float size) { placeholder_->setFontSize(size), refresh(); }
+    void setPlaceholderFontName(const std::string& file);
+    void setPlaceholderFontSize(float size);
     void setPlaceholderFontColor(const Color4B& color) { placeholder_->setTextColor(color); }
     void setPlaceholderFontColor(const Color3B& color) { placeholder_->setTextColor(Color4B(color)); }
     /// In characters; 0 or less: no limit.

@@ -171,6 +171,30 @@ void ScrollView::scrollToPercentBothDirection(Vec2 percent, float time, bool att
     startAutoScroll({lo.x * percent.x / 100, lo.y * (1 - percent.y / 100)}, time, attenuated);
 }
 
+void ScrollView::jumpToShow(const Node* descendant) {
+    if (!descendant) return;
+    // The node's box in the inner container's space, then in the view's.
+    Affine toInner = descendant->getNodeToParentTransform(inner_);
+    const Size& s = descendant->getContentSize();
+    Rect box = toInner.applyRect(Rect(0, 0, s.width, s.height));
+    Vec2 p = inner_->getPosition();
+    const Size& view = getContentSize();
+    Vec2 lo = box.origin + p, hi = Vec2(box.maxX(), box.maxY()) + p;
+    if (direction_ != Direction::VERTICAL) {
+        if (lo.x < 0)
+            p.x -= lo.x;
+        else if (hi.x > view.width)
+            p.x -= std::min(hi.x - view.width, lo.x);
+    }
+    if (direction_ != Direction::HORIZONTAL) {
+        if (hi.y > view.height)
+            p.y -= hi.y - view.height;
+        else if (lo.y < 0)
+            p.y -= std::max(lo.y, hi.y - view.height);
+    }
+    startAutoScroll(p, 0, false);
+}
+
 // Touches
 
 void ScrollView::pressed(Vec2 at) {

@@ -62,6 +62,8 @@ public:
     void jumpToPercentVertical(float percent) { scrollToPercentVertical(percent, 0, false); }
     void jumpToPercentHorizontal(float percent) { scrollToPercentHorizontal(percent, 0, false); }
     void jumpToPercentBothDirection(Vec2 percent) { scrollToPercentBothDirection(percent, 0, false); }
+    /// Scrolls as little as it takes to show the box of a node inside the content, at once.
+    void jumpToShow(const Node* descendant);
     /// Stops inertia, bounce and any scroll in progress where the content is.
     void stopAutoScroll();
     bool isScrolling() const { return dragging_; }

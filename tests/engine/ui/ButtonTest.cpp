@@ -75,6 +75,21 @@ TEST_F(ButtonTest, ADisabledButtonLooksGreyAndLetsTouchesThrough) {
     EXPECT_EQ(below, 1);  // an enabled button swallows its touch
 }
 
+TEST_F(ButtonTest, PressZoomGrowsThePictureWhileDown) {
+    Button* b = Button::create("test/red.png");
+    b->setPosition(360, 640);  // 260..460
+    b->setPressedActionEnabled(true);
+    b->setZoomScale(0.2f);  // 240..480 while pressed
+    scene->addChild(b);
+    down(300, 640);
+    frame();
+    EXPECT_THAT(pixelAt(250, 640), IsRgb(255, 0, 0));
+    EXPECT_FLOAT_EQ(b->getScale(), 1);  // the button's own scale is left to the game
+    up(300, 640);
+    frame();
+    EXPECT_THAT(pixelAt(250, 640), IsRgb(0, 0, 0));
+}
+
 TEST_F(ButtonTest, TitleIsDrawnInTheMiddleInItsColour) {
     Button* b = addButton();
     b->setTitleText("III");

@@ -101,7 +101,7 @@ TEST_F(ScrollViewTest, TheWheelScrollsOverTheViewWithinItsEdges) {
     EXPECT_FLOAT_EQ(innerY(), -800);
 }
 
-TEST_F(ScrollViewTest, ScrollsToPercentsAndEdgesOverTime) {
+TEST_F(ScrollViewTest, ScrollsToPercentsEdgesAndChildren) {
     struct Case {
         std::function<void()> go;
         float y;
@@ -118,11 +118,17 @@ TEST_F(ScrollViewTest, ScrollsToPercentsAndEdgesOverTime) {
             frame();
         EXPECT_FLOAT_EQ(innerY(), c.y);
     }
+    view->jumpToBottom();
+    view->jumpToShow(button);
+    EXPECT_FLOAT_EQ(innerY(), 400 - 1050);  // the button's top edge at the view's top
+    view->jumpToShow(button);
+    EXPECT_FLOAT_EQ(innerY(), 400 - 1050);  // already shown: no move
+
     view->scrollToBottom(1, false);
     frame();
     frame();
-    EXPECT_GT(innerY(), -800);
-    EXPECT_LT(innerY(), -700);  // on its way
+    EXPECT_GT(innerY(), -650);
+    EXPECT_LT(innerY(), -600);  // on its way
 }
 
 }  // namespace
