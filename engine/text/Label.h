@@ -89,6 +89,10 @@ public:
     /// Characters (code points) in the text.
     int getStringLength() const { return static_cast<int>(length_); }
 
+    /// The text, for tools that list the screen (unless the widget that owns the label speaks for it).
+    std::string getDescription() const override { return describe_ ? text_ : std::string(); }
+    void setDescriptionEnabled(bool on) { describe_ = on; }
+
     void draw(Renderer& renderer, const Affine& transform, uint32_t flags) override;
 
 private:
@@ -118,6 +122,7 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 0;
     Overflow overflow_ = Overflow::NONE;
+    bool describe_ = true;
 
     std::vector<Placed> placed_;
     size_t lines_ = 0, length_ = 0;

@@ -131,6 +131,7 @@ Label* Button::getTitleRenderer() {
     if (!title_) {
         title_ = Label::create();
         title_->setFontFile("");
+        title_->setDescriptionEnabled(false);
         title_->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
         title_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(title_, 1);

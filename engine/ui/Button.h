@@ -50,6 +50,8 @@ public:
     float getZoomScale() const { return zoomScale_; }
 
     Node* getVirtualRenderer() override;
+    /// The title, for tools that list the screen.
+    std::string getDescription() const override { return getTitleText(); }
     Scale9Sprite* getRendererNormal() const { return normal_.get(); }
     Scale9Sprite* getRendererClicked() const { return pressed_.get(); }
     Scale9Sprite* getRendererDisabled() const { return disabled_.get(); }

@@ -58,6 +58,8 @@ bool EditBox::init() {
     placeholder_->setAnchorPoint({0, 0.5f});
     placeholder_->setWrapEnabled(false);
     placeholder_->setTextColor({128, 128, 128, 255});
+    label_->setDescriptionEnabled(false);
+    placeholder_->setDescriptionEnabled(false);
     addChild(placeholder_, 0);
     caret_ = LayerColor::create(Color4B::WHITE, 2, 24);
     caret_->setVisible(false);
@@ -145,6 +147,8 @@ void EditBox::refresh() {
     Color4B c = label_->getTextColor();
     caret_->setColor({c.r, c.g, c.b});
 }
+
+std::string EditBox::getDescription() const { return text_.empty() ? placeholder_->getString() : label_->getString(); }
 
 bool EditBox::isEditing() const { return editing().get() == this; }
 

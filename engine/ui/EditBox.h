@@ -88,6 +88,8 @@ public:
     void deleteBackward();
     void returnPressed();
 
+    /// What the box shows: its text (bullets for a password), else the placeholder.
+    std::string getDescription() const override;
     Label* getTextLabel() const { return label_; }
     Label* getPlaceholderLabel() const { return placeholder_; }
     void setContentSize(const Size& size) override;

@@ -15,6 +15,7 @@ bool Text::init() {
     Widget::init();
     label_ = Label::create();
     label_->setAnchorPoint({0, 0});
+    label_->setDescriptionEnabled(false);
     addChild(label_, -1);
     return true;
 }

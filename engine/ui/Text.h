@@ -39,6 +39,7 @@ public:
     Size getAutoRenderSize() const;
 
     Label* getVirtualRenderer() override { return label_; }
+    std::string getDescription() const override { return label_->getString(); }
     void setContentSize(const Size& size) override;
     void ignoreContentAdaptWithSize(bool ignore) override;
 
