@@ -16,6 +16,8 @@ namespace {
 constexpr float kEpsilon = 0.01f;
 // A raster is kept until the shown size differs from it by more than this fraction.
 constexpr float kRasterTolerance = 0.1f;
+// Larger text is magnified from this many pixels to the em, so a glyph always fits an atlas page.
+constexpr int kMaxPixels = 256;
 
 bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
 
@@ -274,9 +276,9 @@ void Label::raster(float pixelScale) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         uint32_t generation = atlas->generation();
         quads_.clear();
-        int pixels = std::max(1, static_cast<int>(std::lround(renderedSize_ * pixelScale)));
+        int pixels = std::clamp(static_cast<int>(std::lround(renderedSize_ * pixelScale)), 1, kMaxPixels);
         float perUnit = renderedSize_ > 0 ? pixels / renderedSize_ : 1;  // pixels of this raster per design unit
-        int ring = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * pixelScale))) : 0;
+        int ring = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * perUnit))) : 0;
         auto add = [&](const GlyphImage& g, Vec2 pen, Vec2 offset, uint8_t kind) {
             if (!g.page) return;
             float x0 = pen.x + offset.x + g.left / perUnit, y1 = pen.y + offset.y + g.top / perUnit;

@@ -61,7 +61,7 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame) setContentSize(getOriginalSize());
 }
 
-Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getTrimmedSize() : Size(); }
+Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getOriginalSize() : Size(); }
 
 void Scale9Sprite::setCapInsets(const Rect& insets) { insets_ = insets; }
 
@@ -76,11 +76,20 @@ void Scale9Sprite::draw(Renderer& renderer, const Affine& transform, uint32_t) {
 
     Texture2D* t = frame_->getTexture();
     Rect px = frame_->getRectInPixels();
-    Size picture = getOriginalSize();
+    Size picture = frame_->getTrimmedSize();
     float perUnit = t->getContentScale();
     // Columns and rows of the picture (design units from the bottom-left) and of the node.
     float left = 0, right = 0, top = 0, bottom = 0;
-    if (sliced_) {
+    // Unsliced, a trimmed picture keeps its place inside its untrimmed box, and the box is stretched.
+    float x0 = 0, y0 = 0, x1 = size.width, y1 = size.height;
+    if (!sliced_) {
+        Size full = frame_->getOriginalSize();
+        float sx = full.width > 0 ? size.width / full.width : 1, sy = full.height > 0 ? size.height / full.height : 1;
+        x0 = ((full.width - picture.width) / 2 + frame_->getOffset().x) * sx;
+        y0 = ((full.height - picture.height) / 2 + frame_->getOffset().y) * sy;
+        x1 = x0 + picture.width * sx;
+        y1 = y0 + picture.height * sy;
+    } else {
         Rect in = insets_;
         if (in.size.width <= 0 || in.size.height <= 0)
             in = Rect(picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3);
@@ -92,8 +101,8 @@ void Scale9Sprite::draw(Renderer& renderer, const Affine& transform, uint32_t) {
     // Caps larger than the node shrink in proportion.
     float fx = left + right > size.width ? size.width / (left + right) : 1;
     float fy = top + bottom > size.height ? size.height / (top + bottom) : 1;
-    float xs[4] = {0, left * fx, size.width - right * fx, size.width};
-    float ys[4] = {0, bottom * fy, size.height - top * fy, size.height};
+    float xs[4] = {x0, x0 + left * fx, x1 - right * fx, x1};
+    float ys[4] = {y0, y0 + bottom * fy, y1 - top * fy, y1};
     float tw = static_cast<float>(t->getPixelsWide()), th = static_cast<float>(t->getPixelsHigh());
     float us[4] = {px.minX() / tw, (px.minX() + left * perUnit) / tw, (px.maxX() - right * perUnit) / tw,
                    px.maxX() / tw};

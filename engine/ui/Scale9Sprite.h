@@ -29,7 +29,7 @@ public:
     /// Off: the picture is stretched whole to the content size.
     void setScale9Enabled(bool on);
     bool isScale9Enabled() const { return sliced_; }
-    /// The picture's own size in design units.
+    /// The picture's own (untrimmed) size in design units. Nine-slice pictures should not be trimmed.
     Size getOriginalSize() const;
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 

@@ -1,9 +1,10 @@
-// Panels: their background, and clipping that hides and untouches what lies outside.
+// Panels and image views: backgrounds, clipping that hides and untouches what lies outside, trimmed pictures.
 
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
 using namespace engine;
@@ -42,6 +43,28 @@ TEST_F(LayoutTest, ClippingHidesAndUntouchesWhatLiesOutside) {
     panel->setVisible(false);
     tap(250, 200);
     EXPECT_EQ(clicks, 2);  // an invisible ancestor hides the button from touches too
+}
+
+class ImageViewTest : public testing_support::UiTest {};
+
+TEST_F(ImageViewTest, ATrimmedPictureKeepsItsPlaceInItsUntrimmedBox) {
+    // 100 x 100 pixels of red, trimmed out of a 300 x 300 picture whose centre it was 50 units right of.
+    picture("test/trim-source.png", 100, 100, {255, 0, 0, 255});
+    SpriteFrame* source = SpriteFrameCache::getInstance()->getSpriteFrameByName("test/trim-source.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(
+        SpriteFrame::create(source->getTexture(), Rect(0, 0, 100, 100), {50, 0}, {300, 300}), "test/trimmed.png");
+    ImageView* v = ImageView::create("test/trimmed.png");
+    v->setPosition(360, 640);  // the box is 210..510; the picture 360..460
+    scene->addChild(v);
+    frame();
+    EXPECT_EQ(v->getContentSize(), Size(300, 300));
+    EXPECT_THAT(pixelAt(410, 640), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(300, 640), IsRgb(0, 0, 0));
+    v->ignoreContentAdaptWithSize(false);
+    v->setContentSize({600, 300});  // stretched: the box is 60..660, the picture 360..560
+    frame();
+    EXPECT_THAT(pixelAt(540, 640), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(340, 640), IsRgb(0, 0, 0));
 }
 
 }  // namespace
