@@ -76,7 +76,7 @@ TEST_F(ButtonTest, ADisabledButtonLooksGreyAndLetsTouchesThrough) {
 }
 
 TEST_F(ButtonTest, PressZoomGrowsThePictureWhileDown) {
-    Button* b = Button::create("test/red.png");
+    Button* b = Button::create(picture("test/red.png", 200, 100, {255, 0, 0, 255}));
     b->setPosition(360, 640);  // 260..460
     b->setPressedActionEnabled(true);
     b->setZoomScale(0.2f);  // 240..480 while pressed
