@@ -13,7 +13,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -195,6 +197,8 @@ GlyphAtlas* GlyphAtlas::getInstance() {
 }
 
 void GlyphAtlas::clear() {
+    // What is batched already was made with the old pictures: draw it before they are overwritten.
+    if (Director* d = Director::current()) d->getRenderer()->flush();
     // Pages are kept (a label may still point at one until it sees the new generation); only their
     // space is given back.
     for (Page* p : pages_)

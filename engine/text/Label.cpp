@@ -327,12 +327,16 @@ void Label::draw(Renderer& renderer, const Affine& transform, uint32_t) {
     bool settled = std::abs(scale - lastScale_) <= scale * 1e-4f;
     bool drifted = std::abs(scale / rasterScale_ - 1) > kRasterTolerance;
     lastScale_ = scale;
+    // Off screen costs nothing, not even rasterising: the box with room for ink beyond it.
+    const Size& box = getContentSize();
+    float margin =
+        renderedSize_ + outlineWidth_ + (shadow_ ? std::abs(shadowOffset_.width) + std::abs(shadowOffset_.height) : 0);
+    Rect reach(-margin, -margin, box.width + 2 * margin, box.height + 2 * margin);
+    if (!transform.applyRect(reach).intersects(renderer.visibleRect())) return;
     if (rasterDirty_ || rasterGeneration_ != GlyphAtlas::getInstance()->generation() || (drifted && settled))
         raster(scale);
     if (quads_.empty()) return;
-
-    Rect world = transform.applyRect(localBounds_);
-    if (!world.intersects(renderer.visibleRect())) return;
+    if (!transform.applyRect(localBounds_).intersects(renderer.visibleRect())) return;
 
     const Color3B& tint = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();

@@ -134,6 +134,41 @@ TEST_F(LabelTest, RasterisesAgainOnceANewScaleHoldsStill) {
     EXPECT_LE(rasterised, 2);
 }
 
+TEST_F(LabelTest, AFullAtlasStartsAgainAndEveryLabelRasterisesAnew) {
+    // Runs of distinct ideographs at 200 pixels to the em: a few dozen fill a page.
+    auto ideographs = [](char32_t first, int count) {
+        std::string s;
+        for (char32_t c = first; c < first + static_cast<char32_t>(count); ++c) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return s;
+    };
+    Label* first = add(ideographs(0x4E00, 6), CJK, 400);
+    first->setPosition(360, 1000);
+    auto picture = [&] {
+        std::vector<uint8_t> reds;
+        for (float y = 901; y < 1100; y += 4)
+            for (float x = 1; x < 720; x += 4)
+                reds.push_back(pixelAt(x, y).r);
+        return reds;
+    };
+    frame();
+    std::vector<uint8_t> before = picture();
+    GlyphAtlas* atlas = GlyphAtlas::getInstance();
+    uint32_t generation = atlas->generation();
+    Label* crowd = add(ideographs(0x5000, 120), CJK, 400);  // one line, far wider than the screen
+    crowd->setPosition(360, 300);
+    frame();
+    EXPECT_EQ(atlas->pageCount(), GlyphAtlas::MAX_PAGES);
+    EXPECT_NE(atlas->generation(), generation);
+    crowd->removeFromParent();
+    frame();
+    EXPECT_GT(lit(0, 900, 720, 1100), 200);
+    EXPECT_EQ(picture(), before);  // the first label drew its own glyphs again
+}
+
 TEST_F(LabelTest, CharactersAFontLacksComeFromAFallback) {
     Label* l = add("\xE5\xB2\x9B", LATIN, 100);  // an ideograph, which the Latin font lacks
     frame();
