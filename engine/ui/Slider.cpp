@@ -36,7 +36,10 @@ bool Slider::loadBarTexture(const std::string& name) {
 }
 
 bool Slider::loadProgressBarTexture(const std::string& name) {
+    // Its own height, stretched to the bar's length.
+    progress_->ignoreContentAdaptWithSize(true);
     bool ok = progress_->loadTexture(name);
+    progress_->ignoreContentAdaptWithSize(false);
     layoutParts();
     return ok;
 }
@@ -74,6 +77,8 @@ void Slider::layoutParts() {
     float midY = size.height / 2;
     if (bar_) bar_->setPosition(size.width / 2, midY);
     progress_->setPosition(0, midY);
+    if (!progress_->isIgnoreContentAdaptWithSize())
+        progress_->setContentSize({size.width, progress_->getContentSize().height});
     progress_->setPercent(100.f * percent_ / maxPercent_);
     float x = size.width * percent_ / maxPercent_;
     for (Scale9Sprite* t : {thumb_.get(), thumbPressed_.get(), thumbDisabled_.get()}) {

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 class Text : public Widget {
 public:
-    /// Null when no font at all can be read.
+    /// A missing font falls back to another, loudly (see Label).
     static Text* create(const std::string& text = "", const std::string& fontFile = "", float fontSize = 24);
     bool init() override;
 
