@@ -21,12 +21,10 @@ bool Text::init() {
 }
 
 void Text::fit() {
-    if (ignoreSize_) {
-        label_->setDimensions(0, 0);
-        Node::setContentSize(label_->getContentSize());
-    } else {
-        label_->setDimensions(getContentSize().width, getContentSize().height);
-    }
+    Size area = ignoreSize_ ? Size() : area_;
+    label_->setDimensions(area.width, area.height);
+    const Size& text = label_->getContentSize();
+    Node::setContentSize({area.width > 0 ? area.width : text.width, area.height > 0 ? area.height : text.height});
 }
 
 void Text::setString(const std::string& text) {
@@ -56,7 +54,8 @@ void Text::setTextVerticalAlignment(TextVAlignment a) {
 
 void Text::setTextAreaSize(const Size& size) {
     ignoreSize_ = false;
-    setContentSize(size);
+    area_ = size;
+    fit();
 }
 
 Size Text::getAutoRenderSize() const {
@@ -69,11 +68,14 @@ Size Text::getAutoRenderSize() const {
 
 void Text::setContentSize(const Size& size) {
     Node::setContentSize(size);
-    if (!ignoreSize_) fit();
+    if (ignoreSize_) return;
+    area_ = size;
+    fit();
 }
 
 void Text::ignoreContentAdaptWithSize(bool ignore) {
     Widget::ignoreContentAdaptWithSize(ignore);
+    if (!ignore) area_ = getContentSize();
     fit();
 }
 

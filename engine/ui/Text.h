@@ -33,7 +33,8 @@ public:
     TextHAlignment getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
     void setTextVerticalAlignment(TextVAlignment a);
     TextVAlignment getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
-    /// Lays the text out in this size (and stops adapting the widget's size to the text).
+    /// Lays the text out in this size (and stops adapting the widget's size to the text); 0 along an
+    /// axis: as large as the text.
     void setTextAreaSize(const Size& size);
     /// The size of the text as laid out.
     Size getAutoRenderSize() const;
@@ -46,6 +47,7 @@ public:
 private:
     void fit();
     Ref<Label> label_;
+    Size area_;
 };
 
 }  // namespace engine::ui
