@@ -36,7 +36,7 @@ def animal_lock():
 def animal_unlock():
     """The cage opens: the latch springs, a glad run of plucks climbs, and the animal squeaks for joy."""
     dur = 1.3
-    run = [(0.12 + 0.07 * i, pluck(hz(n), 0.6, 0.7, seed=140 + i, decay=0.995), 0.4)
+    run = [(0.12 + 0.07 * i, pluck(hz(n), 0.6, 0.4, seed=140 + i, decay=0.995), 0.4)
            for i, n in enumerate(["C5", "E5", "G5", "C6", "E6"])]
     wood = [(0.12 + 0.07 * i, marimba(hz(n), 0.3, 0.5), 0.2) for i, n in enumerate(["C5", "E5", "G5", "C6", "E6"])]
     cries = [(0.55, squeak(hz("G5"), hz("D6"), 0.16), 0.35), (0.72, squeak(hz("A5"), hz("G6"), 0.2), 0.4)]

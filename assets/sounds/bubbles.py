@@ -45,5 +45,5 @@ def dandelion():
     seeds = sparkle(dur, 22, 3000, 7500, seed=42, spread=dur * 0.8)
     seeds *= np.clip(1.3 - t / dur, 0, 1)
     lift = np.sin(TAU * phase(glide(hz("G5"), hz("D6"), 0.4), 0.4)) * perc(0.4, 0.03, 0.12)
-    return reverb(mix(dur, (0, air, 0.5), (0.05, seeds, 0.5), (0.02, lift, 0.2)), 0.22, 0.6)
+    return reverb(mix(dur, (0, air, 0.3), (0.05, seeds, 0.55), (0.02, lift, 0.2)), 0.22, 0.6)
 

@@ -181,9 +181,9 @@ def main():
     def stereo(x, where, gain):
         return pan(fold(x, length) * gain, where)  # fold leaves an already folded part as it is
 
-    send = (stereo(m, 0.05, 0.9) + stereo(o, 0.0, 0.55) + stereo(g, 0.3, 0.09) + stereo(u, -0.35, 0.32)
+    send = (stereo(m, 0.05, 0.9) + stereo(o, 0.0, 0.55) + stereo(g, 0.3, 0.14) + stereo(u, -0.35, 0.55)
             + stereo(p, 0.3, 0.06))
     drums = np.stack([fold(percussion(length)[:, c], length) for c in range(2)], 1)
-    dry = send + stereo(b, 0.0, 0.55) + drums
+    dry = send + stereo(b, 0.0, 0.45) + drums
     wet = convolve(send + 0.3 * drums, room(2.2, 9, stereo=True, damp=3500), circular=True)
     return highpass(dry + 0.22 * wet, 30, circular=True)

@@ -109,17 +109,17 @@ def witch_come():
     tune = ["D3", "F3", "A3", "G#3", "A3", "F3", "D3", "E3", "F3", "G#3", "A3", "C4", "Bb3", "A3", "G#3", "A3"]
     for i, n in enumerate(tune):
         at = 1.3 + 0.3 * i
-        sneak.append((at, pluck(hz(n), 0.35, 0.45, seed=200 + i, decay=0.99), 0.5 if i % 2 else 0.65))
+        sneak.append((at, lowpass(pluck(hz(n), 0.35, 0.25, seed=200 + i, decay=0.99), 1400), 0.4 if i % 2 else 0.5))
         if i % 4 == 0:
-            sneak.append((at, pluck(hz(n, -12), 0.5, 0.3, seed=220 + i, decay=0.993), 0.5))
+            sneak.append((at, lowpass(pluck(hz(n, -12), 0.5, 0.2, seed=220 + i, decay=0.993), 900), 0.45))
     eerie_notes = [(1.6, "A5", 1.1), (2.8, "F5", 1.1), (4.0, "G#5", 0.9), (5.0, "A5", 1.4)]
     eerie = []
     for at, n, d in eerie_notes:
         f = vibrato(segments(d, (0, hz(n, -0.8)), (d * 0.3, hz(n))), d, 6.5, 0.45)
-        eerie.append((at, np.sin(TAU * phase(f, d)) * adsr(d, 0.12, 0.2, 0.85, 0.3), 0.18))
+        eerie.append((at, np.sin(TAU * phase(f, d)) * adsr(d, 0.12, 0.2, 0.85, 0.3), 0.08))
     drone = sum(osc(hz(n), 5.0, "tri") for n in ["D3", "A3"]) * adsr(5.0, 0.8, 0.5, 0.8, 1.5)
     drone = lowpass(drone, 900)
     laugh = cackle(1.3, 6, "D6", 6, 230)
-    chord = [(6.95 + 0.06 * i, bell(hz(n), 2.2, 0.5), 0.18) for i, n in enumerate(["D6", "F6", "G#6", "B6"])]
-    return reverb(mix(dur, (0, wind, 0.25), (0.05, rumble(3.0, 193), 0.8), (1.2, drone, 0.12), *sneak, *eerie,
-                      (5.6, laugh, 0.75), *chord, (6.6, rumble(2.8, 197, crack=False), 0.45)), 0.3, 1.6)
+    chord = [(6.95 + 0.06 * i, bell(hz(n), 2.2, 0.5), 0.06) for i, n in enumerate(["D6", "F6", "G#6", "B6"])]
+    return reverb(mix(dur, (0, wind, 0.12), (0.05, rumble(3.0, 193), 1.5), (1.2, drone, 0.07), *sneak, *eerie,
+                      (5.6, laugh, 1.1), *chord, (6.6, rumble(2.8, 197, crack=False), 0.45)), 0.3, 1.6)

@@ -59,7 +59,7 @@ def k_weighted(x):
     n = len(x)
     size = 1 << int(np.ceil(np.log2(n + 4096)))
     f = np.maximum(np.fft.rfftfreq(size, 1 / RATE), 1e-3)
-    shelf = np.sqrt((1 + (f / 1500) ** 2 * 10 ** (4 / 10)) / (1 + (f / 1500) ** 2))
+    shelf = np.sqrt((1 + (f / 1700) ** 4 * 10 ** (4 / 10)) / (1 + (f / 1700) ** 4))  # +4 dB above 2 kHz
     hp = (f / 38) ** 2 / np.sqrt(1 + (f / 38) ** 4)
     g = (shelf * hp)[:, None]
     return np.fft.irfft(np.fft.rfft(x, size, axis=0) * g, size, axis=0)[:n]
@@ -131,10 +131,9 @@ def master(x, loop):
         x = x * 10 ** ((target - loudness(x)) / 20)
         over = true_peak(x) - CEILING
         return x * 10 ** (-max(over, 0) / 20)
-    level = 20 * np.log10(np.max(np.abs(x), axis=0 if x.ndim == 1 else None))
-    keep = np.nonzero(np.max(np.abs(as_played(x)), 1) > 10 ** ((level + SILENCE) / 20))[0]
+    loud = np.max(np.abs(as_played(x)), 1)
+    keep = np.nonzero(loud > loud.max() * 10 ** (SILENCE / 20))[0]
     x = x[:keep[-1] + 1 + int(FADE_OUT * RATE)]
-    x = fade(x)
     for _ in range(5):  # limiting lowers loudness a little, so measure again
         x = x * 10 ** ((target - loudness(x)) / 20)
         if true_peak(x) <= CEILING + 0.05:
@@ -144,12 +143,12 @@ def master(x, loop):
 
 
 def fade(x):
+    """Raised-cosine ramps over the first FADE_IN and the last FADE_OUT seconds."""
     x = np.array(x)
-    for dur, sl in ((FADE_IN, slice(None)), (FADE_OUT, slice(None, None, -1))):
-        k = min(int(dur * RATE), len(x))
-        ramp = 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, k))
-        idx = np.arange(k) if sl.step is None else len(x) - 1 - np.arange(k)
-        x[idx] *= ramp if x.ndim == 1 else ramp[:, None]
+    ramp = lambda k: (0.5 - 0.5 * np.cos(np.linspace(0, np.pi, k)))[(slice(None),) + (None,) * (x.ndim - 1)]
+    a, b = min(int(FADE_IN * RATE), len(x)), min(int(FADE_OUT * RATE), len(x))
+    x[:a] *= ramp(a)
+    x[len(x) - b:] *= ramp(b)[::-1]
     return x
 
 
@@ -200,11 +199,14 @@ def make(ctx, name):
     target.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run([sys.executable, __file__, "render", name, str(wav), "--source", str(ctx.source)], check=True)
     part = target.with_name(target.stem + ".part" + target.suffix)
-    if target.suffix == ".ogg":
-        subprocess.run(OGG + ["-o", str(part), str(wav)], check=True)
-    else:
-        subprocess.run(MP3 + [str(wav), str(part)], check=True)
-    os.replace(part, target)
+    try:
+        if target.suffix == ".ogg":
+            subprocess.run(OGG + ["-o", str(part), str(wav)], check=True)
+        else:
+            subprocess.run(MP3 + [str(wav), str(part)], check=True)
+        os.replace(part, target)
+    finally:
+        part.unlink(missing_ok=True)
 
 
 def build(ctx):
