@@ -25,7 +25,7 @@ def horn(note, dur, bright=0.7):
 @sound("merge/sounds/build_done.mp3")
 def build_done():
     """A house finished: two hammer knocks, then a bright chord rings out from it."""
-    dur = 1.3
+    dur = 1.45
     chord = [(0.0, "G5"), (0.035, "B5"), (0.07, "D6"), (0.105, "G6")]
     ring = [(0.34 + at, bell(hz(n), 0.9, 0.6), 0.32) for at, n in chord]
     warm = [(0.34, chime(hz("G4"), 0.8, 0.4), 0.35), (0.34, chime(hz("D5"), 0.8, 0.3), 0.25)]

@@ -159,17 +159,6 @@ def segments(dur, *points):
     return np.interp(times(dur), ts, vs)
 
 
-def fade(x, inn=0.002, out=0.01):
-    """Short ramps at both ends so a sound starts and stops without a click."""
-    x = np.array(x, float)
-    a, b = min(count(inn), len(x)), min(count(out), len(x))
-    ramp = lambda k: 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, k))
-    shape = (slice(None),) + (None,) * (x.ndim - 1)
-    x[:a] *= ramp(a)[shape]
-    x[len(x) - b:] *= ramp(b)[::-1][shape]
-    return x
-
-
 # --- filters ------------------------------------------------------------------------------------------------
 
 def _spectral(x, gain_of, circular=False):

@@ -85,7 +85,7 @@ def witch_shock():
 @sound("merge/sounds/witch_dead.mp3")
 def witch_dead():
     """The witch beaten: a wailing whistle spirals down, she vanishes in a poof, and the island twinkles."""
-    dur = 2.2
+    dur = 2.3
     wail_f = vibrato(glide(hz("C7"), hz("C4"), 0.95), 0.95, 7, 1.2)
     wail = (np.sin(TAU * phase(wail_f, 0.95)) + 0.25 * osc(wail_f, 0.95, "tri")) \
         * segments(0.95, (0, 0), (0.04, 1), (0.8, 0.8), (0.95, 0))
