@@ -26,6 +26,22 @@ namespace {
 // The most vertices one draw call can address with 16-bit indices.
 constexpr size_t kMaxBatchVertices = 65535;
 
+const char* const kWithoutGreyFragment = R"(precision mediump float;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+bool anyGrey(const Vertex* vertices, size_t count) {
+    uint8_t grey = 0;
+    for (size_t i = 0; i < count; ++i)
+        grey |= vertices[i].grey;
+    return grey != 0;
+}
+
 void ortho(float* m, const Rect& r) {
     std::memset(m, 0, 16 * sizeof(float));
     m[0] = 2 / r.size.width;
@@ -67,6 +83,15 @@ void Renderer::setupState() {
     blend_ = {};
 }
 
+Program* Renderer::defaultProgram() {
+    if (!default_) {
+        default_ = ProgramCache::getInstance()->get(Program::DEFAULT);
+        if (!defaultWithoutGrey_)
+            defaultWithoutGrey_ = Program::create(Program::defaultVertexSource(), kWithoutGreyFragment);
+    }
+    return default_;
+}
+
 void Renderer::applyTarget(const Target& t) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(t.x, t.y, t.width, t.height);
@@ -78,6 +103,7 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     targets_.clear();
     scissors_.clear();
     stencils_.clear();
+    default_ = nullptr;  // looked up again once a frame, in case the program cache was cleared
     drawCalls_ = 0;
     Target screen;
     screen.width = static_cast<int>(framePixels.width);
@@ -89,8 +115,7 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     glDisable(GL_SCISSOR_TEST);
     applyStencil();
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::endFrame() {
@@ -101,7 +126,7 @@ void Renderer::endFrame() {
 void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads) {
     if (quads <= 0) return;
     if (stencilProgram_) program = stencilProgram_;
-    if (!program) program = ProgramCache::getInstance()->get(Program::DEFAULT);
+    if (!program) program = defaultProgram();
     if (texture != texture_ || program != program_ || blend != blend_ ||
         vertices_.size() + 4 * static_cast<size_t>(quads) > kMaxBatchVertices) {
         flush();
@@ -111,6 +136,7 @@ void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, 
     }
     auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + 4 * quads);
+    if (anyGrey(vertices, 4 * static_cast<size_t>(quads))) batchHasGrey_ = true;
     for (int q = 0; q < quads; ++q) {
         auto b = static_cast<uint16_t>(base + 4 * q);
         uint16_t quad[6] = {b,
@@ -127,7 +153,7 @@ void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* progr
                              const uint16_t* indices, int indexCount) {
     if (count <= 0 || indexCount <= 0) return;
     if (stencilProgram_) program = stencilProgram_;
-    if (!program) program = ProgramCache::getInstance()->get(Program::DEFAULT);
+    if (!program) program = defaultProgram();
     if (texture != texture_ || program != program_ || blend != blend_ ||
         vertices_.size() + static_cast<size_t>(count) > kMaxBatchVertices) {
         flush();
@@ -137,13 +163,16 @@ void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* progr
     }
     auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + count);
+    if (anyGrey(vertices, static_cast<size_t>(count))) batchHasGrey_ = true;
     for (int i = 0; i < indexCount; ++i)
         indices_.push_back(static_cast<uint16_t>(base + indices[i]));
 }
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    if (program_) program_->use(projection_);
+    Program* program = program_;
+    if (program == default_ && !batchHasGrey_ && defaultWithoutGrey_) program = defaultWithoutGrey_.get();
+    if (program) program->use(projection_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
     glBlendFunc(blend_.src, blend_.dst);
@@ -155,6 +184,7 @@ void Renderer::flush() {
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
+    batchHasGrey_ = false;
 }
 
 void Renderer::runCustom(const std::function<void()>& command) {

@@ -91,12 +91,17 @@ private:
     void applyTarget(const Target& t);
     void setupState();
     void applyStencil();
+    Program* defaultProgram();
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     Texture2D* texture_ = nullptr;
     Program* program_ = nullptr;
     BlendFunc blend_{};
+    // The default program, and the same without grey for batches that have none: cheaper per pixel.
+    Program* default_ = nullptr;
+    Ref<Program> defaultWithoutGrey_;
+    bool batchHasGrey_ = false;
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;
     std::vector<Rect> scissors_;
