@@ -89,7 +89,7 @@ Program* Renderer::defaultProgram() {
         if (!defaultWithoutGrey_)
             defaultWithoutGrey_ = Program::create(Program::defaultVertexSource(), kWithoutGreyFragment);
     }
-    return default_;
+    return default_.get();
 }
 
 void Renderer::applyTarget(const Target& t) {
@@ -103,7 +103,6 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     targets_.clear();
     scissors_.clear();
     stencils_.clear();
-    default_ = nullptr;  // looked up again once a frame, in case the program cache was cleared
     drawCalls_ = 0;
     Target screen;
     screen.width = static_cast<int>(framePixels.width);

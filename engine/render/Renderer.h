@@ -99,8 +99,7 @@ private:
     Program* program_ = nullptr;
     BlendFunc blend_{};
     // The default program, and the same without grey for batches that have none: cheaper per pixel.
-    Program* default_ = nullptr;
-    Ref<Program> defaultWithoutGrey_;
+    Ref<Program> default_, defaultWithoutGrey_;
     bool batchHasGrey_ = false;
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;

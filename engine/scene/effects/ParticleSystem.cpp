@@ -136,6 +136,7 @@ bool ParticleSystem::load(const std::string& file, const std::string& text) {
 
     float max = 0;
     number(doc, "maxParticles", max);
+    if (max < 1) fail("particle file {} needs maxParticles above 0", file);
     setTotalParticles(static_cast<int>(max));
     number(doc, "duration", duration_);
     number(doc, "life", life_);

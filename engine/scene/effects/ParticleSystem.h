@@ -2,9 +2,9 @@
 // Particles drawn as textured quads in one batch: an emitter sends them out at a rate for a while or
 // for ever, and each one lives, moves, grows, turns and changes colour on its own.
 //
-// A particle file (under a ".plist" name) is JSON of our own; docs/assets.md gives the whole format:
+// A particle file (under a ".plist" name) is JSON of our own, for example:
 //   {
-//     "maxParticles": 60, "duration": -1, "emissionRate": 30,   // -1: endless; rate per second
+//     "maxParticles": 60, "duration": -1, "emissionRate": 30,
 //     "positionType": "free", "blend": "additive", "texture": "merge/images/effect/spark.png",
 //     "life": 1.2, "lifeVar": 0.3, "angle": 90, "angleVar": 20,
 //     "position": [0, 0], "positionVar": [40, 0],
@@ -12,12 +12,20 @@
 //     "startColor": [255, 240, 160, 255], "endColor": [255, 120, 40, 0], "endColorVar": [0, 40, 0, 0],
 //     "gravity": {"gravity": [0, -300], "speed": 200, "speedVar": 50, "radialAccel": 0, "tangentialAccel": 0}
 //   }
-// "gravity" or "radius" (startRadius, endRadius, rotatePerSecond, each with a "...Var") chooses the
-// mode. Every value has a default and most a "...Var" (a random spread of plus or minus that much);
-// an unknown key is reported by name. The texture is a frame of a loaded sheet or an image file.
+// Top-level keys: maxParticles (required, above 0); duration (seconds, -1 endless; default -1);
+// emissionRate (per second; default maxParticles / life); positionType ("free", "relative" or
+// "grouped"; default free); blend ("additive" or "normal"; default normal); texture (a frame of a
+// loaded sheet, else an image file by asset name or beside the particle file; default a soft dot);
+// life, angle, startSize, endSize (-1: the start size), startSpin, endSpin, each with a "...Var";
+// position and positionVar ([x, y]); startColor, endColor and their "...Var" ([r, g, b, a], 0..255).
+// Exactly one of two objects sets the mode: "gravity" (gravity [x, y], speed, radialAccel,
+// tangentialAccel, each with a "...Var", and rotationIsDir true or false) or "radius" (startRadius,
+// endRadius (-1: the start radius), rotatePerSecond, each with a "...Var"). Without either the mode is
+// gravity with everything 0. A "...Var" is a random spread of plus or minus that much. Unknown keys and
+// values of the wrong type are reported by name; the rest of the file still applies.
 //
 // Units: design units and seconds; angles in degrees counter-clockwise from +x (90 is up); spins in
-// degrees clockwise, like node rotation; colours 0..255, not premultiplied.
+// degrees clockwise, like node rotation; colours not premultiplied.
 
 #include <random>
 #include <string>

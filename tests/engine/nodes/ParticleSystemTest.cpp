@@ -42,6 +42,7 @@ TEST_F(ParticleSystemTest, AFileBurstAppearsDiesAndRemovesItself) {
     system->setPosition(360, 640);
     system->setAutoRemoveOnFinish(true);
     scene->addChild(system);
+    WeakRef<ParticleSystem> watch(system);
     director->runWithScene(scene);
     frame();
     EXPECT_GT(system->getParticleCount(), 0u);
@@ -49,7 +50,8 @@ TEST_F(ParticleSystemTest, AFileBurstAppearsDiesAndRemovesItself) {
     EXPECT_TRUE(dark(360, 800));
     for (int i = 0; i < 45; ++i)
         frame();
-    EXPECT_EQ(system->getParent(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_FALSE(watch);  // removed, and nobody else held it
     EXPECT_TRUE(dark(360, 640));
     std::remove(path.c_str());
 }
