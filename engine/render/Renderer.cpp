@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"
@@ -25,6 +26,12 @@ struct Renderer::Target {
 namespace {
 // The most vertices one draw call can address with 16-bit indices.
 constexpr size_t kMaxBatchVertices = 65535;
+
+// Looked up by name: made once so that drawing allocates nothing.
+const std::string& defaultProgramName() {
+    static const std::string name = Program::DEFAULT;
+    return name;
+}
 
 const char* const kWithoutGreyFragment = R"(precision mediump float;
 varying vec2 v_texCoord;
@@ -85,7 +92,7 @@ void Renderer::setupState() {
 
 Program* Renderer::defaultProgram() {
     if (!default_) {
-        default_ = ProgramCache::getInstance()->get(Program::DEFAULT);
+        default_ = ProgramCache::getInstance()->get(defaultProgramName());
         if (!defaultWithoutGrey_)
             defaultWithoutGrey_ = Program::create(Program::defaultVertexSource(), kWithoutGreyFragment);
     }
