@@ -14,14 +14,16 @@ constexpr float kTwoPi = 6.28318530717959f;
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* p = makeAutoreleased<ProgressTimer>();
     p->init();
-    p->setAnchorPoint({0.5f, 0.5f});
     p->setSprite(sprite);
     return p;
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     sprite_ = sprite;
-    if (sprite) setContentSize(sprite->getContentSize());
+    if (!sprite) return;
+    // Put in the sprite's place with its position and scale, the timer covers what the sprite did.
+    setContentSize(sprite->getContentSize());
+    setAnchorPoint(sprite->getAnchorPoint());
 }
 
 void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.f, 100.f); }

@@ -3,7 +3,7 @@
 // from a midpoint (bar). The percentage runs 0..100.
 //
 // The timer takes the sprite's frame, flips and blend function; the sprite itself is not drawn. The
-// timer's content size is the sprite's, and its colour and opacity tint the sprite's own.
+// timer takes the sprite's content size and anchor point, and its colour and opacity tint the sprite's own.
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
