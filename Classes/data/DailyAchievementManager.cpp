@@ -71,7 +71,8 @@ void DailyAchievementManager::updateDailyAchieve(DailyAchievementId id, int n) {
 }
 
 void DailyAchievementManager::resetAllTasks() {
-    for (DailyAchievement& entry : achievements) entry.clear();
+    for (DailyAchievement& entry : achievements)
+        entry.clear();
     save();
 }
 

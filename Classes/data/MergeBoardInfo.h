@@ -34,11 +34,11 @@ struct MergeItemInfo {
 
 /// One cell of a layout.
 struct MergeCellInfo {
-    bool valid = false;     // the position belongs to the playing field
-    int32_t region = 0;     // locked and unlocked as a whole
+    bool valid = false;        // the position belongs to the playing field
+    int32_t region = 0;        // locked and unlocked as a whole
     int32_t cloudVariant = 0;  // the cloud picture over the cell while its region is locked
-    bool active = true;     // false: the cell starts grey until the board activates it
-    int32_t cellTag = 0;    // chooses the cell's plate picture
+    bool active = true;        // false: the cell starts grey until the board activates it
+    int32_t cellTag = 0;       // chooses the cell's plate picture
 
     MergeCellInfo() = default;
     MergeCellInfo(bool valid_, int region_, int cloudVariant_, bool active_, int cellTag_)

@@ -81,17 +81,20 @@ void MergeGameData::load(bool firstLoad) {
     wandNumber = std::max(kv.getIntegerForKey("wn", 0), 0);
     wandCount = std::clamp(kv.getIntegerForKey("wc", 0), 0, wandNumber);
     temporalWandTime = readTime("wt");
-    for (int i = 0; i < ANIMAL_COUNT; ++i) foodCounts[i] = std::max(kv.getIntegerForKey(key("foo", i + 1), 0), 0);
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
+        foodCounts[i] = std::max(kv.getIntegerForKey(key("foo", i + 1), 0), 0);
     lastShopbuildingSilverBoxtime = readTime("lbst");
     lastShopEnergyFreeTime = readTime("lseft");
     energyAdsCountToday = std::max(kv.getIntegerForKey("eact", 0), 0);
     energyWithCoinCountToday = std::max(kv.getIntegerForKey("ewcct", 0), 0);
     lastLotteryResetTime = readTime("llrt");
-    for (int i = 0; i < LOTTERY_SLOTS; ++i) lotteryLastElected[i] = kv.getBoolForKey(key("lle", i), false);
+    for (int i = 0; i < LOTTERY_SLOTS; ++i)
+        lotteryLastElected[i] = kv.getBoolForKey(key("lle", i), false);
     dailyActCount = std::clamp(kv.getIntegerForKey("dac", 0), 0, MAX_DAILY_ACT);
     weeklyActCount = std::max(kv.getIntegerForKey("wac", 0), 0);
     weekStartTime = readTime("walt");
-    for (int i = 0; i < DAILY_ACTIVITY_REWARDS; ++i) activityChecked[i] = kv.getBoolForKey(key("acd", i), false);
+    for (int i = 0; i < DAILY_ACTIVITY_REWARDS; ++i)
+        activityChecked[i] = kv.getBoolForKey(key("acd", i), false);
     for (int i = 0; i < WEEKLY_ACTIVITY_REWARDS; ++i) {
         weeklyActivityChecked[i] = kv.getBoolForKey(key("wacd", i), false);
     }
@@ -101,14 +104,16 @@ void MergeGameData::load(bool firstLoad) {
     signInDays = std::max(kv.getIntegerForKey("csd", 0), 0);
     lastSignInTime = readTime("lst");
     topUnlockedAnimal = std::clamp(kv.getIntegerForKey("tua", 0), 0, ANIMAL_COUNT);
-    for (int i = 0; i < ANIMAL_COUNT; ++i) castleActivated[i] = kv.getBoolForKey(key("ca", i + 1), false);
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
+        castleActivated[i] = kv.getBoolForKey(key("ca", i + 1), false);
     readUnlockString("ituns", itemUnlockStates, ITEM_UNLOCK_STATES);
     readUnlockString("ituns2", itemUnlockStates2, ITEM_UNLOCK_STATES2);
     magicPercent = kv.getIntegerForKey("mp", 0);
     firstTutorialEnded = kv.getBoolForKey("fte", false);
     dragonActivityStartTime = readTime("dst");
     dragonGiftPurchased = kv.getBoolForKey("dgp", false);
-    for (int i = 0; i < DRAGON_GIFTS; ++i) dragonGiftClaimed[i] = kv.getBoolForKey(key("dgc", i), false);
+    for (int i = 0; i < DRAGON_GIFTS; ++i)
+        dragonGiftClaimed[i] = kv.getBoolForKey(key("dgc", i), false);
 
     // A player who skipped the tutorial starts with full energy.
     if (firstLoad && kv.getBoolForKey("tutorialskip", false)) {
@@ -139,7 +144,8 @@ void MergeGameData::clear() {
     std::fill(std::begin(foodCounts), std::end(foodCounts), 0);
     levelUpCallback = expCallback = powerCallback = goldCallback = diamondCallback = nullptr;
     wandCallback = unlockStateCallback = nullptr;
-    for (auto& callback : foodCallbacks) callback = nullptr;
+    for (auto& callback : foodCallbacks)
+        callback = nullptr;
     dailyActCallback = nullptr;
     std::fill(std::begin(activityChecked), std::end(activityChecked), false);
     std::fill(std::begin(weeklyActivityChecked), std::end(weeklyActivityChecked), false);
@@ -173,12 +179,15 @@ void MergeGameData::save() {
     kv.setIntegerForKey("wn", wandNumber);
     kv.setIntegerForKey("wc", wandCount);
     writeTime("wt", temporalWandTime);
-    for (int i = 0; i < ANIMAL_COUNT; ++i) kv.setIntegerForKey(key("foo", i + 1), foodCounts[i]);
-    for (int i = 0; i < DAILY_ACTIVITY_REWARDS; ++i) kv.setBoolForKey(key("acd", i), activityChecked[i]);
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
+        kv.setIntegerForKey(key("foo", i + 1), foodCounts[i]);
+    for (int i = 0; i < DAILY_ACTIVITY_REWARDS; ++i)
+        kv.setBoolForKey(key("acd", i), activityChecked[i]);
     writeTime("lbst", lastShopbuildingSilverBoxtime);
     writeTime("lseft", lastShopEnergyFreeTime);
     writeTime("llrt", lastLotteryResetTime);
-    for (int i = 0; i < LOTTERY_SLOTS; ++i) kv.setBoolForKey(key("lle", i), lotteryLastElected[i]);
+    for (int i = 0; i < LOTTERY_SLOTS; ++i)
+        kv.setBoolForKey(key("lle", i), lotteryLastElected[i]);
     kv.setIntegerForKey("dac", dailyActCount);
     kv.setIntegerForKey("wac", weeklyActCount);
     writeTime("walt", weekStartTime);
@@ -193,14 +202,16 @@ void MergeGameData::save() {
     kv.setBoolForKey("pts", playTutorialShown);
     writeTime("dst", dragonActivityStartTime);
     kv.setBoolForKey("dgp", dragonGiftPurchased);
-    for (int i = 0; i < DRAGON_GIFTS; ++i) kv.setBoolForKey(key("dgc", i), dragonGiftClaimed[i]);
+    for (int i = 0; i < DRAGON_GIFTS; ++i)
+        kv.setBoolForKey(key("dgc", i), dragonGiftClaimed[i]);
     kv.flush();
 }
 
 void MergeGameData::clearHandlers() {
     levelUpCallback = expCallback = powerCallback = goldCallback = diamondCallback = nullptr;
     wandCallback = unlockStateCallback = nullptr;
-    for (auto& callback : foodCallbacks) callback = nullptr;
+    for (auto& callback : foodCallbacks)
+        callback = nullptr;
     dailyActCallback = nullptr;
     // The managers' callbacks point into the same scene and bars.
     if (TaskManager::_instance) TaskManager::_instance->clearHandlers();
@@ -524,7 +535,8 @@ void MergeGameData::resetDragonActivityStartTime(int64_t t) {
     kv.setIntegerForKey("cr2", 0);
     kv.setIntegerForKey("ex2", 0);
     kv.setBoolForKey("dgp", false);
-    for (int i = 0; i < DRAGON_GIFTS; ++i) kv.setBoolForKey(key("dgc", i), false);
+    for (int i = 0; i < DRAGON_GIFTS; ++i)
+        kv.setBoolForKey(key("dgc", i), false);
     kv.setStringForKey("ituns2", itemUnlockStates2);
     kv.flush();
 }

@@ -20,8 +20,8 @@
 
 /// Experience needed to leave crown level L, at index L - 1 (the 41st entry is never reached).
 constexpr std::array<int32_t, 41> gExpLevelSteps = {
-    20,   50,   50,   100,  150,  150,  450,  550,  650,  750,  900,  1100, 1200, 1400,
-    1500, 1650, 1850, 1750, 1900, 2050, 2200, 2450, 2600, 2800, 3000, 3200, 3400, 3700,
+    20,   50,   50,   100,  150,  150,  450,  550,  650,  750,  900,  1100,  1200,    1400,
+    1500, 1650, 1850, 1750, 1900, 2050, 2200, 2450, 2600, 2800, 3000, 3200,  3400,    3700,
     4000, 4300, 4600, 5000, 5500, 6000, 6500, 7700, 8400, 9100, 9800, 10500, 11500000};
 /// Experience needed to leave dragon level L, at index L.
 constexpr std::array<int32_t, 10> gDragonExpLevelSteps = {10, 30, 100, 300, 600, 1000, 2000, 3500, 5000, 10000};

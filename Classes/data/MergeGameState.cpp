@@ -105,7 +105,8 @@ MergeGameStateBase::MergeGameStateBase() = default;
 MergeGameStateBase::~MergeGameStateBase() { clearBubbles(); }
 
 void MergeGameStateBase::clearBubbles() {
-    for (BubbleState* bubble : bubbles) delete bubble;
+    for (BubbleState* bubble : bubbles)
+        delete bubble;
     bubbles.clear();
 }
 
@@ -121,7 +122,8 @@ void MergeGameStateBase::initWithInfo(int number, const MergeBoardInfo& info) {
     gameNumber = number;
     boardInfo = info;
     for (int r = 0; r < boardInfo.rows; ++r) {
-        for (int c = 0; c < boardInfo.cols; ++c) currentItems[r][c] = info.itemInfos[r][c];
+        for (int c = 0; c < boardInfo.cols; ++c)
+            currentItems[r][c] = info.itemInfos[r][c];
     }
     region = 1;
     unlockedRegions.clear();
@@ -173,7 +175,8 @@ std::string MergeGameStateBase::toJson() {
 
     json += ",\"active\":\"";
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) json += boardInfo.cellInfos[r][c].active ? '1' : '0';
+        for (int c = 0; c < cols; ++c)
+            json += boardInfo.cellInfos[r][c].active ? '1' : '0';
     }
     json += "\",\"items\":[";
     for (int r = 0; r < rows; ++r) {
@@ -307,7 +310,8 @@ void MergeGameStateBase::read(const rapidjson::Document& doc) {
         // Files of the older form keep a whole grid of times.
         const Value& times = *member(doc, "times");
         for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < cols; ++c) setTime(r, c, number32(times[r][c]));
+            for (int c = 0; c < cols; ++c)
+                setTime(r, c, number32(times[r][c]));
         }
     }
 
@@ -338,7 +342,8 @@ engine::Vec2 MergeGameStateBase::getRegionCenterPos(int number) {
     }
     if (cells.empty() || !board) return {0, 0};
     engine::Vec2 sum{0, 0};
-    for (const pro::IntVec2& pos : cells) sum += board->getCellPos(pos);
+    for (const pro::IntVec2& pos : cells)
+        sum += board->getCellPos(pos);
     return sum / static_cast<float>(cells.count);
 }
 
@@ -352,8 +357,7 @@ MergeItemInfo MergeGameStateBase::getItemInfo(int row, int col) const {
     return currentItems[row][col];
 }
 
-int MergeGameStateBase::getCellInfos(const std::function<bool(MergeCellInfo&)>& filter,
-                                     pro::List<pro::IntVec2>& out) {
+int MergeGameStateBase::getCellInfos(const std::function<bool(MergeCellInfo&)>& filter, pro::List<pro::IntVec2>& out) {
     int added = 0;
     for (int r = 0; r < boardInfo.rows; ++r) {
         for (int c = 0; c < boardInfo.cols; ++c) {
@@ -422,7 +426,8 @@ bool MergeGameState1::loadMore(const rapidjson::Document& doc) {
     animal = readInt(doc, "animal");
     if (!isAnimalIndex(animal)) animal = 0;
     if (const Value* scores = member(doc, "cascores")) {
-        for (int i = 0; i < ANIMAL_COUNT; ++i) castleScores[i] = std::max((*scores)[i].GetInt(), 0);
+        for (int i = 0; i < ANIMAL_COUNT; ++i)
+            castleScores[i] = std::max((*scores)[i].GetInt(), 0);
     }
     witchLevel = std::max(readInt(doc, "wtlevel"), 0);
     witchLife = std::max(readInt(doc, "wtlife"), -1);

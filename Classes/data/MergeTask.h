@@ -31,19 +31,19 @@ constexpr bool isTaskId(int id) { return id >= TASK_USE_WANDS && id < TASK_ID_CO
 
 /// Display keys of the tasks, by id.
 constexpr const char* gTaskNames[TASK_ID_COUNT] = {
-    "Use wands",       "Make new bulidings", "Get magic props",   "Collect food",     "Get one crop",
-    "Feeding animals", "Open chests",        "Collect gold",      "Merge objects",    "Merge 5 objects",
-    "Attack the witch", "Defeat the witch",  "Discover new items", "Save animal"};
+    "Use wands",        "Make new bulidings", "Get magic props",    "Collect food",  "Get one crop",
+    "Feeding animals",  "Open chests",        "Collect gold",       "Merge objects", "Merge 5 objects",
+    "Attack the witch", "Defeat the witch",   "Discover new items", "Save animal"};
 
 /// The two bonuses a finished task pays, by id: {type, amount, type, amount}; gold, then experience.
 constexpr int32_t gTaskBonus[TASK_ID_COUNT][4] = {
-    {BONUS_GOLD, 10, BONUS_EXPERIENCE, 5},   {BONUS_GOLD, 5, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 2, BONUS_EXPERIENCE, 10},   {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 15, BONUS_EXPERIENCE, 15},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 100, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 100, BONUS_EXPERIENCE, 20}};
+    {BONUS_GOLD, 10, BONUS_EXPERIENCE, 5},  {BONUS_GOLD, 5, BONUS_EXPERIENCE, 10},
+    {BONUS_GOLD, 2, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},
+    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},
+    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},
+    {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 15, BONUS_EXPERIENCE, 15},
+    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 100, BONUS_EXPERIENCE, 10},
+    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 100, BONUS_EXPERIENCE, 20}};
 
 /// A task line holds at most this many characters.
 constexpr int TASK_LINE_SIZE = 255;

@@ -15,6 +15,6 @@ void notify(const F& callback, Args... args) {
 
 /// a + b, held inside the 32-bit range instead of wrapping.
 constexpr int32_t addSaturated(int32_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

@@ -60,7 +60,8 @@ void RewardManager::save() {
 
 void RewardManager::clear() {
     for (int i = 0; i < REWARD_GOAL_COUNT; ++i) {
-        for (const char* prefix : {"rt", "rc", "rb"}) store().deleteValueForKey(key(prefix, i));
+        for (const char* prefix : {"rt", "rc", "rb"})
+            store().deleteValueForKey(key(prefix, i));
     }
     store().flush();
 }

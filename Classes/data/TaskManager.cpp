@@ -46,9 +46,8 @@ bool MergeTask::parse(const char* text) {
         at = end;
     }
     constexpr long long INT_TOP = INT32_MAX;
-    if (v[0] < 0 || v[0] >= TASK_ID_COUNT || v[1] < 0 ||
-        v[1] >= MERGE_ITEM_TYPE_COUNT || v[2] < 0 || v[2] > ANIMAL_COUNT || v[3] < 0 || v[3] > INT_TOP ||
-        v[4] < 1 || v[4] > INT_TOP || v[5] < 0 || v[5] > INT_TOP) {
+    if (v[0] < 0 || v[0] >= TASK_ID_COUNT || v[1] < 0 || v[1] >= MERGE_ITEM_TYPE_COUNT || v[2] < 0 ||
+        v[2] > ANIMAL_COUNT || v[3] < 0 || v[3] > INT_TOP || v[4] < 1 || v[4] > INT_TOP || v[5] < 0 || v[5] > INT_TOP) {
         return false;
     }
     id = static_cast<TASK_ID>(v[0]);
@@ -113,12 +112,13 @@ int countUnlocked(const MergeKind& kind) {
     MergeBoardBase* board = runningBoard();
     if (!board) return 0;
     return board->getUnlockedCellsAndItems(
-        [&](MergeCell*, MergeItem* item) { return item && sameItem(board->getItemInfo(item).toKind(), kind); },
-        nullptr, nullptr);
+        [&](MergeCell*, MergeItem* item) { return item && sameItem(board->getItemInfo(item).toKind(), kind); }, nullptr,
+        nullptr);
 }
 
 int countSame(const pro::List<MergeKind>& kinds, const MergeKind& kind) {
-    return static_cast<int>(std::count_if(kinds.begin(), kinds.end(), [&](const MergeKind& k) { return sameItem(k, kind); }));
+    return static_cast<int>(
+        std::count_if(kinds.begin(), kinds.end(), [&](const MergeKind& k) { return sameItem(k, kind); }));
 }
 
 /// Two uses for a few producers, up to five for more.
@@ -185,12 +185,14 @@ void TaskManager::load() {
 }
 
 void TaskManager::save() {
-    for (int slot = 0; slot < TASK_SLOTS; ++slot) store().setStringForKey(lineKey(slot), tasks[slot].serialize());
+    for (int slot = 0; slot < TASK_SLOTS; ++slot)
+        store().setStringForKey(lineKey(slot), tasks[slot].serialize());
     store().flush();
 }
 
 void TaskManager::clear() {
-    for (int slot = 0; slot < TASK_SLOTS; ++slot) store().deleteValueForKey(lineKey(slot));
+    for (int slot = 0; slot < TASK_SLOTS; ++slot)
+        store().deleteValueForKey(lineKey(slot));
     store().flush();
 }
 
@@ -206,7 +208,8 @@ void TaskManager::checkError() {
 }
 
 bool TaskManager::hasUnfinished(TASK_ID id) const {
-    return std::any_of(std::begin(tasks), std::end(tasks), [id](const MergeTask& t) { return t.id == id && !t.isDone(); });
+    return std::any_of(std::begin(tasks), std::end(tasks),
+                       [id](const MergeTask& t) { return t.id == id && !t.isDone(); });
 }
 
 TASK_ID TaskManager::generateNewId() {
@@ -313,7 +316,8 @@ void TaskManager::removeTask(int slot) {
 }
 
 int TaskManager::getValidTaskCount() const {
-    return static_cast<int>(std::count_if(std::begin(tasks), std::end(tasks), [](const MergeTask& t) { return t.isValid(); }));
+    return static_cast<int>(
+        std::count_if(std::begin(tasks), std::end(tasks), [](const MergeTask& t) { return t.isValid(); }));
 }
 
 int TaskManager::findTask(TASK_ID id, MergeTask* out) const {

@@ -59,8 +59,8 @@ public:
     /// One of the four above by bonus type; any other type does nothing.
     virtual void addBonusWithEffect(MergeBonusType type, int amount, const engine::Vec2& from, bool onTop) = 0;
     /// count icons of a sprite frame fly from one position to another; onArrive runs when the last lands.
-    virtual void addCollectEffect(const std::string& frame, int count, const engine::Vec2& from,
-                                  const engine::Vec2& to, const std::function<void()>& onArrive, bool onTop) = 0;
+    virtual void addCollectEffect(const std::string& frame, int count, const engine::Vec2& from, const engine::Vec2& to,
+                                  const std::function<void()>& onArrive, bool onTop) = 0;
     /// Moves a node onto one of the scene's effect layers, keeping its world position.
     virtual void addEffect(engine::Node* node, bool onTop) = 0;
     /// Runs the tutorial for the current step; callers raise the step first.

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "board/MergeBoardBase.h"
@@ -71,7 +71,8 @@ public:
     engine::Vec2 getViewPosition() const override { return view; }
     float getViewScale() const override { return zoom; }
     void forEachBubble(const std::function<void(engine::Vec2, const pro::List<MergeKind>&)>& fn) override {
-        for (auto& [at, contents] : bubbles) fn(at, contents);
+        for (auto& [at, contents] : bubbles)
+            fn(at, contents);
     }
     int getCastleScore(int r, int c) override { return cells.count({r, c}) ? cells[{r, c}].castleScore : 0; }
     bool getWitch(int& level, int& life) override {
@@ -137,9 +138,9 @@ public:
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("hoofhaven-data-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("hoofhaven-data-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::FileUtils::getInstance()->setWritablePath(dir.string());

@@ -40,8 +40,7 @@ TEST(MergeCellInfoTest, PackedCellsReadTheirBits) {
         int region, cloud, tag;
     };
     for (auto [packed, valid, active, region, cloud, tag] : {
-             Case{0x05020301, true, true, 3, 2, 5},
-             Case{3, true, false, 0, 0, 0},
+             Case{0x05020301, true, true, 3, 2, 5}, Case{3, true, false, 0, 0, 0},
              Case{0x00210101, true, true, 1, 1, 0},  // bit 21 is ignored
              Case{0, false, true, 0, 0, 0},
              Case{0xFF0FFFFC, false, true, 255, 15, 255},  // bits 2..7 ignored, the tag read without sign
@@ -83,7 +82,8 @@ TEST(MergeBoardInfoTest, LayoutsAreClampedAndCutToTheirSize) {
     std::string grid = "[";
     for (int r = 0; r < 100; ++r) {
         grid += r ? ",[" : "[";
-        for (int c = 0; c < 50; ++c) grid += c ? ",1" : "1";
+        for (int c = 0; c < 50; ++c)
+            grid += c ? ",1" : "1";
         grid += "]";
     }
     grid += "]";
@@ -105,11 +105,11 @@ TEST(MergeBoardInfoTest, ABrokenLayoutReadsAsAnEmptyBoard) {
     for (const char* text : {
              "", "not json", "[1,2]", R"({"rows":"2","cols":1,"map":[[1],[1]],"layout":[[1],[1]]})",
              R"({"rows":2.5,"cols":1,"map":[[1],[1]],"layout":[[1],[1]]})",
-             R"({"rows":2,"cols":1,"map":[[1]],"layout":[[1],[1]]})",        // a row short
+             R"({"rows":2,"cols":1,"map":[[1]],"layout":[[1],[1]]})",            // a row short
              R"({"rows":2,"cols":2,"map":[[1,1],[1]],"layout":[[1,1],[1,1]]})",  // a column short
-             R"({"rows":1,"cols":1,"map":[[1]]})",                                 // no layout
-             R"({"rows":1,"cols":1,"map":[["1"]],"layout":[[1]]})",                // not an integer
-             R"({"rows":1,"cols":1,"map":[[1]],"layout":[[4294967296]]})",         // beyond 32 bits
+             R"({"rows":1,"cols":1,"map":[[1]]})",                               // no layout
+             R"({"rows":1,"cols":1,"map":[["1"]],"layout":[[1]]})",              // not an integer
+             R"({"rows":1,"cols":1,"map":[[1]],"layout":[[4294967296]]})",       // beyond 32 bits
          }) {
         info->initWithText(R"({"rows":1,"cols":1,"map":[[1]],"layout":[[9]]})");
         ASSERT_TRUE(info->cellInfos[0][0].valid);

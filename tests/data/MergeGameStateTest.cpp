@@ -24,8 +24,8 @@ protected:
         // Rows 0 and 2 are region 1, row 1 region 2; (0, 2) is not a cell, (2, 1) starts inactive.
         layout = std::make_unique<MergeBoardInfo>();
         layout->initWithText(R"({"rows":3,"cols":3,"map":[[257,257,0],[513,513,513],[257,259,257]],
-            "layout":[[)" + std::to_string(GOLD1) + ",0,0],[" + std::to_string(DIAMOND1) + ",0,0],[0,0," +
-                             std::to_string(FOOD2) + "]]}");
+            "layout":[[)" + std::to_string(GOLD1) +
+                             ",0,0],[" + std::to_string(DIAMOND1) + ",0,0],[0,0," + std::to_string(FOOD2) + "]]}");
         state = fresh();
     }
 
@@ -70,18 +70,19 @@ TEST_F(StateTest, AFreshStateStandsOnRegionOne) {
     EXPECT_EQ(state->witchLevel, 0);
     EXPECT_EQ(state->witchLife, -1);
     EXPECT_EQ(state->witchPosition, MergeGameState1::witchStartPos);
-    for (int score : state->castleScores) EXPECT_EQ(score, 0);
+    for (int score : state->castleScores)
+        EXPECT_EQ(score, 0);
     EXPECT_EQ(state->lastTime, data_test::SATURDAY_NOON);
     EXPECT_EQ(state->getItemInfo(2, 2).getNumber(), FOOD2);
 }
 
 TEST_F(StateTest, ASaveWritesOneCompactLineAndLoadsBack) {
-    board.put(0, 0, {ITEM_GOLD, 0, 1});                 // as in the layout: -1
-    board.put(0, 1, {ITEM_HOUSE, 1, 2, 0, 35});         // new, with a running timer
-    board.put(2, 0, {ITEM_TREE, 1, 1});                 // new
-    board.put(2, 1, {ITEM_HOUSE, 1, 6, 1});             // the castle of animal 1
+    board.put(0, 0, {ITEM_GOLD, 0, 1});          // as in the layout: -1
+    board.put(0, 1, {ITEM_HOUSE, 1, 2, 0, 35});  // new, with a running timer
+    board.put(2, 0, {ITEM_TREE, 1, 1});          // new
+    board.put(2, 1, {ITEM_HOUSE, 1, 6, 1});      // the castle of animal 1
     board.at(2, 1).active = false;
-    board.at(2, 1).castleScore = 81;                     // and the layout's food at (2, 2) is gone: 0
+    board.at(2, 1).castleScore = 81;  // and the layout's food at (2, 2) is gone: 0
     board.view = {-0.004f, 12.5f};
     board.zoom = 1.2345f;
     pro::List<MergeKind> contents;
@@ -93,11 +94,12 @@ TEST_F(StateTest, ASaveWritesOneCompactLineAndLoadsBack) {
     board.witchLife = 3;
     state->save();
 
-    EXPECT_EQ(fileText(),
-              R"({"region":1,"unlocked":[1],"scale":1.23,"posx":-0.00,"posy":12.50,"active":"111111101",)"
-              R"("items":[[-1,131333,0],[0,0,0],[65798,17170693,0]],"times2":[0,1,35],)"
-              R"("bubbles":[{"x":10.00,"y":20.00,"contents":[131081,-49872379]}],"lasttime":1709985600,)"
-              R"("animal":0,"cascores":[81,0,0,0,0,0,0,0,0,0,0],"wtlevel":2,"wtlife":3,"wtposx":-500.00,"wtposy":640.00})");
+    EXPECT_EQ(
+        fileText(),
+        R"({"region":1,"unlocked":[1],"scale":1.23,"posx":-0.00,"posy":12.50,"active":"111111101",)"
+        R"("items":[[-1,131333,0],[0,0,0],[65798,17170693,0]],"times2":[0,1,35],)"
+        R"("bubbles":[{"x":10.00,"y":20.00,"contents":[131081,-49872379]}],"lasttime":1709985600,)"
+        R"("animal":0,"cascores":[81,0,0,0,0,0,0,0,0,0,0],"wtlevel":2,"wtlife":3,"wtposx":-500.00,"wtposy":640.00})");
 
     auto loaded = fresh();
     ASSERT_TRUE(loaded->load());
@@ -131,8 +133,8 @@ TEST_F(StateTest, UnlockedRegionsTimesAndOlderFiles) {
     writeFile(R"({"region":2,"unlocked":[1,2],)" + active +
               R"("items":[[0,-1,-1],[9,-1,9],[-1,-1,-1]],"times2":[1,0,35,2,2],"wtlevel":4})");
     ASSERT_TRUE(state->load());
-    EXPECT_EQ(state->getItemInfo(0, 0).type, ITEM_NONE);     // removed
-    EXPECT_EQ(state->getItemInfo(1, 0).type, ITEM_GOLD);     // region 2 is open now
+    EXPECT_EQ(state->getItemInfo(0, 0).type, ITEM_NONE);  // removed
+    EXPECT_EQ(state->getItemInfo(1, 0).type, ITEM_GOLD);  // region 2 is open now
     EXPECT_EQ(state->getItemInfo(1, 0).time, 35);
     EXPECT_EQ(state->getItemInfo(2, 2).getNumber(), FOOD2);  // -1: the layout's item
     EXPECT_EQ(state->getItemInfo(2, 2).time, 0);             // the incomplete triple is ignored
@@ -175,16 +177,22 @@ TEST_F(StateTest, ADamagedFileIsKeptAsideAndTheFreshStateStays) {
     const std::string grid = R"("items":[[0,0,0],[0,0,0],[0,0,0]],)";
     const std::string good = R"("active":"111111111",)" + grid + R"("times2":[])";
     for (const std::string& text : std::vector<std::string>{
-             std::string("nonsense"), std::string(""), std::string("[]"),
-             R"({"active":"11",)" + grid + R"("times2":[]})",                               // active too short
-             R"({"active":"111111111","times2":[]})",                                       // no items
-             R"({"active":"111111111","items":[[0,0,0],[0,0],[0,0,0]],"times2":[]})",    // a row short
-             R"({"active":"111111111",)" + grid + "\"region\":0}",                         // no times at all
-             "{\"region\":\"1\"," + good + "}", "{" + good + ",\"unlocked\":[1.5]}",
+             std::string("nonsense"),
+             std::string(""),
+             std::string("[]"),
+             R"({"active":"11",)" + grid + R"("times2":[]})",                          // active too short
+             R"({"active":"111111111","times2":[]})",                                  // no items
+             R"({"active":"111111111","items":[[0,0,0],[0,0],[0,0,0]],"times2":[]})",  // a row short
+             R"({"active":"111111111",)" + grid + "\"region\":0}",                     // no times at all
+             "{\"region\":\"1\"," + good + "}",
+             "{" + good + ",\"unlocked\":[1.5]}",
              R"({"active":"111111111",)" + grid + R"("times2":[1,"a"]})",
-             "{" + good + ",\"bubbles\":[1]}", "{" + good + ",\"bubbles\":[{\"contents\":[\"x\"]}]}",
-             "{" + good + ",\"lasttime\":1.5}", "{" + good + ",\"cascores\":[1,2]}",
-             "{" + good + ",\"wtlife\":\"x\"}", "{" + good + ",\"scale\":\"big\"}",
+             "{" + good + ",\"bubbles\":[1]}",
+             "{" + good + ",\"bubbles\":[{\"contents\":[\"x\"]}]}",
+             "{" + good + ",\"lasttime\":1.5}",
+             "{" + good + ",\"cascores\":[1,2]}",
+             "{" + good + ",\"wtlife\":\"x\"}",
+             "{" + good + ",\"scale\":\"big\"}",
          }) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
