@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "data/DataHelpers.h"
 #include "data/MergeGameData.h"
-#include "data/Notify.h"
 #include "engine/storage/KeyValueStore.h"
 
 DailyAchievementManager* DailyAchievementManager::_instance = nullptr;

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "data/DailyAchievementManager.h"
-#include "data/Notify.h"
+#include "data/DataHelpers.h"
 #include "data/RewardManager.h"
 #include "data/TaskManager.h"
 #include "engine/core/Clock.h"
@@ -25,7 +25,7 @@ std::string key(const char* prefix, int i) { return prefix + std::to_string(i); 
 /// Times are decimal text; absent or unreadable text reads 0.
 int64_t readTime(const std::string& name) {
     std::string text = store().getStringForKey(name, "0");
-    return std::strtoll(text.c_str(), nullptr, 10);
+    return clampStoredTime(std::strtoll(text.c_str(), nullptr, 10));
 }
 void writeTime(const std::string& name, int64_t t) { store().setStringForKey(name, std::to_string(t)); }
 
@@ -777,7 +777,8 @@ GameData::~GameData() {
 
 int GameData::getLastRateAbsDays() {
     if (!store().hasKey("time_rate")) return 7;
-    return static_cast<int>((engine::now() - store().getInt64ForKey("time_rate")) / 86400);
+    int64_t since = engine::now() - clampStoredTime(store().getInt64ForKey("time_rate"));
+    return static_cast<int>(std::clamp<int64_t>(since / 86400, INT32_MIN, INT32_MAX));
 }
 
 void GameData::setRateAbsDays() {

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "board/MergeBoardBase.h"
+#include "data/DataHelpers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -329,7 +330,7 @@ void MergeGameStateBase::read(const rapidjson::Document& doc) {
         }
     }
     const Value* last = member(doc, "lasttime");
-    lastTime = last ? last->GetInt64() : 0;
+    lastTime = last ? clampStoredTime(last->GetInt64()) : 0;
 }
 
 engine::Vec2 MergeGameStateBase::getRegionCenterPos(int number) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "data/DataHelpers.h"
 #include "data/MergeGameData.h"
-#include "data/Notify.h"
 #include "engine/storage/KeyValueStore.h"
 
 RewardManager* RewardManager::_instance = nullptr;

@@ -6,9 +6,9 @@
 
 #include "board/MergeBoardBase.h"
 #include "data/DailyAchievementManager.h"
+#include "data/DataHelpers.h"
 #include "data/ItemLevelLimits.h"
 #include "data/MergeGameData.h"
-#include "data/Notify.h"
 #include "data/RewardManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "pro/Math.h"

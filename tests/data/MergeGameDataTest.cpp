@@ -43,6 +43,8 @@ TEST_F(DataTest, LoadRulesAndImpossibleValues) {
     kv.setStringForKey("ituns2", std::string(50, '1'));
     kv.setStringForKey("lst", "8589934592");  // beyond 2038
     kv.setStringForKey("llrt", "garbage");
+    kv.setStringForKey("wt", "99999999999999999999");
+    kv.setStringForKey("lpbt", "-5");
     kv.setIntegerForKey("eact", 3);
     kv.flush();
     MergeGameData& data = *MergeGameData::getInstance();
@@ -60,6 +62,9 @@ TEST_F(DataTest, LoadRulesAndImpossibleValues) {
     EXPECT_EQ(std::string(data.itemUnlockStates2), std::string(ITEM_UNLOCK_STATES2, '1'));
     EXPECT_EQ(data.lastSignInTime, int64_t{1} << 33);
     EXPECT_EQ(data.lastLotteryResetTime, 0);
+    EXPECT_EQ(data.lastPowerBonusTime, 0);
+    data.updateWand(false);  // a far-off time adds its 900 s without overflowing
+    EXPECT_EQ(data.wandNumber, 2);
     EXPECT_EQ(data.energyAdsCountToday, 0);  // a new day: no day token yet
     data.init_mergedata();
     EXPECT_EQ(data.powerCount, 0);

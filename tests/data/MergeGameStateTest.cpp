@@ -156,7 +156,7 @@ TEST_F(StateTest, ImpossibleValuesAreDroppedOrClamped) {
     writeFile(R"({"region":999,"unlocked":[1,-3,4000],"active":"111111111",)"
               R"("items":[[200,10249,-1],[0,0,0],[-1,-1,-1]],"times2":[2,2,-40],)"
               R"("bubbles":[{"x":1,"contents":[0,250,65545]}],)"
-              R"("animal":50,"wtlife":-7,"cascores":[-5,1,1,1,1,1,1,1,1,1,1,99]})");
+              R"("animal":50,"wtlife":-7,"lasttime":-9223372036854775808,"cascores":[-5,1,1,1,1,1,1,1,1,1,1,99]})");
     ASSERT_TRUE(state->load());
     EXPECT_EQ(state->region, 255);
     ASSERT_EQ(state->unlockedRegions.count, 1);
@@ -169,6 +169,7 @@ TEST_F(StateTest, ImpossibleValuesAreDroppedOrClamped) {
     EXPECT_EQ(state->bubbles[0]->contents[0].type, ITEM_GOLD);
     EXPECT_EQ(state->animal, 0);
     EXPECT_EQ(state->witchLife, -1);
+    EXPECT_EQ(state->lastTime, 0);
     EXPECT_EQ(state->castleScores[0], 0);
     EXPECT_EQ(state->castleScores[1], 1);
 }

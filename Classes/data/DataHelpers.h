@@ -1,5 +1,6 @@
 #pragma once
-// Calling the change callbacks of the data singletons.
+// Small helpers of the data singletons: calling change callbacks, and sums and stored times that stay in
+// range whatever a store or file holds.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,3 +19,8 @@ constexpr int32_t addSaturated(int32_t a, int64_t b) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
+
+/// Stored times are kept within 0 .. 2^40 s (some 34,000 years), so that adding a day or an hour to one,
+/// or taking one from now, can't overflow.
+constexpr int64_t MAX_STORED_TIME = int64_t{1} << 40;
+constexpr int64_t clampStoredTime(int64_t t) { return std::clamp<int64_t>(t, 0, MAX_STORED_TIME); }
