@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cinttypes>
 #include <cstdio>
 
 #include "board/MergeBoardBase.h"
