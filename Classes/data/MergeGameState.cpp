@@ -402,7 +402,7 @@ void MergeGameState1::saveMore(std::string& json) {
     json += ",\"animal\":";
     appendInt(json, animal);
     json += ",\"cascores\":[";
-    for (int i = 0; i < ANIMAL_COUNT; ++i) {
+    for (int i = 0; i < ANIMAL_THEMES; ++i) {
         if (i) json += ',';
         appendInt(json, castleScores[i]);
     }
@@ -419,14 +419,14 @@ void MergeGameState1::saveMore(std::string& json) {
 bool MergeGameState1::checkMore(const rapidjson::Document& doc) const {
     return optional(doc, "animal", isInt) && optional(doc, "wtlevel", isInt) && optional(doc, "wtlife", isInt) &&
            optional(doc, "wtposx", isNumber) && optional(doc, "wtposy", isNumber) &&
-           optional(doc, "cascores", [](const Value& v) { return isIntArray(v, ANIMAL_COUNT); });
+           optional(doc, "cascores", [](const Value& v) { return isIntArray(v, ANIMAL_THEMES); });
 }
 
 bool MergeGameState1::loadMore(const rapidjson::Document& doc) {
     animal = readInt(doc, "animal");
-    if (!isAnimalIndex(animal)) animal = 0;
+    if (!isThemeIndex(animal)) animal = 0;
     if (const Value* scores = member(doc, "cascores")) {
-        for (int i = 0; i < ANIMAL_COUNT; ++i)
+        for (int i = 0; i < ANIMAL_THEMES; ++i)
             castleScores[i] = std::max((*scores)[i].GetInt(), 0);
     }
     witchLevel = std::max(readInt(doc, "wtlevel"), 0);

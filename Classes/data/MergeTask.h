@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "data/MergeBonus.h"
 #include "data/MergeKind.h"
 
 enum TASK_ID : int32_t {
@@ -35,15 +34,11 @@ constexpr const char* gTaskNames[TASK_ID_COUNT] = {
     "Feeding animals",  "Open chests",        "Collect gold",       "Merge objects", "Merge 5 objects",
     "Attack the witch", "Defeat the witch",   "Discover new items", "Save animal"};
 
-/// The two bonuses a finished task pays, by id: {type, amount, type, amount}; gold, then experience.
+/// The two bonuses a finished task pays, by id: {bonus type, amount, bonus type, amount}, the types being
+/// MergeBonusType 0 (gold) and 3 (experience).
 constexpr int32_t gTaskBonus[TASK_ID_COUNT][4] = {
-    {BONUS_GOLD, 10, BONUS_EXPERIENCE, 5},  {BONUS_GOLD, 5, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 2, BONUS_EXPERIENCE, 10},  {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 10, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 15, BONUS_EXPERIENCE, 15},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 100, BONUS_EXPERIENCE, 10},
-    {BONUS_GOLD, 15, BONUS_EXPERIENCE, 10}, {BONUS_GOLD, 100, BONUS_EXPERIENCE, 20}};
+    {0, 10, 3, 5},  {0, 5, 3, 10},  {0, 2, 3, 10},  {0, 10, 3, 10}, {0, 15, 3, 10},  {0, 15, 3, 10}, {0, 15, 3, 10},
+    {0, 10, 3, 10}, {0, 10, 3, 10}, {0, 15, 3, 15}, {0, 15, 3, 10}, {0, 100, 3, 10}, {0, 15, 3, 10}, {0, 100, 3, 20}};
 
 /// A task line holds at most this many characters.
 constexpr int TASK_LINE_SIZE = 255;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DataTest.h"
+#include "items/ItemNames.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ TEST(MergeTaskTest, TaskLinesAreCheckedWhenRead) {
     EXPECT_FALSE(MergeTask(TASK_MERGE_OBJECTS, {}, 0).isDone());
     EXPECT_EQ(MergeTask(TASK_MERGE_FIVE, {}, 1).getIconFilename(), "merge/images/ui/UI_icon_merge2.png");
     EXPECT_EQ(MergeTask(TASK_COLLECT_FOOD, {}, 1).getIconFilename(), "");
+    // The bonuses are in the item pictures' bonus types, which stand beside the task headers.
+    for (const auto& bonus : gTaskBonus) {
+        EXPECT_EQ(bonus[0], BONUS_GOLD);
+        EXPECT_EQ(bonus[2], BONUS_EXP);
+    }
 }
 
 TEST_F(TaskTest, TaskLinesLoadOnlyOnceTheTutorialHasEnded) {
@@ -100,7 +106,7 @@ TEST_F(TaskTest, TheNextIdFollowsTheRules) {
     scene.board.at(3, 3).active = false;
     EXPECT_FALSE(drawn().count(TASK_USE_WANDS));
 
-    data->topUnlockedAnimal = ANIMAL_COUNT;
+    data->topUnlockedAnimal = ANIMAL_THEMES;
     tasks->tasks[1].clear();
     ids = drawn();
     for (int never : {TASK_GET_MAGIC_PROPS, TASK_ATTACK_WITCH, TASK_DEFEAT_WITCH, TASK_SAVE_ANIMAL}) {
