@@ -78,13 +78,20 @@ bool Platform::open(const WindowOptions& options, std::string* error) {
         if (error) *error = std::string("no display: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL may fall back to a driver that draws nowhere; a window must be seen.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.headless && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        if (error) *error = "no display (set DISPLAY or WAYLAND_DISPLAY)";
+        SDL_Quit();
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.width <= 16 ? SDL_WINDOW_HIDDEN : 0);
     if (options.resizable && !options.headless) flags |= SDL_WINDOW_RESIZABLE;
     gWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
@@ -104,6 +111,16 @@ bool Platform::open(const WindowOptions& options, std::string* error) {
     SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
     updateFrameSize();
     gQuit = false;
+    return true;
+}
+
+bool Platform::probe(bool headless, std::string* error) {
+    WindowOptions options;
+    options.width = options.height = 16;
+    options.headless = headless;
+    options.resizable = false;
+    if (!open(options, error)) return false;
+    close();
     return true;
 }
 

@@ -26,6 +26,8 @@ class Platform {
 public:
     /// Opens the window and an OpenGL ES 2.0 context. False with a one-line reason on failure.
     static bool open(const WindowOptions& options, std::string* error);
+    /// Checks, without keeping anything open, that a window with an OpenGL ES 2.0 context can be made.
+    static bool probe(bool headless, std::string* error);
     static void close();
     static bool isOpen();
     static void setHooks(PlatformHooks hooks);

@@ -64,6 +64,9 @@ public:
     /// Sorts children now (normally done lazily before drawing and hit tests).
     void sortAllChildren();
 
+    /// What a node shows in words (a label's text), for tools that list the screen; empty for most nodes.
+    virtual std::string getDescription() const { return {}; }
+
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
     void setTag(int tag) { tag_ = tag; }

@@ -1,0 +1,15 @@
+#pragma once
+// The game's application: configures the view at launch, starts the foundation services and runs
+// the first scene; passes background and foreground switches on to the engine and the running game.
+
+#include "engine/platform/Application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    AppDelegate() = default;
+    ~AppDelegate() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+};
