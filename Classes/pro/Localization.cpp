@@ -182,29 +182,11 @@ void Localization::saveSettings() {
 }
 
 void Localization::onLanguageChanged() {
-    // Listeners may come and go while they are told. The walk keeps its place when one before it leaves,
-    // skips one that left before its turn, and reaches those that arrive meanwhile. Walks may nest.
-    int cursor = 0;
-    walks_.push_back(&cursor);
-    while (cursor < listeners_.count) {
-        ILocalized* listener = listeners_.data[cursor++];
-        listener->onLanguageChanged();
-    }
-    walks_.pop_back();
+    listeners_.notify([](ILocalized* listener) { listener->onLanguageChanged(); });
 }
 
-void Localization::registerLocalized(ILocalized* listener) {
-    if (!listener || listeners_.indexOf(listener) >= 0) return;
-    listeners_.add(listener);
-}
+void Localization::registerLocalized(ILocalized* listener) { listeners_.add(listener); }
 
-void Localization::unregisterLocalized(ILocalized* listener) {
-    int index = listeners_.indexOf(listener);
-    if (index < 0) return;
-    listeners_.remove(index);
-    for (int* cursor : walks_) {
-        if (index < *cursor) --*cursor;
-    }
-}
+void Localization::unregisterLocalized(ILocalized* listener) { listeners_.remove(listener); }
 
 }  // namespace pro

@@ -11,9 +11,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "pro/List.h"
+#include "pro/Listeners.h"
 #include "pro/Util.h"
 
 namespace pro {
@@ -118,7 +118,7 @@ public:
     /// Null and listeners already registered are ignored.
     void registerLocalized(ILocalized* listener);
     void unregisterLocalized(ILocalized* listener);
-    int getListenerCount() const { return listeners_.count; }
+    int getListenerCount() const { return listeners_.count(); }
 
     Localization() = default;
     ~Localization();
@@ -131,9 +131,7 @@ private:
     std::string settingsKey_ = DEFAULT_SETTINGS_KEY;
     int currentIndex_ = -1;
     StringTable table_;
-    List<ILocalized*> listeners_;
-    /// The place of each notification under way.
-    std::vector<int*> walks_;
+    Listeners<ILocalized> listeners_;
 };
 
 }  // namespace pro

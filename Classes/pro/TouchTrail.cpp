@@ -22,7 +22,8 @@ void dropImage(engine::Node* layer, engine::Vec2 at) {
     if (!image) return;
     image->setPosition(at);
     layer->addChild(image);
-    image->runAction(engine::Sequence::create({engine::FadeOut::create(TOUCH_TRAIL_FADE), engine::RemoveSelf::create()}));
+    image->runAction(
+        engine::Sequence::create({engine::FadeOut::create(TOUCH_TRAIL_FADE), engine::RemoveSelf::create()}));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(GreyTouchTrailTest, TrailDropsAnImageEveryTenthOfASecondOfMovement) {
     using Phase = engine::EventDispatcher::TouchPhase;
     touch(Phase::BEGAN, {100, 100}, {100, 100});
     touch(Phase::ENDED, {100, 100}, {100, 100});
-    EXPECT_EQ(below, 1);  // what lies below still gets the touch
+    EXPECT_EQ(below, 1);                       // what lies below still gets the touch
     EXPECT_EQ(layer->getChildrenCount(), 2u);  // one image per installed listener
     for (int i = 0; i < 33; ++i)
         director->tick(1.f / 60);
