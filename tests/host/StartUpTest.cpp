@@ -1,0 +1,83 @@
+// The launcher and the play tool refuse to start, with one clear line and nothing written, when they
+// can't run properly: no display, an unwritable directory, or another copy on the same directory.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path binDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+struct Result {
+    int status = -1;
+    std::string output;
+};
+
+Result runCommand(const std::string& command) {
+    Result r;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        r.output += buffer.data();
+    int status = ::pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+/// The lines that say why, leaving out what libraries print on their own.
+int reasonLines(const std::string& output, const std::string& prefix) {
+    int lines = 0;
+    for (size_t at = 0; (at = output.find(prefix, at)) != std::string::npos; at += prefix.size())
+        ++lines;
+    return lines;
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hoofhaven-start-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(StartUpTest, NoDisplayIsOneClearLine) {
+    Result r = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + (binDir() / "hoofhaven").string() +
+                          " --data " + dir.string());
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(reasonLines(r.output, "hoofhaven: "), 1) << r.output;
+    EXPECT_NE(r.output.find("display"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir)) << "nothing may be written";
+}
+
+TEST_F(StartUpTest, AnUnwritableDirectoryIsOneClearLine) {
+    Result r = runCommand((binDir() / "hoofhaven-play").string() + " --data /proc/hoofhaven-nope < /dev/null");
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(reasonLines(r.output, "hoofhaven-play: "), 1) << r.output;
+    EXPECT_NE(r.output.find("not writable"), std::string::npos) << r.output;
+}
+
+TEST_F(StartUpTest, ASecondCopyOnTheSameDirectoryStops) {
+    fs::create_directories(dir);
+    int held = ::open((dir / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    Result r = runCommand((binDir() / "hoofhaven-play").string() + " --data " + dir.string() + " < /dev/null");
+    ::close(held);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("already running"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir / "store.db")) << "nothing may be written";
+}
+
+}  // namespace
