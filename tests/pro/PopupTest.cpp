@@ -175,9 +175,9 @@ TEST_F(PopupTest, QueueShowsOneAtATimeInOrder) {
         p->onShownCallback = [&log, name] { log.push_back(std::string(name) + " shown"); };
         return p;
     };
-    Popup* first = make("first");
+    engine::WeakRef<Popup> first = make("first");
     Popup* second = make("second");
-    frame.registerPopupToShow(first, -1);
+    frame.registerPopupToShow(first.get(), -1);
     frame.registerPopupToShow(second, -1);
     EXPECT_EQ(second->getParent(), nullptr);
     run(0.3f);
@@ -186,7 +186,7 @@ TEST_F(PopupTest, QueueShowsOneAtATimeInOrder) {
     EXPECT_EQ(second->getParent(), nullptr);  // not while the first is still closing
     while (!second->getParent())
         director->tick(0.001f);
-    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_FALSE(first);  // it left the scene, and the queue let go of it
     EXPECT_EQ(second->getParent(), scene);
     EXPECT_LT(second->getScale(), 0.11f);  // its show starts small and transparent
     EXPECT_LT(second->getOpacity(), 5);
@@ -202,6 +202,8 @@ TEST_F(PopupTest, QueueShowsOneAtATimeInOrder) {
     engine::WeakRef<Popup> dropped = Popup::create();
     orphan.registerPopupToShow(dropped.get(), -1);
     EXPECT_EQ(orphan.getRegisteredPopupCount(), 0);
+    engine::drainAutoreleasePool();
+    EXPECT_FALSE(dropped);
 }
 
 /// The widget side of a button: only its switch matters here.

@@ -48,6 +48,7 @@ protected:
     }
     void TearDown() override {
         AudioEngine::stopAll();
+        AudioEngine::end();
         engine::KeyValueStore::destroyInstance();
         fs::remove_all(dir);
     }
