@@ -88,6 +88,7 @@ private:
     BlendFunc blend_{};
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;
+    std::vector<unsigned> spareFramebuffers_;
     std::vector<Rect> scissors_;
     int stencilDepth_ = 0;
     bool stencilInverted_ = false;
