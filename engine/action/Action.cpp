@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
+void Action::startWithTarget(Node* target) {
+    // An action run again after it was taken away starts afresh.
+    removed_ = false;
+    originalTarget_ = target_ = target;
+}
 
 void Action::stop() { target_ = nullptr; }
 

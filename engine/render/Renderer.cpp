@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/render/GL.h"
 #include "engine/render/Program.h"
@@ -24,6 +25,12 @@ struct Renderer::Target {
 namespace {
 // The most vertices one draw call can address with 16-bit indices.
 constexpr size_t kMaxBatchVertices = 65535;
+
+// Looked up by name on every call: made once so that drawing allocates nothing.
+const std::string& defaultProgramName() {
+    static const std::string name = Program::DEFAULT;
+    return name;
+}
 
 void ortho(float* m, const Rect& r) {
     std::memset(m, 0, 16 * sizeof(float));
@@ -101,7 +108,7 @@ void Renderer::endFrame() {
 
 void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads) {
     if (quads <= 0) return;
-    if (!program) program = ProgramCache::getInstance()->get(Program::DEFAULT);
+    if (!program) program = ProgramCache::getInstance()->get(defaultProgramName());
     if (texture != texture_ || program != program_ || blend != blend_ ||
         vertices_.size() + 4 * static_cast<size_t>(quads) > kMaxBatchVertices) {
         flush();
@@ -126,7 +133,7 @@ void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, 
 void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int count,
                              const uint16_t* indices, int indexCount) {
     if (count <= 0 || indexCount <= 0) return;
-    if (!program) program = ProgramCache::getInstance()->get(Program::DEFAULT);
+    if (!program) program = ProgramCache::getInstance()->get(defaultProgramName());
     if (texture != texture_ || program != program_ || blend != blend_ ||
         vertices_.size() + static_cast<size_t>(count) > kMaxBatchVertices) {
         flush();

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -36,26 +38,54 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return true;
     std::string text = FileUtils::getInstance()->getStringFromFile(plist);
     rapidjson::Document doc;
-    if (text.empty() || doc.Parse(text.c_str()).HasParseError() || !doc.IsObject() || !doc.HasMember("texture") ||
-        !doc["texture"].IsString() || !doc.HasMember("frames") || !doc["frames"].IsObject()) {
+    bool pages = false;
+    if (text.empty() || doc.Parse(text.c_str()).HasParseError() || !doc.IsObject() || !doc.HasMember("frames") ||
+        !doc["frames"].IsObject() ||
+        !((pages = doc.HasMember("pages") && doc["pages"].IsArray()) ||
+          (doc.HasMember("texture") && doc["texture"].IsString()))) {
         fail("sprite sheet {} is missing or damaged", plist);
         return false;
     }
+    // A sheet is one page or more: {"pages": [{"texture", "scale"}...]}, or a lone {"texture", "scale"}.
     std::string dir = plist.substr(0, plist.rfind('/') + 1);
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(dir + doc["texture"].GetString(), true);
-    if (!texture) return false;
-    if (doc.HasMember("scale") && doc["scale"].IsNumber()) texture->setContentScale(doc["scale"].GetFloat());
+    std::vector<Texture2D*> textures;
+    auto addPage = [&](const rapidjson::Value& page) {
+        if (!page.IsObject() || !page.HasMember("texture") || !page["texture"].IsString()) return false;
+        Texture2D* t = Director::getInstance()->getTextureCache()->addImage(dir + page["texture"].GetString(), true);
+        if (!t) return false;
+        if (page.HasMember("scale") && page["scale"].IsNumber()) t->setContentScale(page["scale"].GetFloat());
+        textures.push_back(t);
+        return true;
+    };
+    if (pages) {
+        for (auto& page : doc["pages"].GetArray()) {
+            if (!addPage(page)) {
+                fail("sprite sheet {}: page {} can't be read", plist, textures.size());
+                return false;
+            }
+        }
+    } else if (!addPage(doc)) {
+        return false;
+    }
     auto number = [](const rapidjson::Value& a, unsigned i) {
         return a.IsArray() && i < a.Size() && a[i].IsNumber() ? a[i].GetFloat() : 0.f;
     };
     for (auto& m : doc["frames"].GetObject()) {
         const auto& f = m.value;
         if (!f.IsObject() || !f.HasMember("rect")) continue;
+        unsigned page = f.HasMember("page") && f["page"].IsUint() ? f["page"].GetUint() : 0;
+        if (page >= textures.size()) {
+            fail("sprite sheet {}: frame {} is on a page it doesn't have", plist, m.name.GetString());
+            continue;
+        }
+        Texture2D* texture = textures[page];
         Rect rect(number(f["rect"], 0), number(f["rect"], 1), number(f["rect"], 2), number(f["rect"], 3));
         Vec2 offset = f.HasMember("offset") ? Vec2(number(f["offset"], 0), number(f["offset"], 1)) : Vec2(0, 0);
         Size size = f.HasMember("size") ? Size(number(f["size"], 0), number(f["size"], 1))
                                         : rect.size / texture->getContentScale();
-        frames_[m.name.GetString()] = SpriteFrame::create(texture, rect, offset, size);
+        SpriteFrame* frame = SpriteFrame::create(texture, rect, offset, size);
+        if (f.HasMember("anchor")) frame->setAnchor({number(f["anchor"], 0), number(f["anchor"], 1)});
+        frames_[m.name.GetString()] = frame;
     }
     sheets_[plist] = true;
     return true;
@@ -138,6 +168,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
     if (frame) setContentSize(frame->getOriginalSize());
+    if (frame && frame->hasAnchor()) setAnchorPoint(frame->getAnchor());
     computeQuad();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Sprites, their frames, and the sheets that hold the frames.
 //
-// A sheet index ("merge/images/ui.plist") is a JSON file of our own (see docs/assets.md): its texture,
-// the texture's pixels per design unit, and each frame's rectangle in the texture with the untrimmed
-// size and the offset of the trimmed centre. Frames are found by their full asset names.
+// A sheet index ("merge/images/ui.plist") is a JSON file of our own (see docs/assets.md, "Sheets"): its
+// pages (textures with their pixels per design unit), and each frame's page, rectangle in it, untrimmed
+// size, offset of the trimmed centre and, for a picture that stands on a cell, its anchor. Frames are
+// found by their full asset names.
 
 #include <string>
 #include <unordered_map>
@@ -27,12 +28,22 @@ public:
     Size getTrimmedSize() const;
     Vec2 getOffset() const { return offset_; }
     Size getOriginalSize() const { return originalSize_; }
+    /// Where the picture's own origin (a cell's centre) lies, normalised over the frame; a sprite showing
+    /// the frame takes it as its anchor point. Only pictures trimmed to what they draw have one.
+    bool hasAnchor() const { return hasAnchor_; }
+    Vec2 getAnchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor) {
+        anchor_ = anchor;
+        hasAnchor_ = true;
+    }
 
 private:
     Ref<Texture2D> texture_;
     Rect rect_;
     Vec2 offset_{0, 0};
     Size originalSize_;
+    Vec2 anchor_{0.5f, 0.5f};
+    bool hasAnchor_ = false;
 };
 
 class SpriteFrameCache {
@@ -63,6 +74,7 @@ public:
 
     bool initWithSpriteFrame(SpriteFrame* frame);
     virtual bool initWithTexture(Texture2D* texture, const Rect& rectInPixels);
+    /// Shows a frame at its untrimmed size; a frame with an anchor moves the anchor point to it.
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& name);
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }

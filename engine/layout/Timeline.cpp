@@ -1,0 +1,369 @@
+#include "engine/layout/Timeline.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+struct EasingName {
+    const char* name;
+    Easing easing;
+};
+
+constexpr EasingName EASINGS[] = {
+    {"linear", Easing::LINEAR},
+    {"step", Easing::STEP},
+    {"sineIn", Easing::SINE_IN},
+    {"sineOut", Easing::SINE_OUT},
+    {"sineInOut", Easing::SINE_IN_OUT},
+    {"quadIn", Easing::QUAD_IN},
+    {"quadOut", Easing::QUAD_OUT},
+    {"quadInOut", Easing::QUAD_IN_OUT},
+    {"cubicIn", Easing::CUBIC_IN},
+    {"cubicOut", Easing::CUBIC_OUT},
+    {"cubicInOut", Easing::CUBIC_IN_OUT},
+    {"quartIn", Easing::QUART_IN},
+    {"quartOut", Easing::QUART_OUT},
+    {"quartInOut", Easing::QUART_IN_OUT},
+    {"expoIn", Easing::EXPO_IN},
+    {"expoOut", Easing::EXPO_OUT},
+    {"expoInOut", Easing::EXPO_IN_OUT},
+    {"circIn", Easing::CIRC_IN},
+    {"circOut", Easing::CIRC_OUT},
+    {"circInOut", Easing::CIRC_IN_OUT},
+    {"backIn", Easing::BACK_IN},
+    {"backOut", Easing::BACK_OUT},
+    {"backInOut", Easing::BACK_IN_OUT},
+    {"elasticIn", Easing::ELASTIC_IN},
+    {"elasticOut", Easing::ELASTIC_OUT},
+    {"elasticInOut", Easing::ELASTIC_IN_OUT},
+    {"bounceIn", Easing::BOUNCE_IN},
+    {"bounceOut", Easing::BOUNCE_OUT},
+    {"bounceInOut", Easing::BOUNCE_IN_OUT},
+};
+
+float bounceOut(float t) {
+    if (t < 1 / 2.75f) return 7.5625f * t * t;
+    if (t < 2 / 2.75f) return t -= 1.5f / 2.75f, 7.5625f * t * t + 0.75f;
+    if (t < 2.5f / 2.75f) return t -= 2.25f / 2.75f, 7.5625f * t * t + 0.9375f;
+    return t -= 2.625f / 2.75f, 7.5625f * t * t + 0.984375f;
+}
+
+/// An "in" curve made "out" and "in-out" by reflection.
+template <class F>
+float shaped(F in, int shape, float t) {
+    if (shape == 0) return in(t);
+    if (shape == 1) return 1 - in(1 - t);
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+/// Properties that move smoothly between keyframes; the rest jump.
+bool isTweened(TimelineData::Property p) {
+    using P = TimelineData::Property;
+    return p == P::POSITION || p == P::SCALE || p == P::ROTATION || p == P::SKEW || p == P::OPACITY || p == P::COLOR;
+}
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+constexpr int NEVER_SHOWN = INT_MIN;
+
+}  // namespace
+
+bool easingByName(const std::string& name, Easing& out) {
+    for (auto& e : EASINGS) {
+        if (name == e.name) {
+            out = e.easing;
+            return true;
+        }
+    }
+    return false;
+}
+
+float ease(Easing easing, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    int kind = static_cast<int>(easing) - static_cast<int>(Easing::SINE_IN);
+    if (kind < 0) return easing == Easing::STEP ? 0 : t;
+    int shape = kind % 3;
+    switch (kind / 3) {
+        case 0:
+            return shaped([](float x) { return 1 - std::cos(x * PI / 2); }, shape, t);
+        case 1:
+            return shaped([](float x) { return x * x; }, shape, t);
+        case 2:
+            return shaped([](float x) { return x * x * x; }, shape, t);
+        case 3:
+            return shaped([](float x) { return x * x * x * x; }, shape, t);
+        case 4:
+            return shaped([](float x) { return x <= 0 ? 0.f : std::pow(2.f, 10 * (x - 1)); }, shape, t);
+        case 5:
+            return shaped([](float x) { return 1 - std::sqrt(1 - x * x); }, shape, t);
+        case 6:
+            return shaped([](float x) { return x * x * (2.70158f * x - 1.70158f); }, shape, t);
+        case 7:
+            return shaped([](float x) { return -std::pow(2.f, 10 * (x - 1)) * std::sin((x - 1.075f) * 2 * PI / 0.3f); },
+                          shape, t);
+        default:
+            return shaped([](float x) { return 1 - bounceOut(1 - x); }, shape, t);
+    }
+}
+
+Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
+    if (!data) return nullptr;
+    auto* t = makeAutoreleased<Timeline>();
+    t->data_ = std::move(data);
+    t->applied_.assign(t->data_->tracks.size(), NEVER_SHOWN);
+    t->end_ = t->data_->duration;
+    return t;
+}
+
+Timeline* Timeline::clone() const {
+    Timeline* t = create(data_);
+    t->speed_ = speed_;
+    return t;
+}
+
+void Timeline::play(const std::string& name, bool loop) {
+    for (auto& a : data_->animations) {
+        if (a.name == name) {
+            startRange(a.startIndex, a.endIndex, loop);
+            return;
+        }
+    }
+    fail("layout {}: no animation {}", data_->file, name);
+}
+
+void Timeline::gotoFrameAndPlay(int start, bool loop) { gotoFrameAndPlay(start, data_->duration, loop); }
+
+void Timeline::gotoFrameAndPlay(int start, int end, bool loop) { startRange(start, end, loop); }
+
+void Timeline::startRange(int start, int end, bool loop) {
+    start_ = std::clamp(start, 0, data_->duration);
+    end_ = std::clamp(end, start_, data_->duration);
+    ++generation_;
+    time_ = static_cast<float>(start_);
+    fired_ = start_ - 1;
+    loop_ = loop;
+    playing_ = true;
+    paused_ = false;
+    fresh_ = true;
+    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+}
+
+void Timeline::gotoFrameAndPause(int frame) {
+    ++generation_;
+    playing_ = fresh_ = false;
+    time_ = static_cast<float>(std::clamp(frame, 0, data_->duration));
+    fired_ = static_cast<int>(time_);
+    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+    if (target_)
+        apply(time_);
+    else
+        pendingShow_ = true;
+}
+
+bool Timeline::isAnimationInfoExists(const std::string& name) const {
+    return std::any_of(data_->animations.begin(), data_->animations.end(), [&](auto& a) { return a.name == name; });
+}
+
+AnimationInfo Timeline::getAnimationInfo(const std::string& name) const {
+    for (auto& a : data_->animations)
+        if (a.name == name) return a;
+    fail("layout {}: no animation {}", data_->file, name);
+    return {};
+}
+
+int Timeline::getCurrentFrame() const { return static_cast<int>(std::floor(time_ + 1e-3f)); }
+
+void Timeline::setAnimationEndCallFunc(const std::string& name, std::function<void()> fn) {
+    if (fn)
+        endCalls_[name] = std::move(fn);
+    else
+        endCalls_.erase(name);
+}
+
+void Timeline::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    removed_ = false;  // a timeline may be run again after it was taken off a node
+    bind();
+    if (pendingShow_) {
+        pendingShow_ = false;
+        apply(time_);
+    }
+}
+
+void Timeline::stop() {
+    ++generation_;
+    Action::stop();
+}
+
+void Timeline::bind() {
+    nodes_.assign(data_->tracks.size(), WeakRef<Node>());
+    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+    std::unordered_set<std::string> missing;
+    for (size_t i = 0; i < data_->tracks.size(); ++i) {
+        const std::string& name = data_->tracks[i].node;
+        Node* node = name == "." ? target_ : LayoutLoader::findNode(target_, name);
+        if (node)
+            nodes_[i] = node;
+        else if (missing.insert(name).second)
+            fail("layout {}: the timeline's node {} is missing", data_->file, name);
+    }
+}
+
+void Timeline::apply(float t) {
+    using P = TimelineData::Property;
+    for (size_t i = 0; i < data_->tracks.size(); ++i) {
+        const auto& track = data_->tracks[i];
+        if (track.property == P::EVENT || track.keys.empty()) continue;
+        Node* node = nodes_.size() > i ? nodes_[i].get() : nullptr;
+        if (!node) continue;
+        const auto& keys = track.keys;
+        auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float f, auto& k) { return f < k.frame; });
+        int index = static_cast<int>(after - keys.begin()) - 1;
+        const auto& a = keys[std::max(index, 0)];
+        float v[3] = {a.value[0], a.value[1], a.value[2]};
+        if (index >= 0 && after != keys.end() && a.easing != Easing::STEP && isTweened(track.property)) {
+            const auto& b = *after;
+            float p = ease(a.easing, (t - a.frame) / static_cast<float>(b.frame - a.frame));
+            for (int c = 0; c < 3; ++c)
+                v[c] = a.value[c] + (b.value[c] - a.value[c]) * p;
+            applied_[i] = NEVER_SHOWN;
+        } else {
+            // A held value is set once, so game code may change the node until the next keyframe.
+            if (applied_[i] == index) continue;
+            applied_[i] = index;
+        }
+        switch (track.property) {
+            case P::POSITION:
+                node->setPosition(v[0], v[1]);
+                break;
+            case P::SCALE:
+                node->setScale(v[0], v[1]);
+                break;
+            case P::ROTATION:
+                node->setRotationSkew(v[0], v[1]);
+                break;
+            case P::SKEW:
+                node->setSkewX(v[0]);
+                node->setSkewY(v[1]);
+                break;
+            case P::OPACITY:
+                node->setOpacity(channel(v[0]));
+                break;
+            case P::COLOR:
+                node->setColor({channel(v[0]), channel(v[1]), channel(v[2])});
+                break;
+            case P::VISIBLE:
+                node->setVisible(v[0] != 0);
+                break;
+            case P::Z_ORDER:
+                if (node->getLocalZOrder() != static_cast<int>(v[0])) node->setLocalZOrder(static_cast<int>(v[0]));
+                break;
+            case P::FRAME:
+                if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+                    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(a.text))
+                        sprite->setSpriteFrame(frame);
+                    else
+                        fail("layout {}: the timeline's sprite frame {} is missing", data_->file, a.text);
+                }
+                break;
+            case P::EVENT:
+                break;
+        }
+    }
+}
+
+bool Timeline::fire(int from, int to) {
+    if (to <= fired_) return true;
+    from = std::max(from, fired_);
+    fired_ = to;
+    unsigned generation = generation_;
+    Node* target = target_;
+    bool wasRunning = target && target->isRunning();
+    // A callback took over when it played, stopped or moved the timeline, or took its node off the stage.
+    auto takenOver = [&] {
+        return generation != generation_ || target_ != target || isRemoved() || (wasRunning && !target->isRunning());
+    };
+    const auto& events = data_->events;
+    auto e = std::upper_bound(events.begin(), events.end(), from, [](int f, auto& ev) { return f < ev.frame; });
+    for (int cur = from;;) {
+        int next = INT_MAX;
+        if (e != events.end() && e->frame <= to) next = e->frame;
+        if (!endCalls_.empty()) {
+            for (auto& a : data_->animations)
+                if (a.endIndex > cur && a.endIndex <= to && a.endIndex > start_ && a.endIndex < next) next = a.endIndex;
+        }
+        if (next == INT_MAX) return true;
+        for (; e != events.end() && e->frame == next; ++e) {
+            Node* node = nodes_.size() > e->track ? nodes_[e->track].get() : nullptr;
+            if (!node || !frameEvent_) continue;
+            auto fn = frameEvent_;
+            fn(data_->tracks[e->track].keys[e->key].text, node);
+            if (takenOver()) return false;
+        }
+        for (auto& a : data_->animations) {
+            if (a.endIndex != next || a.endIndex <= start_) continue;
+            auto it = endCalls_.find(a.name);
+            if (it == endCalls_.end()) continue;
+            auto fn = it->second;
+            fn();
+            if (takenOver()) return false;
+        }
+        cur = next;
+    }
+}
+
+void Timeline::step(float dt) {
+    if (!target_ || !playing_ || paused_ || isRemoved()) return;
+    Ref<Timeline> keep(this);
+    unsigned generation = generation_;
+    Node* target = target_;
+    if (fresh_) {
+        // The first frame of a play: show the start and run its events, then count this frame's time.
+        fresh_ = false;
+        apply(time_);
+        if (!fire(start_ - 1, start_)) return;
+    }
+    float to = time_ + std::max(dt * speed_, 0.f) * FRAMES_PER_SECOND;
+    if (to < static_cast<float>(end_)) {
+        time_ = to;
+        apply(time_);
+        fire(fired_, static_cast<int>(std::floor(time_ + 1e-3f)));
+        return;
+    }
+    time_ = static_cast<float>(end_);
+    apply(time_);
+    if (!fire(fired_, end_)) return;
+    if (lastFrame_) {
+        bool wasRunning = target->isRunning();
+        auto fn = lastFrame_;
+        fn();
+        if (generation != generation_ || target_ != target || isRemoved() || (wasRunning && !target->isRunning()))
+            return;
+    }
+    if (!loop_) {
+        playing_ = false;
+        return;
+    }
+    // Around again, carrying the time past the end (at most one pass a frame).
+    float length = static_cast<float>(end_ - start_);
+    time_ = static_cast<float>(start_) + (length > 0 ? std::fmod(to - static_cast<float>(end_), length) : 0.f);
+    fired_ = start_ - 1;
+    apply(time_);
+    fire(fired_, static_cast<int>(std::floor(time_ + 1e-3f)));
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+// Animations: timelines of keyframes that pose a skeleton, and the events keyed along them.
+//
+// Keys hold values relative to the setup pose (an angle added, an offset added, a scale multiplied) so
+// that an animation survives changes to the setup pose. Each key says how the value eases to the next.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Skeleton;
+
+/// How a value moves from one key to the next, as a function of the fraction of time between them.
+struct Easing {
+    enum Kind : uint8_t {
+        LINEAR,
+        STEPPED,  // holds the key's value until the next key
+        BEZIER,   // a cubic curve from (0, 0) to (1, 1) through the control points (x1, y1) and (x2, y2)
+        QUAD_IN,
+        QUAD_OUT,
+        QUAD_IN_OUT,
+        CUBIC_IN,
+        CUBIC_OUT,
+        CUBIC_IN_OUT,
+        SINE_IN,
+        SINE_OUT,
+        SINE_IN_OUT,
+    };
+    Kind kind = LINEAR;
+    float x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+
+    /// The eased fraction for t in [0, 1].
+    float apply(float t) const;
+    /// A named easing ("linear", "step", "quad-in", ..., "sine-in-out"); false for an unknown name.
+    static bool fromName(const std::string& name, Easing& out);
+    static Easing bezier(float x1, float y1, float x2, float y2) { return {BEZIER, x1, y1, x2, y2}; }
+};
+
+class Timeline {
+public:
+    virtual ~Timeline() = default;
+    /// Poses the skeleton as the timeline stands at `time` seconds, moving what the skeleton shows towards
+    /// it by `alpha` (1: all the way). Before the first key the first key holds; after the last, the last.
+    virtual void apply(Skeleton& skeleton, float time, float alpha) const = 0;
+    float lastKeyTime() const { return times_.empty() ? 0 : times_.back(); }
+    size_t keyCount() const { return times_.size(); }
+
+protected:
+    /// The last key at or before `time`, or -1 before the first.
+    int keyAt(float time) const;
+    std::vector<float> times_;  // increasing
+};
+
+/// Keys of `stride` numbers each, eased in between.
+class CurveTimeline : public Timeline {
+public:
+    explicit CurveTimeline(int stride) : stride_(stride) {}
+    /// Keys must come in increasing time.
+    void addKey(float time, const float* values, Easing easing);
+    /// The values at `time` into `out` (stride numbers).
+    void sample(float time, float* out) const;
+
+private:
+    int stride_;
+    std::vector<float> values_;
+    std::vector<Easing> easings_;  // from each key to the next
+};
+
+class BoneTimeline : public CurveTimeline {
+public:
+    enum class Property { ROTATE, TRANSLATE, SCALE, SHEAR };
+    BoneTimeline(Property property, int bone)
+        : CurveTimeline(property == Property::ROTATE ? 1 : 2), property_(property), bone_(bone) {}
+    void apply(Skeleton& skeleton, float time, float alpha) const override;
+
+private:
+    Property property_;
+    int bone_;
+};
+
+/// A slot's colour (r, g, b, a from 0 to 1) or its alpha alone.
+class SlotColorTimeline : public CurveTimeline {
+public:
+    SlotColorTimeline(int slot, bool alphaOnly)
+        : CurveTimeline(alphaOnly ? 1 : 4), slot_(slot), alphaOnly_(alphaOnly) {}
+    void apply(Skeleton& skeleton, float time, float alpha) const override;
+
+private:
+    int slot_;
+    bool alphaOnly_;
+};
+
+/// Switches a slot's attachment by name; an empty name hides it. Applied while blending past halfway.
+class AttachmentTimeline : public Timeline {
+public:
+    explicit AttachmentTimeline(int slot) : slot_(slot) {}
+    void addKey(float time, std::string attachment);
+    void apply(Skeleton& skeleton, float time, float alpha) const override;
+
+private:
+    int slot_;
+    std::vector<std::string> names_;
+};
+
+/// The order slots are drawn in, back to front, as slot indices. Applied while blending past halfway.
+class DrawOrderTimeline : public Timeline {
+public:
+    void addKey(float time, std::vector<int> order);
+    void apply(Skeleton& skeleton, float time, float alpha) const override;
+
+private:
+    std::vector<std::vector<int>> orders_;
+};
+
+/// Moves a mesh's vertices by offsets (x, y per vertex), while the slot shows that mesh.
+class DeformTimeline : public Timeline {
+public:
+    DeformTimeline(int slot, std::string attachment, int vertexCount)
+        : slot_(slot), attachment_(std::move(attachment)), length_(2 * vertexCount) {}
+    /// Shorter offset lists are padded with zeros.
+    void addKey(float time, std::vector<float> offsets, Easing easing);
+    void apply(Skeleton& skeleton, float time, float alpha) const override;
+
+private:
+    int slot_;
+    std::string attachment_;
+    int length_;
+    std::vector<std::vector<float>> offsets_;
+    std::vector<Easing> easings_;
+};
+
+/// A moment keyed in an animation, told to the listeners of whatever plays it.
+struct AnimationEvent {
+    float time = 0;
+    std::string name;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string text;
+};
+
+class Animation {
+public:
+    std::string name;
+    float duration = 0;  // seconds; one pass
+    std::vector<std::unique_ptr<Timeline>> timelines;
+    std::vector<AnimationEvent> events;  // in time order
+
+    /// Poses the skeleton at `time` seconds into the animation, blending by `alpha` (see Timeline::apply).
+    void apply(Skeleton& skeleton, float time, float alpha) const;
+};
+
+}  // namespace engine

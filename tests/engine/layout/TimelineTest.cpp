@@ -1,0 +1,214 @@
+// Timelines played on layouts: easing between keyframes, events, callbacks per pass, loops and take-overs.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/layout/LayoutFiles.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* LAYOUT = R"(
+    Node root {
+        Sprite star { position: 0 0 }
+        Node badge { visible: false }
+    }
+    timeline {
+        animation move: 0 60
+        animation fade: 60 90
+        track star {
+            position { 0: 0 0 quadIn; 60: 600 0 }
+            opacity { 60: 255; 90: 0 }
+            event { 30: half; 60: arrived }
+        }
+        track badge { visible { 0: false; 45: true } }
+    }
+)";
+
+class TimelineTest : public testing_support::LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        std::string file = write("anim.csb", LAYOUT);
+        root = LayoutLoader::createNode(file);
+        timeline = LayoutLoader::createTimeline(file);
+        ASSERT_TRUE(root && timeline);
+        star = root->getChildByName("star");
+        scene = Scene::create();
+        scene->addChild(root);
+        director->runWithScene(scene);
+        timeline->setLastFrameCallFunc([this] { ++lastFrames; });
+        timeline->setAnimationEndCallFunc("move", [this] { ++moveEnds; });
+        timeline->setFrameEventCallFunc([this](const std::string& name, Node* node) {
+            events.push_back(name);
+            EXPECT_EQ(node, star);
+        });
+    }
+    /// Quarter seconds: 15 frames each.
+    void quarters(int n) {
+        for (int i = 0; i < n; ++i)
+            director->tick(0.25f);
+    }
+
+    Scene* scene = nullptr;
+    Ref<Node> root;  // kept when a callback takes it off the stage
+    Node* star = nullptr;
+    Ref<Timeline> timeline;
+    int lastFrames = 0, moveEnds = 0;
+    std::vector<std::string> events;
+};
+
+TEST_F(TimelineTest, MovesBetweenKeyframesWithEasingAndFiresOnce) {
+    root->runAction(timeline);
+    timeline->play("move", false);
+    EXPECT_EQ(timeline->getDuration(), 90);
+    quarters(1);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 600 * 0.25f * 0.25f);  // quadIn at a quarter of the way
+    EXPECT_FALSE(root->getChildByName("badge")->isVisible());
+    quarters(1);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 150);
+    EXPECT_THAT(events, ElementsAre("half"));
+    quarters(1);
+    EXPECT_TRUE(root->getChildByName("badge")->isVisible());
+    EXPECT_TRUE(timeline->isPlaying());
+    quarters(1);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 600);
+    EXPECT_THAT(events, ElementsAre("half", "arrived"));
+    EXPECT_EQ(lastFrames, 1);
+    EXPECT_EQ(moveEnds, 1);
+    EXPECT_FALSE(timeline->isPlaying());
+    quarters(4);
+    EXPECT_EQ(lastFrames, 1);
+    EXPECT_EQ(timeline->getCurrentFrame(), 60);
+}
+
+TEST_F(TimelineTest, LoopsCallingBackOncePerPass) {
+    root->runAction(timeline);
+    timeline->play("move", true);
+    quarters(12);
+    EXPECT_EQ(lastFrames, 3);
+    EXPECT_EQ(moveEnds, 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "half"), 3);
+    EXPECT_TRUE(timeline->isPlaying());
+
+    // Playing the whole timeline passes the end of "move" once and ends at 90.
+    lastFrames = moveEnds = 0;
+    timeline->gotoFrameAndPlay(0, false);
+    quarters(8);
+    EXPECT_EQ(moveEnds, 1);
+    EXPECT_EQ(lastFrames, 1);
+    EXPECT_EQ(star->getOpacity(), 0);
+    EXPECT_EQ(timeline->getCurrentFrame(), 90);
+}
+
+TEST_F(TimelineTest, CallbacksMayPlayOnOrRemoveTheNode) {
+    root->runAction(timeline);
+    // The end of "move" plays "fade"; the end of that takes the layout off the stage.
+    timeline->setAnimationEndCallFunc("move", [this] { timeline->play("fade", false); });
+    timeline->setLastFrameCallFunc([this] {
+        ++lastFrames;
+        if (timeline->getCurrentFrame() == 90) root->removeFromParent();
+    });
+    timeline->play("move", false);
+    quarters(4);
+    EXPECT_EQ(lastFrames, 0);  // "move" was taken over before its last-frame call
+    EXPECT_EQ(timeline->getStartFrame(), 60);
+    quarters(2);
+    EXPECT_EQ(lastFrames, 1);
+    EXPECT_EQ(star->getOpacity(), 0);
+    EXPECT_EQ(root->getParent(), nullptr);
+    quarters(4);
+    EXPECT_EQ(lastFrames, 1);
+}
+
+TEST_F(TimelineTest, AnEventMayStopItsTimelineWhichMayRunAgain) {
+    root->runAction(timeline);
+    timeline->setFrameEventCallFunc([this](const std::string& name, Node*) {
+        events.push_back(name);
+        if (name == "half") root->stopAction(timeline);
+    });
+    timeline->play("move", false);
+    quarters(6);
+    EXPECT_THAT(events, ElementsAre("half"));
+    EXPECT_EQ(lastFrames, 0);
+    timeline->setFrameEventCallFunc(nullptr);
+    root->runAction(timeline);
+    timeline->play("move", false);
+    quarters(4);
+    EXPECT_EQ(lastFrames, 1);
+}
+
+TEST_F(TimelineTest, PausesShowsOneFrameAndKeepsItsSpeed) {
+    timeline->gotoFrameAndPause(30);  // before it runs: shown when it starts
+    root->runAction(timeline);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 150);
+    EXPECT_FALSE(timeline->isPlaying());
+    quarters(2);
+    EXPECT_EQ(timeline->getCurrentFrame(), 30);
+
+    timeline->setTimeSpeed(2);
+    timeline->gotoFrameAndPlay(0, 60, false);
+    quarters(1);
+    EXPECT_EQ(timeline->getCurrentFrame(), 30);
+    timeline->pause();
+    quarters(3);
+    EXPECT_EQ(timeline->getCurrentFrame(), 30);
+    timeline->resume();
+    quarters(1);
+    EXPECT_EQ(lastFrames, 1);
+    EXPECT_EQ(timeline->getAnimationInfo("fade").endIndex, 90);
+    EXPECT_TRUE(timeline->isAnimationInfoExists("fade"));
+}
+
+TEST_F(TimelineTest, AMissingAnimationOrNodeIsLoudAndHarmless) {
+    auto& trouble = expectTrouble();
+    root->runAction(timeline);
+    timeline->play("nope", true);
+    EXPECT_FALSE(timeline->isPlaying());
+    EXPECT_FALSE(timeline->isAnimationInfoExists("nope"));
+    EXPECT_EQ(timeline->getAnimationInfo("nope").endIndex, 0);
+    ASSERT_EQ(trouble.size(), 2u);
+    EXPECT_THAT(trouble[0], HasSubstr("no animation nope"));
+    quarters(2);
+
+    // Run on a tree without "star", the timeline says so and plays what it can.
+    trouble.clear();
+    Node* other = Node::create();
+    Node* badge = Node::create();
+    badge->setName("badge");
+    other->addChild(badge);
+    scene->addChild(other);
+    Timeline* copy = timeline->clone();
+    other->runAction(copy);
+    copy->play("move", false);
+    quarters(4);
+    ASSERT_EQ(trouble.size(), 1u);
+    EXPECT_THAT(trouble[0], HasSubstr("node star is missing"));
+    EXPECT_TRUE(badge->isVisible());
+}
+
+TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
+    const std::pair<const char*, float> halfway[] = {
+        {"linear", 0.5f}, {"quadIn", 0.25f}, {"quadOut", 0.75f}, {"cubicInOut", 0.5f}, {"step", 0},
+    };
+    for (auto [name, value] : halfway) {
+        Easing e;
+        ASSERT_TRUE(easingByName(name, e)) << name;
+        EXPECT_NEAR(ease(e, 0.5f), value, 1e-5) << name;
+    }
+    for (int i = 0; i <= static_cast<int>(Easing::BOUNCE_IN_OUT); ++i) {
+        auto e = static_cast<Easing>(i);
+        EXPECT_EQ(ease(e, 0), 0) << i;
+        EXPECT_EQ(ease(e, 1), 1) << i;
+        EXPECT_NEAR(ease(e, 0.999f), e == Easing::STEP ? 0 : 1, 0.05) << i;
+    }
+    Easing back;
+    ASSERT_TRUE(easingByName("backOut", back));
+    EXPECT_GT(ease(back, 0.7f), 1);  // overshoots before settling
+}
+
+}  // namespace
