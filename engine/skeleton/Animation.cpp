@@ -85,7 +85,7 @@ bool Easing::fromName(const std::string& name, Easing& out) {
     return false;
 }
 
-int Timeline::keyAt(float time) const {
+int SkeletonTimeline::keyAt(float time) const {
     return static_cast<int>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin()) - 1;
 }
 

@@ -38,9 +38,9 @@ struct Easing {
     static Easing bezier(float x1, float y1, float x2, float y2) { return {BEZIER, x1, y1, x2, y2}; }
 };
 
-class Timeline {
+class SkeletonTimeline {
 public:
-    virtual ~Timeline() = default;
+    virtual ~SkeletonTimeline() = default;
     /// Poses the skeleton as the timeline stands at `time` seconds, moving what the skeleton shows towards
     /// it by `alpha` (1: all the way). Before the first key the first key holds; after the last, the last.
     virtual void apply(Skeleton& skeleton, float time, float alpha) const = 0;
@@ -54,7 +54,7 @@ protected:
 };
 
 /// Keys of `stride` numbers each, eased in between.
-class CurveTimeline : public Timeline {
+class CurveTimeline : public SkeletonTimeline {
 public:
     explicit CurveTimeline(int stride) : stride_(stride) {}
     /// Keys must come in increasing time.
@@ -93,7 +93,7 @@ private:
 };
 
 /// Switches a slot's attachment by name; an empty name hides it. Applied while blending past halfway.
-class AttachmentTimeline : public Timeline {
+class AttachmentTimeline : public SkeletonTimeline {
 public:
     explicit AttachmentTimeline(int slot) : slot_(slot) {}
     void addKey(float time, std::string attachment);
@@ -105,7 +105,7 @@ private:
 };
 
 /// The order slots are drawn in, back to front, as slot indices. Applied while blending past halfway.
-class DrawOrderTimeline : public Timeline {
+class DrawOrderTimeline : public SkeletonTimeline {
 public:
     void addKey(float time, std::vector<int> order);
     void apply(Skeleton& skeleton, float time, float alpha) const override;
@@ -115,7 +115,7 @@ private:
 };
 
 /// Moves a mesh's vertices by offsets (x, y per vertex), while the slot shows that mesh.
-class DeformTimeline : public Timeline {
+class DeformTimeline : public SkeletonTimeline {
 public:
     DeformTimeline(int slot, std::string attachment, int vertexCount)
         : slot_(slot), attachment_(std::move(attachment)), length_(2 * vertexCount) {}
@@ -144,10 +144,10 @@ class Animation {
 public:
     std::string name;
     float duration = 0;  // seconds; one pass
-    std::vector<std::unique_ptr<Timeline>> timelines;
+    std::vector<std::unique_ptr<SkeletonTimeline>> timelines;
     std::vector<AnimationEvent> events;  // in time order
 
-    /// Poses the skeleton at `time` seconds into the animation, blending by `alpha` (see Timeline::apply).
+    /// Poses the skeleton at `time` seconds into the animation, blending by `alpha` (see SkeletonTimeline::apply).
     void apply(Skeleton& skeleton, float time, float alpha) const;
 };
 

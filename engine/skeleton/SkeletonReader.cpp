@@ -365,7 +365,7 @@ private:
         auto anim = std::make_unique<Animation>();
         anim->name = name;
         float end = 0;
-        auto add = [&](std::unique_ptr<Timeline> t) {
+        auto add = [&](std::unique_ptr<SkeletonTimeline> t) {
             end = std::max(end, t->lastKeyTime());
             anim->timelines.push_back(std::move(t));
         };
@@ -390,7 +390,7 @@ private:
                 }
             }
         }
-        std::vector<std::unique_ptr<Timeline>> switches;  // applied after colours, before deforms
+        std::vector<std::unique_ptr<SkeletonTimeline>> switches;  // applied after colours, before deforms
         if (const Json* slots = member(a, "slots")) {
             if (!slots->IsObject()) damaged(at + ".slots", "wants an object of slots");
             for (const auto& s : slots->GetObject()) {
@@ -506,7 +506,7 @@ private:
         return nullptr;
     }
 
-    std::unique_ptr<Timeline> readOrder(const Json& list, const std::string& at) {
+    std::unique_ptr<SkeletonTimeline> readOrder(const Json& list, const std::string& at) {
         auto timeline = std::make_unique<DrawOrderTimeline>();
         Keys keys(list, at);
         for (unsigned i = 0; i < list.Size(); ++i) {
