@@ -11,6 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 #include "pro/Popup.h"
 #include "pro/Util.h"
 
@@ -206,48 +207,85 @@ TEST_F(PopupTest, QueueShowsOneAtATimeInOrder) {
     EXPECT_FALSE(dropped);
 }
 
-/// The widget side of a button: only its switch matters here.
-struct Button : engine::Node {
-    static Button* create() { return engine::makeAutoreleased<Button>(); }
-    void setEnabled(bool on) { enabled = on; }
-    bool enabled = true;
-};
+/// A button of the engine's widgets, 100 units square, at (300, 300) in its parent.
+engine::ui::Widget* button(engine::Node* parent) {
+    auto* b = engine::ui::Widget::create();
+    b->setTouchEnabled(true);
+    b->setContentSize({100, 100});
+    b->setAnchorPoint({0.5f, 0.5f});
+    b->setPosition(300, 300);
+    parent->addChild(b);
+    return b;
+}
 
-TEST_F(PopupTest, ButtonsActOnceAfterTheBounceAndNotWhenTheirPopupCloses) {
+TEST_F(PopupTest, ButtonsActOnceAfterTheBounce) {
     std::vector<int> reasons;
     Popup* p = popup(reasons);
-    auto* button = Button::create();
-    button->setScale(0.5f);
-    p->addChild(button);
     p->show(scene, 100);
     run(0.3f);
-
+    auto* buy = button(p);
+    buy->setScale(0.5f);
     int paid = 0;
-    pro::Util::doButtonClick(button, [&] { ++paid; });
+    buy->addClickEventListener([&](engine::ui::Widget* w) { pro::Util::doButtonClick(w, [&] { ++paid; }); });
+    engine::Vec2 onButton = buy->convertToWorldSpace({50, 50});
+    touch(onButton);
     float highest = 0, elapsed = 0;
     while (paid == 0 && elapsed < 1) {
-        EXPECT_FALSE(button->enabled);
+        EXPECT_FALSE(buy->isEnabled());
+        touch(onButton);  // ignored while it bounces
         director->tick(0.002f);
         elapsed += 0.002f;
-        highest = std::max(highest, button->getScaleX());
+        highest = std::max(highest, buy->getScaleX());
     }
     EXPECT_NEAR(highest, 0.54f, 2e-3);
     EXPECT_NEAR(elapsed, 0.12f, 0.005f);
     EXPECT_EQ(paid, 1);
-    EXPECT_TRUE(button->enabled);
-    EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f);
-
-    // A quick second tap, then the dialog closes while the button still bounces: no second payment.
-    pro::Util::doButtonClick(button, [&] { ++paid; });
-    p->close();
-    run(0.3f);
+    EXPECT_TRUE(buy->isEnabled());
+    EXPECT_FLOAT_EQ(buy->getScaleX(), 0.5f);
+    run(0.2f);
     EXPECT_EQ(paid, 1);
+
     int pressed = 0;
-    auto* other = Button::create();
+    auto* other = engine::Node::create();
     scene->addChild(other);
     other->runAction(pro::Util::getButtonClickAction(other, [&] { ++pressed; }));
     run(0.15f);
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(PopupTest, ButtonsOfAClosingPopupNoLongerAct) {
+    std::vector<int> reasons;
+    Popup* p = popup(reasons);
+    p->show(scene, 100);
+    run(0.3f);
+    int paid = 0;
+    auto* buy = button(p);
+    buy->addClickEventListener([&](engine::ui::Widget* w) {
+        pro::Util::doButtonClick(w, [&] {
+            ++paid;
+            p->close();
+        });
+    });
+    engine::Vec2 onButton = buy->convertToWorldSpace({50, 50});
+    touch(onButton);
+    run(0.13f);
+    ASSERT_EQ(paid, 1);
+    EXPECT_TRUE(p->isClosing());
+    touch(onButton);  // a quick second tap while the dialog shrinks away: no second payment
+    run(0.4f);
+    EXPECT_EQ(paid, 1);
+
+    // Pressed before the close began and still bouncing when it did: no payment either.
+    Popup* q = popup(reasons);
+    q->show(scene, 100);
+    run(0.3f);
+    auto* again = button(q);
+    again->addClickEventListener([&](engine::ui::Widget* w) { pro::Util::doButtonClick(w, [&] { ++paid; }); });
+    touch(again->convertToWorldSpace({50, 50}));
+    run(0.05f);
+    q->close();
+    run(0.4f);
+    EXPECT_EQ(paid, 1);
 }
 
 }  // namespace
