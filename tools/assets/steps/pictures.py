@@ -13,6 +13,7 @@ import hashlib
 import importlib
 import json
 import os
+import threading
 import pkgutil
 import sys
 from pathlib import Path
@@ -107,7 +108,8 @@ def render_all(ctx, frames):
         path = cache / f"{frame.key}.png"
         if not path.exists():
             image = render_svg(frame.svg, frame.density)
-            temp = path.with_suffix(f".{os.getpid()}.tmp.png")
+            # Two frames may share one drawing and render at once: each writes its own temporary file.
+            temp = path.with_suffix(f".{os.getpid()}-{threading.get_ident()}.tmp.png")
             image.save(temp)
             os.replace(temp, path)
             return image, True
