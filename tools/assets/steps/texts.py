@@ -68,7 +68,8 @@ def parse(path):
 
 
 def placeholders(text):
-    return sorted(PLACEHOLDER.findall(text))
+    """The placeholders of a text as a sorted list; "%2$d" counts as "%d", so a translation may reorder them."""
+    return sorted(re.sub(r"^%\d+\$", "%", p) for p in PLACEHOLDER.findall(text))
 
 
 def check(tables):
