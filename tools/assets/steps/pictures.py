@@ -13,9 +13,9 @@ import hashlib
 import importlib
 import json
 import os
-import threading
 import pkgutil
 import sys
+import threading
 from pathlib import Path
 
 import numpy as np
