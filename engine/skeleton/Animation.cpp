@@ -26,7 +26,7 @@ float turn(float from, float to) {
 
 }  // namespace
 
-float Easing::apply(float t) const {
+float KeyEasing::apply(float t) const {
     t = std::clamp(t, 0.f, 1.f);
     switch (kind) {
         case LINEAR:
@@ -64,7 +64,7 @@ float Easing::apply(float t) const {
     return t;
 }
 
-bool Easing::fromName(const std::string& name, Easing& out) {
+bool KeyEasing::fromName(const std::string& name, KeyEasing& out) {
     static const struct {
         const char* name;
         Kind kind;
@@ -78,18 +78,18 @@ bool Easing::fromName(const std::string& name, Easing& out) {
     };
     for (const auto& n : kNames) {
         if (name == n.name) {
-            out = Easing{n.kind};
+            out = KeyEasing{n.kind};
             return true;
         }
     }
     return false;
 }
 
-int Timeline::keyAt(float time) const {
+int AnimationTimeline::keyAt(float time) const {
     return static_cast<int>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin()) - 1;
 }
 
-void CurveTimeline::addKey(float time, const float* values, Easing easing) {
+void CurveTimeline::addKey(float time, const float* values, KeyEasing easing) {
     times_.push_back(time);
     values_.insert(values_.end(), values, values + stride_);
     easings_.push_back(easing);
@@ -177,7 +177,7 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float alpha) const
         drawOrder[i] = &skeleton.getSlots()[order[i]];
 }
 
-void DeformTimeline::addKey(float time, std::vector<float> offsets, Easing easing) {
+void DeformTimeline::addKey(float time, std::vector<float> offsets, KeyEasing easing) {
     offsets.resize(length_, 0.f);
     times_.push_back(time);
     offsets_.push_back(std::move(offsets));
