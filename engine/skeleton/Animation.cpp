@@ -26,7 +26,7 @@ float turn(float from, float to) {
 
 }  // namespace
 
-float KeyEasing::apply(float t) const {
+float SkeletonEasing::apply(float t) const {
     t = std::clamp(t, 0.f, 1.f);
     switch (kind) {
         case LINEAR:
@@ -64,7 +64,7 @@ float KeyEasing::apply(float t) const {
     return t;
 }
 
-bool KeyEasing::fromName(const std::string& name, KeyEasing& out) {
+bool SkeletonEasing::fromName(const std::string& name, SkeletonEasing& out) {
     static const struct {
         const char* name;
         Kind kind;
@@ -78,18 +78,18 @@ bool KeyEasing::fromName(const std::string& name, KeyEasing& out) {
     };
     for (const auto& n : kNames) {
         if (name == n.name) {
-            out = KeyEasing{n.kind};
+            out = SkeletonEasing{n.kind};
             return true;
         }
     }
     return false;
 }
 
-int AnimationTimeline::keyAt(float time) const {
+int SkeletonTimeline::keyAt(float time) const {
     return static_cast<int>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin()) - 1;
 }
 
-void CurveTimeline::addKey(float time, const float* values, KeyEasing easing) {
+void CurveTimeline::addKey(float time, const float* values, SkeletonEasing easing) {
     times_.push_back(time);
     values_.insert(values_.end(), values, values + stride_);
     easings_.push_back(easing);
@@ -177,7 +177,7 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float alpha) const
         drawOrder[i] = &skeleton.getSlots()[order[i]];
 }
 
-void DeformTimeline::addKey(float time, std::vector<float> offsets, KeyEasing easing) {
+void DeformTimeline::addKey(float time, std::vector<float> offsets, SkeletonEasing easing) {
     offsets.resize(length_, 0.f);
     times_.push_back(time);
     offsets_.push_back(std::move(offsets));

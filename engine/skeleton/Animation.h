@@ -13,7 +13,7 @@ namespace engine {
 class Skeleton;
 
 /// How a value moves from one key to the next, as a function of the fraction of time between them.
-struct KeyEasing {
+struct SkeletonEasing {
     enum Kind : uint8_t {
         LINEAR,
         STEPPED,  // holds the key's value until the next key
@@ -34,13 +34,13 @@ struct KeyEasing {
     /// The eased fraction for t in [0, 1].
     float apply(float t) const;
     /// A named easing ("linear", "step", "quad-in", ..., "sine-in-out"); false for an unknown name.
-    static bool fromName(const std::string& name, KeyEasing& out);
-    static KeyEasing bezier(float x1, float y1, float x2, float y2) { return {BEZIER, x1, y1, x2, y2}; }
+    static bool fromName(const std::string& name, SkeletonEasing& out);
+    static SkeletonEasing bezier(float x1, float y1, float x2, float y2) { return {BEZIER, x1, y1, x2, y2}; }
 };
 
-class AnimationTimeline {
+class SkeletonTimeline {
 public:
-    virtual ~AnimationTimeline() = default;
+    virtual ~SkeletonTimeline() = default;
     /// Poses the skeleton as the timeline stands at `time` seconds, moving what the skeleton shows towards
     /// it by `alpha` (1: all the way). Before the first key the first key holds; after the last, the last.
     virtual void apply(Skeleton& skeleton, float time, float alpha) const = 0;
@@ -54,18 +54,18 @@ protected:
 };
 
 /// Keys of `stride` numbers each, eased in between.
-class CurveTimeline : public AnimationTimeline {
+class CurveTimeline : public SkeletonTimeline {
 public:
     explicit CurveTimeline(int stride) : stride_(stride) {}
     /// Keys must come in increasing time.
-    void addKey(float time, const float* values, KeyEasing easing);
+    void addKey(float time, const float* values, SkeletonEasing easing);
     /// The values at `time` into `out` (stride numbers).
     void sample(float time, float* out) const;
 
 private:
     int stride_;
     std::vector<float> values_;
-    std::vector<KeyEasing> easings_;  // from each key to the next
+    std::vector<SkeletonEasing> easings_;  // from each key to the next
 };
 
 class BoneTimeline : public CurveTimeline {
@@ -93,7 +93,7 @@ private:
 };
 
 /// Switches a slot's attachment by name; an empty name hides it. Applied while blending past halfway.
-class AttachmentTimeline : public AnimationTimeline {
+class AttachmentTimeline : public SkeletonTimeline {
 public:
     explicit AttachmentTimeline(int slot) : slot_(slot) {}
     void addKey(float time, std::string attachment);
@@ -105,7 +105,7 @@ private:
 };
 
 /// The order slots are drawn in, back to front, as slot indices. Applied while blending past halfway.
-class DrawOrderTimeline : public AnimationTimeline {
+class DrawOrderTimeline : public SkeletonTimeline {
 public:
     void addKey(float time, std::vector<int> order);
     void apply(Skeleton& skeleton, float time, float alpha) const override;
@@ -115,12 +115,12 @@ private:
 };
 
 /// Moves a mesh's vertices by offsets (x, y per vertex), while the slot shows that mesh.
-class DeformTimeline : public AnimationTimeline {
+class DeformTimeline : public SkeletonTimeline {
 public:
     DeformTimeline(int slot, std::string attachment, int vertexCount)
         : slot_(slot), attachment_(std::move(attachment)), length_(2 * vertexCount) {}
     /// Shorter offset lists are padded with zeros.
-    void addKey(float time, std::vector<float> offsets, KeyEasing easing);
+    void addKey(float time, std::vector<float> offsets, SkeletonEasing easing);
     void apply(Skeleton& skeleton, float time, float alpha) const override;
 
 private:
@@ -128,7 +128,7 @@ private:
     std::string attachment_;
     int length_;
     std::vector<std::vector<float>> offsets_;
-    std::vector<KeyEasing> easings_;
+    std::vector<SkeletonEasing> easings_;
 };
 
 /// A moment keyed in an animation, told to the listeners of whatever plays it.
@@ -144,10 +144,10 @@ class Animation {
 public:
     std::string name;
     float duration = 0;  // seconds; one pass
-    std::vector<std::unique_ptr<AnimationTimeline>> timelines;
+    std::vector<std::unique_ptr<SkeletonTimeline>> timelines;
     std::vector<AnimationEvent> events;  // in time order
 
-    /// Poses the skeleton at `time` seconds into the animation, blending by `alpha` (see AnimationTimeline::apply).
+    /// Poses the skeleton at `time` seconds into the animation, blending by `alpha` (see SkeletonTimeline::apply).
     void apply(Skeleton& skeleton, float time, float alpha) const;
 };
 

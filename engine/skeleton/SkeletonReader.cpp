@@ -77,16 +77,16 @@ Color4F colour(const Json& v, const std::string& where) {
     return {channel(0), channel(1), channel(2), s.size() == 9 ? channel(3) : 1.f};
 }
 
-KeyEasing easing(const Json& v, const std::string& where) {
-    KeyEasing e;
+SkeletonEasing easing(const Json& v, const std::string& where) {
+    SkeletonEasing e;
     if (v.IsString()) {
-        if (!KeyEasing::fromName(v.GetString(), e)) damaged(where, std::string("unknown easing ") + v.GetString());
+        if (!SkeletonEasing::fromName(v.GetString(), e)) damaged(where, std::string("unknown easing ") + v.GetString());
         return e;
     }
     if (v.IsArray() && v.Size() == 4) {
         std::vector<float> p = numbers(v, where);
         if (p[0] < 0 || p[0] > 1 || p[2] < 0 || p[2] > 1) damaged(where, "bezier x values lie in [0, 1]");
-        return KeyEasing::bezier(p[0], p[1], p[2], p[3]);
+        return SkeletonEasing::bezier(p[0], p[1], p[2], p[3]);
     }
     damaged(where, "wants an easing name or [x1, y1, x2, y2]");
 }
@@ -110,8 +110,8 @@ struct Keys {
         last = time;
         return k;
     }
-    KeyEasing easingOf(const Json& k, unsigned values, unsigned i) {
-        return k.Size() == values + 2 ? easing(k[values + 1], where + "[" + std::to_string(i) + "]") : KeyEasing{};
+    SkeletonEasing easingOf(const Json& k, unsigned values, unsigned i) {
+        return k.Size() == values + 2 ? easing(k[values + 1], where + "[" + std::to_string(i) + "]") : SkeletonEasing{};
     }
 };
 
@@ -365,7 +365,7 @@ private:
         auto anim = std::make_unique<Animation>();
         anim->name = name;
         float end = 0;
-        auto add = [&](std::unique_ptr<AnimationTimeline> t) {
+        auto add = [&](std::unique_ptr<SkeletonTimeline> t) {
             end = std::max(end, t->lastKeyTime());
             anim->timelines.push_back(std::move(t));
         };
@@ -390,7 +390,7 @@ private:
                 }
             }
         }
-        std::vector<std::unique_ptr<AnimationTimeline>> switches;  // applied after colours, before deforms
+        std::vector<std::unique_ptr<SkeletonTimeline>> switches;  // applied after colours, before deforms
         if (const Json* slots = member(a, "slots")) {
             if (!slots->IsObject()) damaged(at + ".slots", "wants an object of slots");
             for (const auto& s : slots->GetObject()) {
@@ -506,7 +506,7 @@ private:
         return nullptr;
     }
 
-    std::unique_ptr<AnimationTimeline> readOrder(const Json& list, const std::string& at) {
+    std::unique_ptr<SkeletonTimeline> readOrder(const Json& list, const std::string& at) {
         auto timeline = std::make_unique<DrawOrderTimeline>();
         Keys keys(list, at);
         for (unsigned i = 0; i < list.Size(); ++i) {
