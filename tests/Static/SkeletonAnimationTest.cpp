@@ -48,6 +48,13 @@ TEST_F(SkeletonAnimationTest, SlotNodesDrawAfterTheSkeletonInSlotNameOrder) {
     frame(0);
     EXPECT_THAT(pixelAt(SIDE_X, SIDE_Y), IsRgb(255, 255, 0));
     spine->getSkeleton()->findSlot("corner")->color.a = 1;
+    // Fading the Spine fades the skeleton and what hangs on it.
+    spine->setOpacity(0);
+    frame(0);
+    EXPECT_THAT(pixelAt(SIDE_X, SIDE_Y), IsRgb(0, 0, 0));
+    spine->setOpacity(255);
+    frame(0);
+    EXPECT_THAT(pixelAt(SIDE_X, SIDE_Y), IsRgb(0, 0, 255));
     EXPECT_EQ(spine->getSlotChildren("corner").size(), 1u);
     spine->removeSlotAllChildren("corner", true);
     EXPECT_TRUE(spine->getSlotChildren("corner").empty());
@@ -69,7 +76,7 @@ TEST_F(SkeletonAnimationTest, SlotNodesDrawAfterTheSkeletonInSlotNameOrder) {
 
 TEST_F(SkeletonAnimationTest, HungNodesRunTheirActionsWithTheSkeleton) {
     Spine* spine = figure();
-    Node* hung = square({0, 255, 0});
+    Ref<Node> hung = square({0, 255, 0});
     bool ran = false;
     spine->addSlotChild("patch", hung);
     hung->scheduleOnce([&](float) { ran = true; }, 0, "once");
