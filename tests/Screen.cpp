@@ -1,10 +1,7 @@
 #include "Screen.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/storage/FileUtils.h"
 
 namespace testing_support {
 
@@ -16,7 +13,6 @@ void ScreenTest::SetUpTestSuite() {
     options.width = 360;
     options.height = 640;
     ASSERT_TRUE(engine::Platform::open(options, &error)) << error;
-    if (const char* assets = std::getenv("HOOFHAVEN_ASSETS")) engine::FileUtils::getInstance()->setAssetRoot(assets);
 }
 
 void ScreenTest::SetUp() {

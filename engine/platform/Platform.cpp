@@ -21,6 +21,8 @@ SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
 std::atomic<bool> gQuit{false};
 PlatformHooks gHooks;
+TextInputHooks gTextInput;
+bool gTextInputActive = false;
 bool gInBackground = false;
 std::map<int64_t, Touch> gTouches;  // finger id (-1 for the mouse) to its touch
 int gNextTouchId = 0;
@@ -139,6 +141,20 @@ void Platform::setHooks(PlatformHooks hooks) { gHooks = std::move(hooks); }
 
 void Platform::requestQuit() { gQuit = true; }
 
+void Platform::startTextInput(TextInputHooks hooks) {
+    gTextInput = std::move(hooks);
+    gTextInputActive = true;
+    if (gWindow) SDL_StartTextInput();
+}
+
+void Platform::stopTextInput() {
+    gTextInput = {};
+    gTextInputActive = false;
+    if (gWindow) SDL_StopTextInput();
+}
+
+bool Platform::isTextInputActive() { return gTextInputActive; }
+
 bool Platform::pollEvents() {
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
     using Phase = EventDispatcher::TouchPhase;
@@ -185,8 +201,17 @@ bool Platform::pollEvents() {
                 touch(phase, static_cast<int64_t>(e.tfinger.fingerId), at);
                 break;
             }
+            case SDL_TEXTINPUT:
+                if (gTextInputActive && gTextInput.onText) gTextInput.onText(e.text.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                if (gTextInputActive && (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN ||
+                                         e.key.keysym.sym == SDLK_KP_ENTER)) {
+                    auto hook = e.key.keysym.sym == SDLK_BACKSPACE ? gTextInput.onBackspace : gTextInput.onReturn;
+                    if (e.type == SDL_KEYDOWN && hook) hook();
+                    break;
+                }
                 if (e.key.repeat) break;
                 KeyCode key = e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? KeyCode::BACK
                               : e.key.keysym.sym == SDLK_BACKSPACE                                ? KeyCode::BACKSPACE

@@ -22,6 +22,12 @@ struct PlatformHooks {
     std::function<void()> onBackground, onForeground;
 };
 
+/// Keystrokes for the text field being edited: typed text (UTF-8), Backspace and Return.
+struct TextInputHooks {
+    std::function<void(const std::string&)> onText;
+    std::function<void()> onBackspace, onReturn;
+};
+
 class Platform {
 public:
     /// Opens the window and an OpenGL ES 2.0 context. False with a one-line reason on failure.
@@ -36,6 +42,11 @@ public:
     static void swapBuffers();
     /// Ticks and draws at the director's frame interval, sleeping between frames, until asked to quit.
     static void runLoop();
+    /// Sends typed text to `hooks` (and opens an on-screen keyboard where there is one) until stopped.
+    /// While it runs, Backspace and Return edit the text instead of reaching key listeners.
+    static void startTextInput(TextInputHooks hooks);
+    static void stopTextInput();
+    static bool isTextInputActive();
     /// Asks the loop to end (safe from a signal handler).
     static void requestQuit();
     /// Reads the whole drawable as RGBA, rows from the top.

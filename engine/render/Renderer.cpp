@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/Program.h"
 #include "engine/render/Texture.h"
@@ -26,10 +27,26 @@ namespace {
 // The most vertices one draw call can address with 16-bit indices.
 constexpr size_t kMaxBatchVertices = 65535;
 
-// Looked up by name on every call: made once so that drawing allocates nothing.
+// Looked up by name: made once so that drawing allocates nothing.
 const std::string& defaultProgramName() {
     static const std::string name = Program::DEFAULT;
     return name;
+}
+
+const char* const kWithoutGreyFragment = R"(precision mediump float;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+bool anyGrey(const Vertex* vertices, size_t count) {
+    uint8_t grey = 0;
+    for (size_t i = 0; i < count; ++i)
+        grey |= vertices[i].grey;
+    return grey != 0;
 }
 
 void ortho(float* m, const Rect& r) {
@@ -51,6 +68,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    if (!spareFramebuffers_.empty())
+        glDeleteFramebuffers(static_cast<GLsizei>(spareFramebuffers_.size()), spareFramebuffers_.data());
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
 }
@@ -73,6 +92,15 @@ void Renderer::setupState() {
     blend_ = {};
 }
 
+Program* Renderer::defaultProgram() {
+    if (!default_) {
+        default_ = ProgramCache::getInstance()->get(defaultProgramName());
+        if (!defaultWithoutGrey_)
+            defaultWithoutGrey_ = Program::create(Program::defaultVertexSource(), kWithoutGreyFragment);
+    }
+    return default_.get();
+}
+
 void Renderer::applyTarget(const Target& t) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(t.x, t.y, t.width, t.height);
@@ -83,7 +111,7 @@ void Renderer::applyTarget(const Target& t) {
 void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     targets_.clear();
     scissors_.clear();
-    stencilDepth_ = 0;
+    stencils_.clear();
     drawCalls_ = 0;
     Target screen;
     screen.width = static_cast<int>(framePixels.width);
@@ -93,10 +121,9 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     applyTarget(screen);
     setupState();
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
+    applyStencil();
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::endFrame() {
@@ -106,7 +133,8 @@ void Renderer::endFrame() {
 
 void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads) {
     if (quads <= 0) return;
-    if (!program) program = ProgramCache::getInstance()->get(defaultProgramName());
+    if (stencilProgram_) program = stencilProgram_;
+    if (!program) program = defaultProgram();
     if (texture != texture_ || program != program_ || blend != blend_ ||
         vertices_.size() + 4 * static_cast<size_t>(quads) > kMaxBatchVertices) {
         flush();
@@ -116,6 +144,7 @@ void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, 
     }
     auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + 4 * quads);
+    if (anyGrey(vertices, 4 * static_cast<size_t>(quads))) batchHasGrey_ = true;
     for (int q = 0; q < quads; ++q) {
         auto b = static_cast<uint16_t>(base + 4 * q);
         uint16_t quad[6] = {b,
@@ -131,7 +160,8 @@ void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, 
 void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int count,
                              const uint16_t* indices, int indexCount) {
     if (count <= 0 || indexCount <= 0) return;
-    if (!program) program = ProgramCache::getInstance()->get(defaultProgramName());
+    if (stencilProgram_) program = stencilProgram_;
+    if (!program) program = defaultProgram();
     if (texture != texture_ || program != program_ || blend != blend_ ||
         vertices_.size() + static_cast<size_t>(count) > kMaxBatchVertices) {
         flush();
@@ -141,13 +171,16 @@ void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* progr
     }
     auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + count);
+    if (anyGrey(vertices, static_cast<size_t>(count))) batchHasGrey_ = true;
     for (int i = 0; i < indexCount; ++i)
         indices_.push_back(static_cast<uint16_t>(base + indices[i]));
 }
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    if (program_) program_->use(projection_);
+    Program* program = program_;
+    if (program == default_ && !batchHasGrey_ && defaultWithoutGrey_) program = defaultWithoutGrey_.get();
+    if (program) program->use(projection_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
     glBlendFunc(blend_.src, blend_.dst);
@@ -159,6 +192,7 @@ void Renderer::flush() {
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
+    batchHasGrey_ = false;
 }
 
 void Renderer::runCustom(const std::function<void()>& command) {
@@ -166,60 +200,89 @@ void Renderer::runCustom(const std::function<void()>& command) {
     command();
     applyTarget(targets_.back());
     setupState();
+    applyStencil();
+}
+
+// Each clip level owns one stencil bit. A shape sets its bit wherever it draws; what it clips is
+// drawn where every level's bit is as that level wants it (set, or clear when inverted).
+namespace {
+constexpr size_t kStencilBits = 8;
+GLuint stencilBit(size_t level) { return level < kStencilBits ? 1u << level : 0; }
+
+const char* const kAlphaTestFragment = R"(precision mediump float;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+uniform float u_alphaThreshold;
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    if (c.a <= u_alphaThreshold) discard;
+    gl_FragColor = c;
+}
+)";
+}  // namespace
+
+void Renderer::applyStencil() {
+    stencilProgram_ = nullptr;
+    if (stencils_.empty()) {
+        glDisable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    const Stencil& top = stencils_.back();
+    size_t level = stencils_.size() - 1;
+    if (top.drawingShape) {
+        GLuint bit = stencilBit(level);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilMask(bit);
+        glStencilFunc(GL_ALWAYS, bit, bit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        if (top.alphaThreshold < 1 && alphaTest_) {
+            alphaTest_->setUniform("u_alphaThreshold", top.alphaThreshold);
+            stencilProgram_ = alphaTest_.get();
+        }
+        return;
+    }
+    GLuint want = 0, mask = 0;
+    for (size_t i = 0; i < stencils_.size(); ++i) {
+        mask |= stencilBit(i);
+        if (!stencils_[i].inverted) want |= stencilBit(i);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, want, mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 void Renderer::beginStencil(bool inverted, float alphaThreshold) {
     flush();
-    ++stencilDepth_;
-    GLuint bit = 1u << (stencilDepth_ - 1);
-    GLuint below = bit - 1;
+    if (stencils_.size() == kStencilBits)
+        fail("clipping nested deeper than {} levels; the inner ones clip nothing", kStencilBits);
+    if (alphaThreshold < 1 && !alphaTest_)
+        alphaTest_ = Program::create(Program::defaultVertexSource(), kAlphaTestFragment);
+    stencils_.push_back({inverted, alphaThreshold, true});
+    // Start the level's bit clear everywhere (a clear honours the write mask and the scissor).
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(bit);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    // Write our bit where the stencil shape draws, only inside every outer clip.
-    glStencilFunc(GL_EQUAL, below, below);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(stencilBit(stencils_.size() - 1));
     glClearStencil(0);
-    // Clear our own bit first: draw nothing but a cleared bit everywhere.
-    glStencilFunc(GL_NEVER, 0, bit);
-    glStencilOp(GL_ZERO, GL_KEEP, GL_KEEP);
-    Rect all = targets_.back().world;
-    Vertex quad[4];
-    Vec2 corners[4] = {
-        {all.minX(), all.minY()}, {all.maxX(), all.minY()}, {all.minX(), all.maxY()}, {all.maxX(), all.maxY()}};
-    for (int i = 0; i < 4; ++i)
-        quad[i].position = corners[i];
-    drawQuads(nullptr, BlendFunc::DISABLE, nullptr, quad, 1);
-    flush();
-    glStencilFunc(GL_ALWAYS, bit | below, bit);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    stencilInverted_ = inverted;
-    alphaThreshold_ = alphaThreshold;
+    glClear(GL_STENCIL_BUFFER_BIT);
+    applyStencil();
 }
 
 void Renderer::endStencil() {
     flush();
-    GLuint bit = 1u << (stencilDepth_ - 1);
-    GLuint mask = (bit << 1) - 1;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0);
-    GLuint want = stencilInverted_ ? (bit - 1) : mask;
-    glStencilFunc(GL_EQUAL, want, mask);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    alphaThreshold_ = 1;
+    if (stencils_.empty()) return;
+    stencils_.back().drawingShape = false;
+    applyStencil();
 }
 
 void Renderer::popStencil() {
     flush();
-    --stencilDepth_;
-    if (stencilDepth_ <= 0) {
-        stencilDepth_ = 0;
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-    GLuint bit = 1u << (stencilDepth_ - 1);
-    GLuint mask = (bit << 1) - 1;
-    glStencilFunc(GL_EQUAL, mask, mask);
+    if (stencils_.empty()) return;
+    stencils_.pop_back();
+    applyStencil();
 }
 
 void Renderer::pushScissor(const Rect& world) {
@@ -259,7 +322,13 @@ void Renderer::pushTarget(Texture2D* target, const Rect& worldArea, bool clear, 
     t.width = target->getPixelsWide();
     t.height = target->getPixelsHigh();
     t.world = worldArea;
-    glGenFramebuffers(1, &t.framebuffer);
+    // Framebuffer names are kept for the next target, so rendering into one often (pixel tests) costs none.
+    if (spareFramebuffers_.empty()) {
+        glGenFramebuffers(1, &t.framebuffer);
+    } else {
+        t.framebuffer = spareFramebuffers_.back();
+        spareFramebuffers_.pop_back();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->getName(), 0);
     targets_.push_back(t);
@@ -277,7 +346,7 @@ void Renderer::popTarget() {
     GLuint fb = targets_.back().framebuffer;
     targets_.pop_back();
     applyTarget(targets_.back());
-    glDeleteFramebuffers(1, &fb);
+    spareFramebuffers_.push_back(fb);
     if (!scissors_.empty()) {
         Rect r = scissors_.back();
         scissors_.pop_back();

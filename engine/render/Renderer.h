@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -56,11 +57,15 @@ public:
     /// Runs GL code of its own between batches; the renderer's state is set again afterwards.
     void runCustom(const std::function<void()>& command);
 
-    /// Clipping: draw into the stencil (nothing visible) between begin and end, then what is inside
-    /// until pop. `alphaThreshold` below 1 keeps only stencil pixels above it; `inverted` clips the inside away.
+    /// Clipping: draw the shape between begin and end (it marks the stencil and shows nothing), then
+    /// what it clips until pop. With `alphaThreshold` below 1 only the shape's pixels whose alpha is
+    /// above it count; at 1 its whole geometry does. `inverted` shows what lies outside the shape.
+    /// Clips nest (up to 8 deep, each inside all outer ones); a shape may not itself contain a clip.
+    /// Render targets have no stencil: inside one, clips pass everything.
     void beginStencil(bool inverted, float alphaThreshold);
     void endStencil();
     void popStencil();
+    int stencilDepth() const { return static_cast<int>(stencils_.size()); }
     /// Rectangular clipping in world units, nested by intersection.
     void pushScissor(const Rect& world);
     void popScissor();
@@ -78,20 +83,31 @@ public:
 
 private:
     struct Target;
+    struct Stencil {
+        bool inverted = false;
+        float alphaThreshold = 1;
+        bool drawingShape = true;  // between begin and end
+    };
     void applyTarget(const Target& t);
     void setupState();
+    void applyStencil();
+    Program* defaultProgram();
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     Texture2D* texture_ = nullptr;
     Program* program_ = nullptr;
     BlendFunc blend_{};
+    // The default program, and the same without grey for batches that have none: cheaper per pixel.
+    Ref<Program> default_, defaultWithoutGrey_;
+    bool batchHasGrey_ = false;
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;
+    std::vector<unsigned> spareFramebuffers_;
     std::vector<Rect> scissors_;
-    int stencilDepth_ = 0;
-    bool stencilInverted_ = false;
-    float alphaThreshold_ = 1;
+    std::vector<Stencil> stencils_;
+    Ref<Program> alphaTest_;             // discards pixels at or below a threshold, for stencil shapes
+    Program* stencilProgram_ = nullptr;  // replaces every program while a thresholded shape draws
     Rect visible_;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
     float projection_[16] = {};

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -231,21 +233,25 @@ void Sprite::computeQuad() {
 
 void Sprite::draw(Renderer& renderer, const Affine& transform, uint32_t) {
     if (!frame_ || getDisplayedOpacity() == 0) return;
+    // Off screen costs one box test: the quad's centre and half extents carried to the world.
+    const Vec2 mid = (quad_[0].position + quad_[3].position) * 0.5f;
+    const Vec2 half = (quad_[3].position - quad_[0].position) * 0.5f;
+    const Vec2 at = transform.apply(mid);
+    const float ex = std::abs(transform.a * half.x) + std::abs(transform.c * half.y);
+    const float ey = std::abs(transform.b * half.x) + std::abs(transform.d * half.y);
+    const Rect& view = renderer.visibleRect();
+    if (at.x + ex < view.minX() || at.x - ex > view.maxX() || at.y + ey < view.minY() || at.y - ey > view.maxY()) {
+        return;
+    }
     Vertex v[4];
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    Color4B c = premultiplied(getDisplayedColor(), getDisplayedOpacity());
-    uint8_t grey = isGrey() ? 255 : 0;
+    const Color4B c = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    const uint8_t grey = isGrey() ? 255 : 0;
     for (int i = 0; i < 4; ++i) {
         v[i] = quad_[i];
         v[i].position = transform.apply(quad_[i].position);
         v[i].color = c;
         v[i].grey = grey;
-        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
     }
-    // Off screen costs nothing but this test.
-    const Rect& view = renderer.visibleRect();
-    if (x1 < view.minX() || x0 > view.maxX() || y1 < view.minY() || y0 > view.maxY()) return;
     renderer.drawQuads(frame_->getTexture(), blend_, getProgram(), v, 1);
 }
 

@@ -88,6 +88,8 @@ public:
     bool isFlippedY() const { return flipY_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }
+    /// The quad in local units with its texture coordinates (bottom-left, bottom-right, top-left, top-right).
+    const Vertex* getQuad() const { return quad_; }
 
     void draw(Renderer& renderer, const Affine& transform, uint32_t flags) override;
 

@@ -8,34 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/Tween.h"
+
 namespace engine {
 
 class Skeleton;
 
 /// How a value moves from one key to the next, as a function of the fraction of time between them.
 struct SkeletonEasing {
-    enum Kind : uint8_t {
-        LINEAR,
-        STEPPED,  // holds the key's value until the next key
-        BEZIER,   // a cubic curve from (0, 0) to (1, 1) through the control points (x1, y1) and (x2, y2)
-        QUAD_IN,
-        QUAD_OUT,
-        QUAD_IN_OUT,
-        CUBIC_IN,
-        CUBIC_OUT,
-        CUBIC_IN_OUT,
-        SINE_IN,
-        SINE_OUT,
-        SINE_IN_OUT,
-    };
-    Kind kind = LINEAR;
+    Tween curve = Tween::LINEAR;  // STEP holds the key's value until the next key
+    bool isBezier = false;        // a cubic from (0, 0) to (1, 1) through (x1, y1) and (x2, y2) instead
     float x1 = 0, y1 = 0, x2 = 1, y2 = 1;
 
     /// The eased fraction for t in [0, 1].
     float apply(float t) const;
     /// A named easing ("linear", "step", "quad-in", ..., "sine-in-out"); false for an unknown name.
     static bool fromName(const std::string& name, SkeletonEasing& out);
-    static SkeletonEasing bezier(float x1, float y1, float x2, float y2) { return {BEZIER, x1, y1, x2, y2}; }
+    static SkeletonEasing bezier(float x1, float y1, float x2, float y2) {
+        return {Tween::LINEAR, true, x1, y1, x2, y2};
+    }
 };
 
 class SkeletonTimeline {

@@ -27,19 +27,16 @@ class Context:
     source: Path  # the assets/ folder of the sources
     output: Path  # the built asset root that the game reads
     pool: ThreadPoolExecutor
-    tools: Path = Path(__file__).resolve().parent
+    step_file: Path = Path(__file__).resolve()  # the running step's module: changing it rebuilds its outputs
 
     def stale(self, outputs, inputs):
         """True when an output is missing or older than an input (or than the tool itself)."""
         outputs, inputs = list(map(Path, outputs)), list(map(Path, inputs))
         if not all(o.exists() for o in outputs):
             return True
-        newest = max([p.stat().st_mtime for p in inputs if p.exists()] + [self.tool_time], default=0)
+        tools = [Path(__file__).resolve(), self.step_file]
+        newest = max(p.stat().st_mtime for p in inputs + tools if p.exists())
         return min(o.stat().st_mtime for o in outputs) < newest
-
-    @property
-    def tool_time(self):
-        return max(p.stat().st_mtime for p in self.tools.rglob("*.py"))
 
 
 def main():
@@ -58,7 +55,9 @@ def main():
             if args.only and name != args.only:
                 continue
             start = time.monotonic()
-            importlib.import_module(f"steps.{name}").build(ctx)
+            step = importlib.import_module(f"steps.{name}")
+            ctx.step_file = Path(step.__file__).resolve()
+            step.build(ctx)
             took = time.monotonic() - start
             if took > 1:
                 print(f"assets: {name} took {took:.1f} s")
