@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Fails when one namespace defines two classes of one name: the one-definition rule breaks silently.
+"""Fails when one namespace defines two types of one name: the one-definition rule breaks silently, or
+two headers can no longer be included together.
 
     tools/check_types.py DIR...
 
-Reads the definitions that start a line (`class Name {`, `struct Name : Base {`) and the namespaces
+Reads the definitions that start a line (`class Name {`, `struct Name : Base {`, `using Name =`) and the namespaces
 around them; types in an anonymous namespace are private to their file and are left out.
 """
 
@@ -14,7 +15,7 @@ from pathlib import Path
 
 OPEN = re.compile(r"^namespace\s*([\w:]*)\s*\{")
 CLOSE = re.compile(r"^\}\s*//\s*namespace")
-TYPE = re.compile(r"^(?:class|struct)\s+([A-Z]\w*)(?:\s+final)?\s*(?::(?!:)|\{)")
+TYPE = re.compile(r"^(?:(?:class|struct)\s+([A-Z]\w*)(?:\s+final)?\s*(?::(?!:)|\{)|using\s+([A-Z]\w*)\s*=)")
 
 
 def definitions(path):
@@ -25,7 +26,7 @@ def definitions(path):
         elif CLOSE.match(line) and stack:
             stack.pop()
         elif (m := TYPE.match(line)) and "" not in stack:
-            yield "::".join(stack + [m.group(1)]), f"{path}:{number}"
+            yield "::".join(stack + [m.group(1) or m.group(2)]), f"{path}:{number}"
 
 
 def main():
