@@ -1,17 +1,31 @@
 #include "app/AppDelegate.h"
 
+#include <memory>
+
+#include "app/AppTables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
+#include "pro/Localization.h"
+#include "pro/Math.h"
+#include "pro/SoundManager.h"
 
 using namespace engine;
 
+/// The native start-up hook: the one application of the process.
 extern "C" engine::Application* hoofhaven_create_application() {
     log("main: creating the application");
     return new AppDelegate();
 }
 
-AppDelegate::~AppDelegate() = default;
+namespace {
+/// Latin texts, then the font that has the Chinese, Japanese and Korean characters.
+constexpr const char* LABEL_FONT = "merge/fonts/Poetsen One.ttf";
+constexpr const char* CJK_FONT = "merge/fonts/heiti_s_t.ttc";
+}  // namespace
+
+AppDelegate::~AppDelegate() { pro::Localization::destroyInstance(); }
 
 void AppDelegate::initGLContextAttrs() {}
 
@@ -22,12 +36,25 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(720, 1280);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    Font::setFallbacks({LABEL_FONT, CJK_FONT});
+
+    pro::ProLib_Initialize();
+    pro::SoundManager::init(MUSIC_TRACK_COUNT, gszMusicFilenames, SOUND_EFFECT_COUNT, gszSoundFilenames);
+    pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
+                                           std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
+
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create({58, 159, 220, 255}));
     director->runWithScene(scene);
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { Director::getInstance()->pause(); }
+void AppDelegate::applicationDidEnterBackground() {
+    Director::getInstance()->pause();
+    pro::SoundManager::pauseBgMusic();
+}
 
-void AppDelegate::applicationWillEnterForeground() { Director::getInstance()->resume(); }
+void AppDelegate::applicationWillEnterForeground() {
+    Director::getInstance()->resume();
+    pro::SoundManager::resumeBgMusic();
+}
