@@ -161,22 +161,39 @@ def report_island(m, out):
     """Prints the supply table of the main island; returns the list of shortfalls."""
     isl = Island(m).run()
     trouble = []
-    out("animal      cage  key   need  placed  producers  freed")
+    placed_keys, placed_houses = defaultdict(Counter), defaultdict(Counter)
+    for item in m.items.values():
+        if item.type == rules.KEY:
+            placed_keys[item.index][item.level] += 1
+        elif item.type == rules.HOUSE and item.level < rules.HOUSE_MAX[item.index - 1]:
+            placed_houses[item.index][item.level] += 1
+
+    def alone_key(a):
+        top = rules.KEY_MAX[a - 1]
+        return "enough" if merge_up(placed_keys[a], top)[top] >= 1 else "short"
+
+    def alone_castle(c):
+        below = rules.HOUSE_MAX[c - 1] - 1
+        return "enough" if merge_up(placed_houses[c], below)[below] >= 3 else "short"
+
+    def when(found):
+        return f"region {found}" if found else "never"
+    out("animal      cage  key   need  placed  producers  freed      placed alone")
     for a in range(1, 12):
         placed, made = isl.key_from[a]
         freed = isl.freed_in.get(a)
         out(f"{a:2} {rules.ANIMALS[a - 1]:9} {isl.cage_region.get(a, '-'):>3}  {rules.KEY_MAX[a - 1]:3} "
-            f"{need_key(a):6.0f}  {placed:6.0f}  {made:9.0f}  {('region ' + str(freed)) if freed else 'NEVER'}")
+            f"{need_key(a):6.0f}  {placed:6.0f}  {made:9.0f}  {when(freed):9}  {alone_key(a)}")
         if not freed:
             trouble.append(f"animal {a} ({rules.ANIMALS[a - 1]}) cannot be freed")
     out("")
-    out("castle      at  level   need  placed  producers  built      stars")
+    out("castle      at  level   need  placed  producers  built      placed alone  stars")
     for c in range(1, 12):
         placed, made = isl.house_from[c]
         built = isl.castle_in.get(c)
         out(f"{c:2} {rules.ANIMALS[c - 1]:9} {isl.castle_region.get(c, '-'):>3}  {rules.HOUSE_MAX[c - 1]:5} "
-            f"{need_castle(c):6.0f}  {placed:6.0f}  {made:9.0f}  {('region ' + str(built)) if built else 'NEVER':9}  "
-            f"{isl.castle_stars(c) if built else '-'}")
+            f"{need_castle(c):6.0f}  {placed:6.0f}  {made:9.0f}  {when(built):9}  "
+            f"{alone_castle(c):12}  {isl.castle_stars(c) if built else '-'}")
         if not built:
             trouble.append(f"castle {c} ({rules.ANIMALS[c - 1]}) cannot be completed")
     out("(need, placed and producers in level-1 items, five of a level making two of the next)")

@@ -5,8 +5,7 @@ packed files are also kept beside their sources (assets/maps/N.txt); the step sa
 longer matches its source.
 """
 
-import contextlib
-import io
+import subprocess
 import sys
 from pathlib import Path
 
@@ -14,19 +13,15 @@ TOOL = Path(__file__).resolve().parents[2] / "map"
 
 
 def build(ctx):
-    sys.path.insert(0, str(TOOL))
-    import pack
-
     tools = sorted(TOOL.glob("*.py"))
     for source in sorted((ctx.source / "maps").glob("*.map")):
         target = ctx.output / "merge" / "map" / f"{source.stem}.txt"
         if not ctx.stale([target], [source] + tools):
             continue
-        report = io.StringIO()
-        with contextlib.redirect_stdout(report), contextlib.redirect_stderr(report):
-            ok = pack.pack(source, target)
-        if not ok:
-            raise SystemExit(f"assets: map {source.name} does not pack:\n{report.getvalue()}")
+        run = subprocess.run([sys.executable, str(TOOL / "pack.py"), str(source), "-o", str(target), "--quiet"],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            raise SystemExit(f"assets: map {source.name} does not pack:\n{run.stdout}{run.stderr}")
         kept = source.with_suffix(".txt")
         if not kept.exists() or kept.read_text() != target.read_text():
             print(f"assets: {kept} differs from its source; refresh it with tools/map/pack.py {source} -o {kept}")
