@@ -81,7 +81,7 @@ void MergeGameData::load(bool firstLoad) {
     wandNumber = std::max(kv.getIntegerForKey("wn", 0), 0);
     wandCount = std::clamp(kv.getIntegerForKey("wc", 0), 0, wandNumber);
     temporalWandTime = readTime("wt");
-    for (int i = 0; i < ANIMAL_THEMES; ++i)
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
         foodCounts[i] = std::max(kv.getIntegerForKey(key("foo", i + 1), 0), 0);
     lastShopbuildingSilverBoxtime = readTime("lbst");
     lastShopEnergyFreeTime = readTime("lseft");
@@ -103,8 +103,8 @@ void MergeGameData::load(bool firstLoad) {
     animalGiftFinished = kv.getBoolForKey("agf", false);
     signInDays = std::max(kv.getIntegerForKey("csd", 0), 0);
     lastSignInTime = readTime("lst");
-    topUnlockedAnimal = std::clamp(kv.getIntegerForKey("tua", 0), 0, ANIMAL_THEMES);
-    for (int i = 0; i < ANIMAL_THEMES; ++i)
+    topUnlockedAnimal = std::clamp(kv.getIntegerForKey("tua", 0), 0, ANIMAL_COUNT);
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
         castleActivated[i] = kv.getBoolForKey(key("ca", i + 1), false);
     readUnlockString("ituns", itemUnlockStates, ITEM_UNLOCK_STATES);
     readUnlockString("ituns2", itemUnlockStates2, ITEM_UNLOCK_STATES2);
@@ -179,7 +179,7 @@ void MergeGameData::save() {
     kv.setIntegerForKey("wn", wandNumber);
     kv.setIntegerForKey("wc", wandCount);
     writeTime("wt", temporalWandTime);
-    for (int i = 0; i < ANIMAL_THEMES; ++i)
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
         kv.setIntegerForKey(key("foo", i + 1), foodCounts[i]);
     for (int i = 0; i < DAILY_ACTIVITY_REWARDS; ++i)
         kv.setBoolForKey(key("acd", i), activityChecked[i]);
@@ -472,14 +472,14 @@ void MergeGameData::onSignIn() {
 bool MergeGameData::isSignableNow() const { return engine::now() >= lastSignInTime + SIGN_IN_INTERVAL; }
 
 void MergeGameData::onUnlockAnimal(int index) {
-    if (!isThemeIndex(index) || index <= topUnlockedAnimal) return;
+    if (!isAnimalIndex(index) || index <= topUnlockedAnimal) return;
     topUnlockedAnimal = index;
     store().setIntegerForKey("tua", index);
     store().flush();
 }
 
 void MergeGameData::setCastleActivated(int index) {
-    if (!isThemeIndex(index)) return;
+    if (!isAnimalIndex(index)) return;
     castleActivated[index - 1] = true;
     store().setBoolForKey(key("ca", index), true);
 }
@@ -637,10 +637,10 @@ void MergeGameData::updateWand(bool force) {
 
 // Food.
 
-int MergeGameData::getFoodCount(int i) const { return inRange(i, ANIMAL_THEMES) ? foodCounts[i] : 0; }
+int MergeGameData::getFoodCount(int i) const { return inRange(i, ANIMAL_COUNT) ? foodCounts[i] : 0; }
 
 void MergeGameData::addFoodCount(int i, int n) {
-    if (!inRange(i, ANIMAL_THEMES)) return;
+    if (!inRange(i, ANIMAL_COUNT)) return;
     foodCounts[i] = std::max(addSaturated(foodCounts[i], n), 0);
     store().setIntegerForKey(key("foo", i + 1), foodCounts[i]);
     notify(foodCallbacks[i], static_cast<int>(foodCounts[i]));
@@ -723,24 +723,24 @@ bool MergeGameData::hasNewlyUnlockItems(ARCHIVE_BUTTON_ITEM tab) const {
     switch (tab) {
         case ARCHIVE_BUTTON_ANIMAL:
             // The next animal to free shows too.
-            for (int j = 1; j <= std::min(topUnlockedAnimal, ANIMAL_THEMES - 1) + 1; ++j) {
-                if (isNew(ITEM_ANIMAL, j, 0) || anyLevel(ITEM_UNLOCK, j, 1, topUnlockLevel(j))) return true;
+            for (int j = 1; j <= std::min(topUnlockedAnimal, ANIMAL_COUNT - 1) + 1; ++j) {
+                if (isNew(ITEM_ANIMAL, j, 0) || anyLevel(ITEM_UNLOCK, j, 1, unlockMaxLevelOf(j))) return true;
             }
             return false;
         case ARCHIVE_BUTTON_HOUSE:
-            for (int i = 1; i <= ANIMAL_THEMES; ++i) {
-                if (anyLevel(ITEM_HOUSE, i, 1, topHouseLevel(i))) return true;
+            for (int i = 1; i <= ANIMAL_COUNT; ++i) {
+                if (anyLevel(ITEM_HOUSE, i, 1, houseMaxLevelOf(i))) return true;
             }
             return false;
         case ARCHIVE_BUTTON_FOOD:
-            for (int i = 1; i <= ANIMAL_THEMES; ++i) {
+            for (int i = 1; i <= ANIMAL_COUNT; ++i) {
                 if (isNew(ITEM_FOOD, i, 0) || anyLevel(ITEM_TREE, i, 1, 4)) return true;
             }
             return false;
         case ARCHIVE_BUTTON_CURRENCY:
             return anyLevel(ITEM_DIAMOND, 0, 1, 7) || anyLevel(ITEM_GOLD, 0, 1, 7) || anyLevel(ITEM_MAGICBALL, 0, 1, 5);
         case ARCHIVE_BUTTON_RESOURCE:
-            for (int i = 1; i <= ANIMAL_THEMES; ++i) {
+            for (int i = 1; i <= ANIMAL_COUNT; ++i) {
                 if (anyLevel(ITEM_RESOURCE, i, 1, 3)) return true;
             }
             return false;

@@ -218,8 +218,8 @@ public:
     int32_t wandCount = 0;
     int64_t temporalWandTime = 0;
     Callback wandCallback;
-    int32_t foodCounts[ANIMAL_THEMES] = {};
-    CountCallback foodCallbacks[ANIMAL_THEMES];
+    int32_t foodCounts[ANIMAL_COUNT] = {};
+    CountCallback foodCallbacks[ANIMAL_COUNT];
     int64_t lastShopbuildingSilverBoxtime = 0;
     int64_t lastShopEnergyFreeTime = 0;
     int32_t energyAdsCountToday = 0;
@@ -238,7 +238,7 @@ public:
     int32_t signInDays = 0;
     int64_t lastSignInTime = 0;
     int32_t topUnlockedAnimal = 0;
-    bool castleActivated[ANIMAL_THEMES] = {};
+    bool castleActivated[ANIMAL_COUNT] = {};
     char itemUnlockStates[ITEM_UNLOCK_STATES + 1] = {};
     char itemUnlockStates2[ITEM_UNLOCK_STATES2 + 1] = {};
     Callback unlockStateCallback;

@@ -386,7 +386,7 @@ void MergeGameState1::refreshMore() {
     for (int r = 0; r < boardInfo.rows; ++r) {
         for (int c = 0; c < boardInfo.cols; ++c) {
             const MergeItemInfo& item = currentItems[r][c];
-            if (isCastleKind(item.type, item.index, item.level)) {
+            if (isCastle(MergeKind{item.type, item.index, item.level, 0, 0})) {
                 castleScores[item.index - 1] = board->getCastleScore(r, c);
             }
         }
@@ -402,7 +402,7 @@ void MergeGameState1::saveMore(std::string& json) {
     json += ",\"animal\":";
     appendInt(json, animal);
     json += ",\"cascores\":[";
-    for (int i = 0; i < ANIMAL_THEMES; ++i) {
+    for (int i = 0; i < ANIMAL_COUNT; ++i) {
         if (i) json += ',';
         appendInt(json, castleScores[i]);
     }
@@ -419,14 +419,14 @@ void MergeGameState1::saveMore(std::string& json) {
 bool MergeGameState1::checkMore(const rapidjson::Document& doc) const {
     return optional(doc, "animal", isInt) && optional(doc, "wtlevel", isInt) && optional(doc, "wtlife", isInt) &&
            optional(doc, "wtposx", isNumber) && optional(doc, "wtposy", isNumber) &&
-           optional(doc, "cascores", [](const Value& v) { return isIntArray(v, ANIMAL_THEMES); });
+           optional(doc, "cascores", [](const Value& v) { return isIntArray(v, ANIMAL_COUNT); });
 }
 
 bool MergeGameState1::loadMore(const rapidjson::Document& doc) {
     animal = readInt(doc, "animal");
-    if (!isThemeIndex(animal)) animal = 0;
+    if (!isAnimalIndex(animal)) animal = 0;
     if (const Value* scores = member(doc, "cascores")) {
-        for (int i = 0; i < ANIMAL_THEMES; ++i)
+        for (int i = 0; i < ANIMAL_COUNT; ++i)
             castleScores[i] = std::max((*scores)[i].GetInt(), 0);
     }
     witchLevel = std::max(readInt(doc, "wtlevel"), 0);

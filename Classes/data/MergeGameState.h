@@ -102,7 +102,7 @@ public:
     int32_t witchLevel = 0;
     int32_t witchLife = 0;  // -1 on a fresh board
     engine::Vec2 witchPosition{0, 0};
-    int32_t castleScores[ANIMAL_THEMES] = {};  // entry i - 1: the castle of animal index i
+    int32_t castleScores[ANIMAL_COUNT] = {};  // entry i - 1: the castle of animal index i
 
 protected:
     bool checkMore(const rapidjson::Document& doc) const override;

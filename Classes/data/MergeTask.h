@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include "data/ItemLevelLimits.h"
 
 #include "data/MergeKind.h"
 
@@ -37,8 +38,14 @@ constexpr const char* gTaskNames[TASK_ID_COUNT] = {
 /// The two bonuses a finished task pays, by id: {bonus type, amount, bonus type, amount}, the types being
 /// MergeBonusType 0 (gold) and 3 (experience).
 constexpr int32_t gTaskBonus[TASK_ID_COUNT][4] = {
-    {0, 10, 3, 5},  {0, 5, 3, 10},  {0, 2, 3, 10},  {0, 10, 3, 10}, {0, 15, 3, 10},  {0, 15, 3, 10}, {0, 15, 3, 10},
-    {0, 10, 3, 10}, {0, 10, 3, 10}, {0, 15, 3, 15}, {0, 15, 3, 10}, {0, 100, 3, 10}, {0, 15, 3, 10}, {0, 100, 3, 20}};
+    // clang-format off
+    {BONUS_GOLD, 10, BONUS_EXP, 5},   {BONUS_GOLD, 5, BONUS_EXP, 10},   {BONUS_GOLD, 2, BONUS_EXP, 10},
+    {BONUS_GOLD, 10, BONUS_EXP, 10},  {BONUS_GOLD, 15, BONUS_EXP, 10},  {BONUS_GOLD, 15, BONUS_EXP, 10},
+    {BONUS_GOLD, 15, BONUS_EXP, 10},  {BONUS_GOLD, 10, BONUS_EXP, 10},  {BONUS_GOLD, 10, BONUS_EXP, 10},
+    {BONUS_GOLD, 15, BONUS_EXP, 15},  {BONUS_GOLD, 15, BONUS_EXP, 10},  {BONUS_GOLD, 100, BONUS_EXP, 10},
+    {BONUS_GOLD, 15, BONUS_EXP, 10},  {BONUS_GOLD, 100, BONUS_EXP, 20},
+    // clang-format on
+};
 
 /// A task line holds at most this many characters.
 constexpr int TASK_LINE_SIZE = 255;

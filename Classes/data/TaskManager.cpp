@@ -47,8 +47,7 @@ bool MergeTask::parse(const char* text) {
     }
     constexpr long long INT_TOP = INT32_MAX;
     if (v[0] < 0 || v[0] >= TASK_ID_COUNT || v[1] < 0 || v[1] >= MERGE_ITEM_TYPE_COUNT || v[2] < 0 ||
-        v[2] > ANIMAL_THEMES || v[3] < 0 || v[3] > INT_TOP || v[4] < 1 || v[4] > INT_TOP || v[5] < 0 ||
-        v[5] > INT_TOP) {
+        v[2] > ANIMAL_COUNT || v[3] < 0 || v[3] > INT_TOP || v[4] < 1 || v[4] > INT_TOP || v[5] < 0 || v[5] > INT_TOP) {
         return false;
     }
     id = static_cast<TASK_ID>(v[0]);
@@ -142,11 +141,11 @@ MergeTask wandTask(int t) {
 
 MergeTask buildingTask(MergeGameData& data, int t) {
     int animal = 0;
-    for (int i = 1; i <= ANIMAL_THEMES && !animal; ++i) {
+    for (int i = 1; i <= ANIMAL_COUNT && !animal; ++i) {
         if (!data.castleActivated[i - 1]) animal = i;
     }
-    if (!animal) animal = std::clamp(t, 1, ANIMAL_THEMES);
-    int cap = topHouseLevel(animal) - 1;
+    if (!animal) animal = std::clamp(t, 1, ANIMAL_COUNT);
+    int cap = houseMaxLevelOf(animal) - 1;
     int m = data.getMakeBuidling();
     int level = m >= cap ? cap : m == 0 ? 2 : m + 1;
     data.setMakeBuilding(level);
@@ -155,8 +154,8 @@ MergeTask buildingTask(MergeGameData& data, int t) {
 }
 
 MergeTask magicPropTask(MergeGameData& data, int t) {
-    int animal = std::clamp(t + 1, 1, ANIMAL_THEMES);
-    int cap = topUnlockLevel(animal) - 1;
+    int animal = std::clamp(t + 1, 1, ANIMAL_COUNT);
+    int cap = unlockMaxLevelOf(animal) - 1;
     int level = std::min(data.getGetProc() + 1, cap);
     data.setGetProc(level);
     MergeKind kind{ITEM_UNLOCK, animal, level};
@@ -220,7 +219,7 @@ TASK_ID TaskManager::generateNewId() {
     auto acceptable = [&](TASK_ID id) {
         if (id == TASK_SAVE_ANIMAL) return false;
         // Once every animal is free there are no keys to make and no witch left.
-        if (t == ANIMAL_THEMES && (id == TASK_GET_MAGIC_PROPS || id == TASK_ATTACK_WITCH || id == TASK_DEFEAT_WITCH)) {
+        if (t == ANIMAL_COUNT && (id == TASK_GET_MAGIC_PROPS || id == TASK_ATTACK_WITCH || id == TASK_DEFEAT_WITCH)) {
             return false;
         }
         if (id == TASK_USE_WANDS && activeResources(runningBoard()).empty()) return false;

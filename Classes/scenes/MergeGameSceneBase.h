@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "data/ItemLevelLimits.h"
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
 #include "pro/IntVec2.h"
@@ -22,7 +23,6 @@ class Popup;
 class MergeBoardBase;
 class CastleMergeItem;
 /// What a reward pays out in (0 gold, 1 diamonds, 2 energy, 3 experience), defined with the item pictures.
-enum MergeBonusType : int32_t;
 /// Shop tabs (0 building, 1 food, 2 energy, 3 gold, 4 diamond, 5 chosen by the shop), defined by the shop.
 enum SHOP_BUTTON_ITEM : int;
 

@@ -56,7 +56,7 @@ TEST_F(DataTest, LoadRulesAndImpossibleValues) {
     EXPECT_EQ(data.dragonLevel, 0);
     EXPECT_EQ(data.goldCount, 0);
     EXPECT_EQ(data.wandCount, 2);
-    EXPECT_EQ(data.topUnlockedAnimal, ANIMAL_THEMES);
+    EXPECT_EQ(data.topUnlockedAnimal, ANIMAL_COUNT);
     EXPECT_EQ(data.dailyActCount, MAX_DAILY_ACT);
     EXPECT_EQ(std::string(data.itemUnlockStates, 6), "012200");
     EXPECT_EQ(std::string(data.itemUnlockStates2), std::string(ITEM_UNLOCK_STATES2, '1'));

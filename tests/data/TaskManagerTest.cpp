@@ -106,7 +106,7 @@ TEST_F(TaskTest, TheNextIdFollowsTheRules) {
     scene.board.at(3, 3).active = false;
     EXPECT_FALSE(drawn().count(TASK_USE_WANDS));
 
-    data->topUnlockedAnimal = ANIMAL_THEMES;
+    data->topUnlockedAnimal = ANIMAL_COUNT;
     tasks->tasks[1].clear();
     ids = drawn();
     for (int never : {TASK_GET_MAGIC_PROPS, TASK_ATTACK_WITCH, TASK_DEFEAT_WITCH, TASK_SAVE_ANIMAL}) {
