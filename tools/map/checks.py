@@ -12,6 +12,8 @@ TUTORIAL_PRODUCER = (52, 10)
 PORTAL = (48, 4)
 # Cells the portal's arch covers above its foot: kept free so no item stands in front of it.
 PORTAL_ARCH = [(47, 3), (47, 4), (46, 4)]
+# The magic-island dialog promises this many treasures on an island (every other island: one).
+ISLAND_TREASURES = {91: 14, 92: 23}
 WANDS = 2  # both permanent wands of the game lie in region 2; a third would count as the temporary one
 
 
@@ -61,6 +63,11 @@ def items(m):
             out.append(f"{where}: a dragon-event item on the main island")
         if m.mode == 2 and item.type in rules.MODE1_ONLY:
             out.append(f"{where}: a main-island item on the dragon event's board")
+    for island in m.island_regions():
+        count = sum(1 for p, i in m.items.items() if m.cells[p].region == island and i.extra < 253)
+        promised = ISLAND_TREASURES.get(island, 1)
+        if count != promised:
+            out.append(f"magic island {island} holds {count} items; its dialog promises {promised}")
     if m.mode == 1:
         for type_, word in ((rules.CAGE, "cage"), (rules.HOUSE, "castle")):
             for index in range(1, 12):
