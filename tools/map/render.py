@@ -16,9 +16,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import rules  # noqa: E402
 import source  # noqa: E402
 
-GROUND = [(126, 196, 88), (214, 168, 214), (236, 214, 150), (70, 140, 84), (236, 244, 250), (120, 104, 100),
-          (214, 214, 206), (52, 84, 122)]
-WATER = (40, 130, 200)
+# The sunlit shade of each ground's plate.
+GROUND = [(180, 226, 106), (168, 227, 122), (251, 233, 182), (134, 195, 94), (255, 255, 255), (154, 143, 152),
+          (251, 248, 242), (63, 138, 120)]
+FLOWERS = (236, 120, 170)
+WATER = (29, 136, 204)
 LETTERS = {rules.PRODUCER: "P", rules.KEY: "k", rules.CAGE: "C", rules.HOUSE: "h", rules.TREE: "t",
            rules.FOOD: "f", rules.DIAMOND: "d", rules.GOLD: "g", rules.BALL: "b", rules.BOX: "x", rules.WAND: "W",
            rules.WISH: "w", rules.FLOWER: "l", rules.FOUNTAIN: "o", rules.CHEST: "x", rules.ENERGY: "e",
@@ -53,6 +55,11 @@ def render(m, path, s=0.25):
         if cell.region >= 90:
             colour = tuple(int(v * 0.7 + 70) for v in colour)
         draw.polygon(diamond(r, c, s), fill=colour)
+        if cell.tag == 1:  # a few petals tell the flower meadow from the grass
+            x, y = centre(r, c, s)
+            for dx, dy in ((-20, -4), (14, 8)):
+                draw.ellipse([x + dx * s - 5 * s, y + dy * s - 5 * s, x + dx * s + 5 * s, y + dy * s + 5 * s],
+                             fill=FLOWERS)
     for (r, c), cell in m.cells.items():
         pts = diamond(r, c, s)
         # the four edges: left-top, top-right, right-bottom, bottom-left neighbours
