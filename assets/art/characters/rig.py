@@ -25,6 +25,8 @@ SMOOTH = "sine-in-out"
 class Attachment:
     drawing: object  # SVG pieces in drawing coordinates, or None for an invisible box
     box: tuple = None  # for an invisible box: x, y, width, height in drawing coordinates
+    shift: tuple = (0, 0)  # moves the picture from where it was drawn, drawing units
+    fit: tuple = None  # stretches the picture over this x, y, width, height instead
 
 
 @dataclass
@@ -54,8 +56,10 @@ class Animation:
     slots: dict = field(default_factory=dict)  # slot -> channel -> [keys]
 
     def _keys(self, table, owner, channel, keys):
-        table.setdefault(owner, {}).setdefault(channel, []).extend(keys)
-        table[owner][channel].sort(key=lambda k: k[0])
+        """Adds keys to a timeline; a key at the time of an earlier one replaces it."""
+        timeline = {round(k[0], 4): k for k in table.setdefault(owner, {}).get(channel, [])}
+        timeline.update({round(k[0], 4): k for k in keys})
+        table[owner][channel] = [timeline[t] for t in sorted(timeline)]
         return self
 
     def rotate(self, bone, *keys):
@@ -132,16 +136,17 @@ class Rig:
         self.bones[name] = Bone(name, parent, at if at is not None else self.bones[parent].at)
         return name
 
-    def slot(self, name, bone, *pieces, blend="normal", colour=None, show=0, **named):
+    def slot(self, name, bone, *pieces, blend="normal", colour=None, show=0, shift=(0, 0), fit=None, **named):
         """A slot on `bone`. The pieces make one picture named after the slot; `named` pictures are further
         attachments called after their keyword. `show` picks the setup pose's attachment by position or name;
-        None shows nothing."""
+        None shows nothing. `shift` moves the pictures from where they were drawn (so one picture can be
+        shown in many places); `fit` stretches them over a box (a flat colour drawn small, shown large)."""
         assert bone in self.bones, (self.name, bone)
         attachments = {}
         if pieces:
-            attachments[name] = Attachment(list(pieces))
+            attachments[name] = Attachment(list(pieces), shift=shift, fit=fit)
         for key, drawing in named.items():
-            attachments[key] = Attachment(drawing)
+            attachments[key] = Attachment(drawing, shift=shift, fit=fit)
         if isinstance(show, int):
             show = list(attachments)[show] if attachments else None
         self.slots.append(Slot(name, bone, attachments, show, blend, colour))

@@ -76,7 +76,8 @@ class Build:
         self.digest = hashlib.sha1(repr((VERSION, self.pixels, rig.scale, rig.origin, rig.zoom, rig.room,
                                          sorted(self.svgs.items()), list(rig.bones.values()),
                                          [(s.name, s.bone, s.show, s.blend, s.colour,
-                                           [(n, a.box) for n, a in s.attachments.items()]) for s in rig.slots],
+                                           [(n, a.box, a.shift, a.fit) for n, a in s.attachments.items()])
+                                          for s in rig.slots],
                                          [(a.name, a.duration, a.bones, a.slots) for a in rig.animations.values()])
                                         ).encode()).hexdigest()
         self.json_path = ctx.output / FOLDER / f"{rig.name}.json"
@@ -169,6 +170,10 @@ class Build:
                     region, centre, size = TOUCH, (x + w / 2, y + h / 2), (w, h)
                 else:
                     region, centre, size = regions[(s.name, name)]
+                    if a.fit:
+                        x, y, w, h = a.fit
+                        centre, size = (x + w / 2, y + h / 2), (w, h)
+                    centre = (centre[0] + a.shift[0], centre[1] + a.shift[1])
                 ax, ay = rig.units(centre[0] - bx, centre[1] - by)
                 k = rig.zoom / rig.scale
                 att = {"region": region, "at": [number(ax), number(ay)],
