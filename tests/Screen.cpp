@@ -1,6 +1,5 @@
 #include "Screen.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 

@@ -133,6 +133,15 @@ public:
     static bool containsChild(const engine::Node* node, const engine::Node* descendant);
     /// Numbers a tree in drawing order into the nodes' tags, counting from start (-1: go on counting).
     static void reorderAllChildren(engine::Node* node, int start);
+    /// The node tree of a layout file, handed to fn (when set) before it is returned; null when the file
+    /// is missing or broken (loudly).
+    static engine::Node* loadCsb(const char* file, const std::function<void(engine::Node*)>& fn = nullptr);
+    /// The node tree with its timeline running on it: the named animation when given, else the whole
+    /// timeline from frame 0 (an animation the file lacks is loud).
+    static engine::Node* loadCsb(const char* file, const char* animation, bool loop,
+                                 const std::function<void(engine::Node*, engine::Timeline*)>& fn = nullptr);
+    /// Seconds of a named animation at the timeline's speed; 0 for a null timeline or an unknown name.
+    static float getAnimLength(const engine::Timeline* timeline, const std::string& name);
 
     // Directions.
 

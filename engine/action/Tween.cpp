@@ -1,6 +1,8 @@
 #include "engine/action/Tween.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -119,10 +121,50 @@ float tween(Tween type, float t, float param) {
             float u = t * 2;
             return u < 1 ? 0.5f * std::pow(u, rate) : 1 - 0.5f * std::pow(2 - u, rate);
         }
+        case Tween::STEP:
+            return 0;
         case Tween::CUSTOM:
             return t;
     }
     return t;
+}
+
+namespace {
+constexpr struct {
+    const char* name;
+    Tween curve;
+} kNames[] = {
+    {"linear", Tween::LINEAR},           {"step", Tween::STEP},
+    {"sinein", Tween::SINE_IN},          {"sineout", Tween::SINE_OUT},
+    {"sineinout", Tween::SINE_IN_OUT},   {"quadin", Tween::QUAD_IN},
+    {"quadout", Tween::QUAD_OUT},        {"quadinout", Tween::QUAD_IN_OUT},
+    {"cubicin", Tween::CUBIC_IN},        {"cubicout", Tween::CUBIC_OUT},
+    {"cubicinout", Tween::CUBIC_IN_OUT}, {"quartin", Tween::QUART_IN},
+    {"quartout", Tween::QUART_OUT},      {"quartinout", Tween::QUART_IN_OUT},
+    {"quintin", Tween::QUINT_IN},        {"quintout", Tween::QUINT_OUT},
+    {"quintinout", Tween::QUINT_IN_OUT}, {"expoin", Tween::EXPO_IN},
+    {"expoout", Tween::EXPO_OUT},        {"expoinout", Tween::EXPO_IN_OUT},
+    {"circin", Tween::CIRC_IN},          {"circout", Tween::CIRC_OUT},
+    {"circinout", Tween::CIRC_IN_OUT},   {"elasticin", Tween::ELASTIC_IN},
+    {"elasticout", Tween::ELASTIC_OUT},  {"elasticinout", Tween::ELASTIC_IN_OUT},
+    {"backin", Tween::BACK_IN},          {"backout", Tween::BACK_OUT},
+    {"backinout", Tween::BACK_IN_OUT},   {"bouncein", Tween::BOUNCE_IN},
+    {"bounceout", Tween::BOUNCE_OUT},    {"bounceinout", Tween::BOUNCE_IN_OUT},
+};
+}  // namespace
+
+bool tweenByName(std::string_view name, Tween& out) {
+    std::string key;
+    for (char c : name) {
+        if (c != '-' && c != '_') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const auto& n : kNames) {
+        if (key == n.name) {
+            out = n.curve;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // bounce, three numbers each (in, out, in-out) from 1 to 30. Rate curves (t to the power of a rate)
 // come after.
 
+#include <string_view>
+
 namespace engine {
 
 enum class Tween : int {
@@ -40,11 +42,16 @@ enum class Tween : int {
     RATE_IN,
     RATE_OUT,
     RATE_IN_OUT,   // t^rate; the parameter is the rate
+    STEP = 99,     // holds the start until the very end (keyframes that jump)
     CUSTOM = 100,  // a curve given by its caller
 };
 
 /// The eased fraction for t in 0..1. `param` is the rate of rate curves and the period of elastic ones
 /// (0.3 when 0 is given).
 float tween(Tween type, float t, float param = 0);
+
+/// A curve by its name in a data file: "linear", "step", "sineOut", "back-in-out", "quad_in" (case,
+/// dashes and underscores don't matter). False for an unknown name.
+bool tweenByName(std::string_view name, Tween& out);
 
 }  // namespace engine

@@ -14,60 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr float PI = 3.14159265358979f;
-
-struct EasingName {
-    const char* name;
-    Easing easing;
-};
-
-constexpr EasingName EASINGS[] = {
-    {"linear", Easing::LINEAR},
-    {"step", Easing::STEP},
-    {"sineIn", Easing::SINE_IN},
-    {"sineOut", Easing::SINE_OUT},
-    {"sineInOut", Easing::SINE_IN_OUT},
-    {"quadIn", Easing::QUAD_IN},
-    {"quadOut", Easing::QUAD_OUT},
-    {"quadInOut", Easing::QUAD_IN_OUT},
-    {"cubicIn", Easing::CUBIC_IN},
-    {"cubicOut", Easing::CUBIC_OUT},
-    {"cubicInOut", Easing::CUBIC_IN_OUT},
-    {"quartIn", Easing::QUART_IN},
-    {"quartOut", Easing::QUART_OUT},
-    {"quartInOut", Easing::QUART_IN_OUT},
-    {"expoIn", Easing::EXPO_IN},
-    {"expoOut", Easing::EXPO_OUT},
-    {"expoInOut", Easing::EXPO_IN_OUT},
-    {"circIn", Easing::CIRC_IN},
-    {"circOut", Easing::CIRC_OUT},
-    {"circInOut", Easing::CIRC_IN_OUT},
-    {"backIn", Easing::BACK_IN},
-    {"backOut", Easing::BACK_OUT},
-    {"backInOut", Easing::BACK_IN_OUT},
-    {"elasticIn", Easing::ELASTIC_IN},
-    {"elasticOut", Easing::ELASTIC_OUT},
-    {"elasticInOut", Easing::ELASTIC_IN_OUT},
-    {"bounceIn", Easing::BOUNCE_IN},
-    {"bounceOut", Easing::BOUNCE_OUT},
-    {"bounceInOut", Easing::BOUNCE_IN_OUT},
-};
-
-float bounceOut(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) return t -= 1.5f / 2.75f, 7.5625f * t * t + 0.75f;
-    if (t < 2.5f / 2.75f) return t -= 2.25f / 2.75f, 7.5625f * t * t + 0.9375f;
-    return t -= 2.625f / 2.75f, 7.5625f * t * t + 0.984375f;
-}
-
-/// An "in" curve made "out" and "in-out" by reflection.
-template <class F>
-float shaped(F in, int shape, float t) {
-    if (shape == 0) return in(t);
-    if (shape == 1) return 1 - in(1 - t);
-    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
-}
-
 /// Properties that move smoothly between keyframes; the rest jump.
 bool isTweened(TimelineData::Property p) {
     using P = TimelineData::Property;
@@ -79,46 +25,6 @@ uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v)
 constexpr int NEVER_SHOWN = INT_MIN;
 
 }  // namespace
-
-bool easingByName(const std::string& name, Easing& out) {
-    for (auto& e : EASINGS) {
-        if (name == e.name) {
-            out = e.easing;
-            return true;
-        }
-    }
-    return false;
-}
-
-float ease(Easing easing, float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    int kind = static_cast<int>(easing) - static_cast<int>(Easing::SINE_IN);
-    if (kind < 0) return easing == Easing::STEP ? 0 : t;
-    int shape = kind % 3;
-    switch (kind / 3) {
-        case 0:
-            return shaped([](float x) { return 1 - std::cos(x * PI / 2); }, shape, t);
-        case 1:
-            return shaped([](float x) { return x * x; }, shape, t);
-        case 2:
-            return shaped([](float x) { return x * x * x; }, shape, t);
-        case 3:
-            return shaped([](float x) { return x * x * x * x; }, shape, t);
-        case 4:
-            return shaped([](float x) { return x <= 0 ? 0.f : std::pow(2.f, 10 * (x - 1)); }, shape, t);
-        case 5:
-            return shaped([](float x) { return 1 - std::sqrt(1 - x * x); }, shape, t);
-        case 6:
-            return shaped([](float x) { return x * x * (2.70158f * x - 1.70158f); }, shape, t);
-        case 7:
-            return shaped([](float x) { return -std::pow(2.f, 10 * (x - 1)) * std::sin((x - 1.075f) * 2 * PI / 0.3f); },
-                          shape, t);
-        default:
-            return shaped([](float x) { return 1 - bounceOut(1 - x); }, shape, t);
-    }
-}
 
 Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
     if (!data) return nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/Tween.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -26,43 +27,14 @@ struct AnimationInfo {
     int endIndex = 0;
 };
 
-/// How a keyframe moves toward the next one.
-enum class Easing {
-    LINEAR,
-    STEP,  // STEP holds the value until the next keyframe
-    SINE_IN,
-    SINE_OUT,
-    SINE_IN_OUT,
-    QUAD_IN,
-    QUAD_OUT,
-    QUAD_IN_OUT,
-    CUBIC_IN,
-    CUBIC_OUT,
-    CUBIC_IN_OUT,
-    QUART_IN,
-    QUART_OUT,
-    QUART_IN_OUT,
-    EXPO_IN,
-    EXPO_OUT,
-    EXPO_IN_OUT,
-    CIRC_IN,
-    CIRC_OUT,
-    CIRC_IN_OUT,
-    BACK_IN,
-    BACK_OUT,
-    BACK_IN_OUT,
-    ELASTIC_IN,
-    ELASTIC_OUT,
-    ELASTIC_IN_OUT,
-    BOUNCE_IN,
-    BOUNCE_OUT,
-    BOUNCE_IN_OUT,
-};
+/// How a keyframe moves toward the next one: one of the engine's curves (STEP holds the value until the
+/// next keyframe).
+using Easing = Tween;
 
 /// The easing written `name` in a layout ("sineOut", "backInOut", "step"); false when unknown.
-bool easingByName(const std::string& name, Easing& out);
+inline bool easingByName(const std::string& name, Easing& out) { return tweenByName(name, out); }
 /// Eased progress for t in 0..1 (0 gives 0, 1 gives 1; back and elastic overshoot in between).
-float ease(Easing easing, float t);
+inline float ease(Easing easing, float t) { return tween(easing, t); }
 
 /// What a timeline knows, shared by every timeline made from one file.
 struct TimelineData {

@@ -68,6 +68,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    if (!spareFramebuffers_.empty())
+        glDeleteFramebuffers(static_cast<GLsizei>(spareFramebuffers_.size()), spareFramebuffers_.data());
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
 }
@@ -320,7 +322,13 @@ void Renderer::pushTarget(Texture2D* target, const Rect& worldArea, bool clear, 
     t.width = target->getPixelsWide();
     t.height = target->getPixelsHigh();
     t.world = worldArea;
-    glGenFramebuffers(1, &t.framebuffer);
+    // Framebuffer names are kept for the next target, so rendering into one often (pixel tests) costs none.
+    if (spareFramebuffers_.empty()) {
+        glGenFramebuffers(1, &t.framebuffer);
+    } else {
+        t.framebuffer = spareFramebuffers_.back();
+        spareFramebuffers_.pop_back();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->getName(), 0);
     targets_.push_back(t);
@@ -338,7 +346,7 @@ void Renderer::popTarget() {
     GLuint fb = targets_.back().framebuffer;
     targets_.pop_back();
     applyTarget(targets_.back());
-    glDeleteFramebuffers(1, &fb);
+    spareFramebuffers_.push_back(fb);
     if (!scissors_.empty()) {
         Rect r = scissors_.back();
         scissors_.pop_back();

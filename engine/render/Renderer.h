@@ -103,6 +103,7 @@ private:
     bool batchHasGrey_ = false;
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;
+    std::vector<unsigned> spareFramebuffers_;
     std::vector<Rect> scissors_;
     std::vector<Stencil> stencils_;
     Ref<Program> alphaTest_;             // discards pixels at or below a threshold, for stencil shapes

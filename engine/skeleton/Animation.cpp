@@ -26,70 +26,30 @@ float turn(float from, float to) {
 
 }  // namespace
 
-float Easing::apply(float t) const {
+float SkeletonEasing::apply(float t) const {
     t = std::clamp(t, 0.f, 1.f);
-    switch (kind) {
-        case LINEAR:
-            return t;
-        case STEPPED:
-            return t < 1 ? 0.f : 1.f;
-        case QUAD_IN:
-            return t * t;
-        case QUAD_OUT:
-            return 1 - (1 - t) * (1 - t);
-        case QUAD_IN_OUT:
-            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case CUBIC_IN:
-            return t * t * t;
-        case CUBIC_OUT:
-            return 1 - (1 - t) * (1 - t) * (1 - t);
-        case CUBIC_IN_OUT:
-            return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-        case SINE_IN:
-            return 1 - std::cos(t * kPi / 2);
-        case SINE_OUT:
-            return std::sin(t * kPi / 2);
-        case SINE_IN_OUT:
-            return (1 - std::cos(t * kPi)) / 2;
-        case BEZIER: {
-            // x(s) rises from 0 to 1 (control x values lie in [0, 1]): find s where x(s) = t, then y(s).
-            float lo = 0, hi = 1;
-            for (int i = 0; i < 24; ++i) {
-                float mid = (lo + hi) / 2;
-                (cubicBezier(x1, x2, mid) < t ? lo : hi) = mid;
-            }
-            return cubicBezier(y1, y2, (lo + hi) / 2);
-        }
+    if (!isBezier) return tween(curve, t);
+    // x(s) rises from 0 to 1 (control x values lie in [0, 1]): find s where x(s) = t, then y(s).
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 24; ++i) {
+        float mid = (lo + hi) / 2;
+        (cubicBezier(x1, x2, mid) < t ? lo : hi) = mid;
     }
-    return t;
+    return cubicBezier(y1, y2, (lo + hi) / 2);
 }
 
-bool Easing::fromName(const std::string& name, Easing& out) {
-    static const struct {
-        const char* name;
-        Kind kind;
-    } kNames[] = {
-        {"linear", LINEAR},           {"step", STEPPED},
-        {"quad-in", QUAD_IN},         {"quad-out", QUAD_OUT},
-        {"quad-in-out", QUAD_IN_OUT}, {"cubic-in", CUBIC_IN},
-        {"cubic-out", CUBIC_OUT},     {"cubic-in-out", CUBIC_IN_OUT},
-        {"sine-in", SINE_IN},         {"sine-out", SINE_OUT},
-        {"sine-in-out", SINE_IN_OUT},
-    };
-    for (const auto& n : kNames) {
-        if (name == n.name) {
-            out = Easing{n.kind};
-            return true;
-        }
-    }
-    return false;
+bool SkeletonEasing::fromName(const std::string& name, SkeletonEasing& out) {
+    Tween curve;
+    if (!tweenByName(name, curve)) return false;
+    out = SkeletonEasing{curve};
+    return true;
 }
 
 int SkeletonTimeline::keyAt(float time) const {
     return static_cast<int>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin()) - 1;
 }
 
-void CurveTimeline::addKey(float time, const float* values, Easing easing) {
+void CurveTimeline::addKey(float time, const float* values, SkeletonEasing easing) {
     times_.push_back(time);
     values_.insert(values_.end(), values, values + stride_);
     easings_.push_back(easing);
@@ -177,7 +137,7 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float alpha) const
         drawOrder[i] = &skeleton.getSlots()[order[i]];
 }
 
-void DeformTimeline::addKey(float time, std::vector<float> offsets, Easing easing) {
+void DeformTimeline::addKey(float time, std::vector<float> offsets, SkeletonEasing easing) {
     offsets.resize(length_, 0.f);
     times_.push_back(time);
     offsets_.push_back(std::move(offsets));

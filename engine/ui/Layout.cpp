@@ -79,16 +79,4 @@ void Layout::draw(Renderer& renderer, const Affine& transform, uint32_t) {
                        getProgram(), v, 1);
 }
 
-void Layout::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
-    if (!isVisible()) return;
-    if (!clipping_) {
-        Widget::visit(renderer, parentTransform, parentFlags);
-        return;
-    }
-    Affine world = parentTransform * getNodeToParentTransform();
-    renderer.pushScissor(world.applyRect(Rect(0, 0, getContentSize().width, getContentSize().height)));
-    Widget::visit(renderer, parentTransform, parentFlags);
-    renderer.popScissor();
-}
-
 }  // namespace engine::ui

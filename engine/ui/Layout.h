@@ -24,18 +24,15 @@ public:
     void setBackGroundImageCapInsets(const Rect& insets);
     void removeBackGroundImage();
     Scale9Sprite* getBackGroundImage() const { return image_; }
-    void setClippingEnabled(bool on) { clipping_ = on; }
-    bool isClippingEnabled() const override { return clipping_; }
 
     void setContentSize(const Size& size) override;
     void draw(Renderer& renderer, const Affine& transform, uint32_t flags) override;
-    void visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) override;
 
 private:
     Ref<Scale9Sprite> image_;
     Color3B colour_;
     uint8_t colourOpacity_ = 255;
-    bool hasColour_ = false, clipping_ = false;
+    bool hasColour_ = false;
 };
 
 }  // namespace engine::ui

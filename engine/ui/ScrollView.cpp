@@ -32,6 +32,7 @@ bool ScrollView::init() {
     inner_->setAnchorPoint({0, 0});
     Node::addChild(inner_, 0);
     setTouchEnabled(true);
+    setClippingEnabled(true);
     auto* wheel = EventListenerMouse::create();
     wheel->onMouseScroll = [this](EventMouse* e) {
         if (direction_ == Direction::NONE || !isTouchable(e->getLocation())) return;
@@ -340,17 +341,5 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { inner_->removeAllC
 const std::vector<Node*>& ScrollView::getChildren() const { return inner_->getChildren(); }
 Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
 Node* ScrollView::getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
-
-void ScrollView::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
-    if (!isVisible()) return;
-    if (!clipping_) {
-        Widget::visit(renderer, parentTransform, parentFlags);
-        return;
-    }
-    Affine world = parentTransform * getNodeToParentTransform();
-    renderer.pushScissor(world.applyRect(Rect(0, 0, getContentSize().width, getContentSize().height)));
-    Widget::visit(renderer, parentTransform, parentFlags);
-    renderer.popScissor();
-}
 
 }  // namespace engine::ui

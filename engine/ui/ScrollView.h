@@ -40,8 +40,6 @@ public:
     bool isBounceEnabled() const { return bounce_; }
     void setInertiaScrollEnabled(bool on) { inertia_ = on; }
     bool isInertiaScrollEnabled() const { return inertia_; }
-    void setClippingEnabled(bool on) { clipping_ = on; }
-    bool isClippingEnabled() const override { return clipping_; }
     /// Kept for layouts that set it; no scroll bar is drawn.
     void setScrollBarEnabled(bool on) { scrollBar_ = on; }
     bool isScrollBarEnabled() const { return scrollBar_; }
@@ -91,7 +89,6 @@ public:
 
     void setContentSize(const Size& size) override;
     void update(float dt) override;
-    void visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) override;
 
 protected:
     bool onTouchBegan(Touch* touch, Event* event) override;
@@ -114,7 +111,7 @@ private:
     Ref<EventListenerMouse> wheel_;
     Callback callback_;
     Direction direction_ = Direction::VERTICAL;
-    bool bounce_ = false, inertia_ = true, clipping_ = true, scrollBar_ = true;
+    bool bounce_ = false, inertia_ = true, scrollBar_ = true;
     // A touch in progress.
     bool touching_ = false, dragging_ = false;
     Vec2 touchStart_{0, 0}, touchLast_{0, 0};

@@ -1,4 +1,5 @@
 #include "engine/ui/Widget.h"
+#include "engine/render/Renderer.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -172,5 +173,16 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
 }
 
 void Widget::ignoreContentAdaptWithSize(bool ignore) { ignoreSize_ = ignore; }
+
+void Widget::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
+    if (!clipping_ || !isVisible()) {
+        Node::visit(renderer, parentTransform, parentFlags);
+        return;
+    }
+    Affine world = parentTransform * getNodeToParentTransform();
+    renderer.pushScissor(world.applyRect(Rect(0, 0, getContentSize().width, getContentSize().height)));
+    Node::visit(renderer, parentTransform, parentFlags);
+    renderer.popScissor();
+}
 
 }  // namespace engine::ui

@@ -66,8 +66,10 @@ public:
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
     /// The node that draws the widget's picture or text (the widget itself when it has none).
     virtual Node* getVirtualRenderer() { return this; }
-    /// Clips children to the box (scroll views).
-    virtual bool isClippingEnabled() const { return false; }
+    /// Children are cut to the widget's box (by scissor) and touches outside it miss them.
+    void setClippingEnabled(bool on) { clipping_ = on; }
+    bool isClippingEnabled() const { return clipping_; }
+    void visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) override;
 
 protected:
     enum class Look { NORMAL, PRESSED, DISABLED };
@@ -93,6 +95,9 @@ private:
     Vec2 began_{0, 0}, moved_{0, 0}, ended_{0, 0};
     bool enabled_ = true, bright_ = true, touchEnabled_ = false, swallow_ = true, propagate_ = true;
     bool highlighted_ = false, cancelled_ = false, tracking_ = false;
+
+private:
+    bool clipping_ = false;
 };
 
 }  // namespace engine::ui

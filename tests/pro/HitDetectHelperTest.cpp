@@ -1,6 +1,7 @@
 // Pixel-accurate hit tests on a picture with a transparent corner, drawn for real.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "Screen.h"
 #include "engine/input/Event.h"
@@ -80,6 +81,16 @@ TEST_F(HitDetectHelperTest, OnlyDrawnPixelsHit) {
     EXPECT_FALSE(HitDetectHelper::hitObject(sprite, touchAt(sprite->convertToWorldSpace({8.4f, 2})), 0, 0));
     EXPECT_FALSE(HitDetectHelper::hitObject(sprite, touchAt(sprite->convertToWorldSpace({6, 6})), 0, -3));
     EXPECT_TRUE(HitDetectHelper::hitObject(sprite, touchAt(sprite->convertToWorldSpace({6, 2})), 0, -3));
+}
+
+TEST_F(HitDetectHelperTest, TestsKeepNothingOnceTheFirstHasRun) {
+    auto* sprite = picture(scene, {100, 100});
+    HitDetectHelper::hitObjectJustPixels(sprite, {6, 6});
+    size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 200; ++i)
+        HitDetectHelper::hitObjectJustPixels(sprite, {6, 6});
+    // A node or target made per test would stay in the pool until the frame ends: 200 of them show.
+    EXPECT_LT(mallinfo2().uordblks, before + 4096);
 }
 
 TEST_F(HitDetectHelperTest, TheTestedNodeIsLeftAsItWas) {

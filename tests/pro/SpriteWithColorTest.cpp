@@ -47,6 +47,10 @@ TEST_F(SpriteWithColorTest, AThirdOfATurnTurnsRedGreen) {
     sprite->setHue(2 * 3.1415927f / 3);
     frame();
     EXPECT_THAT(pixelAt(360, 640), IsRgb(0, 255, 0));
+    sprite->setHue(engine::Color3B{0, 0, 255});  // red turned to the hue of a colour
+    frame();
+    EXPECT_THAT(pixelAt(360, 640), IsRgb(0, 0, 255));
+    sprite->setHue(2 * 3.1415927f / 3);
     sprite->setOpacity(128);  // colours and alpha both scaled: over black, half red... turned green
     frame();
     EXPECT_THAT(pixelAt(360, 640), IsRgb(0, 128, 0));

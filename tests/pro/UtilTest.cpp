@@ -98,6 +98,19 @@ TEST(UtilNodeTest, WorldSizesAndDirections) {
     EXPECT_FLOAT_EQ(Util::getRealWorldSize(child).width, 40);
     EXPECT_FLOAT_EQ(Util::getRealWorldSize(child).height, 20);
 
+    // Moving to another parent keeps the place and size on screen.
+    engine::Ref<engine::Node> other = engine::Node::create();
+    other->setPosition(100, 100);
+    other->setScale(0.5f);
+    child->setPosition(10, 10);
+    engine::Vec2 world = Util::getWorldPosition(child);
+    Util::changeParent(child, other, true, true);
+    EXPECT_EQ(child->getParent(), other.get());
+    EXPECT_NEAR(Util::getWorldPosition(child).x, world.x, 1e-4);
+    EXPECT_NEAR(Util::getWorldPosition(child).y, world.y, 1e-4);
+    EXPECT_FLOAT_EQ(Util::getRealWorldSize(child).width, 40);
+    EXPECT_FLOAT_EQ(Util::getRealWorldSize(child).height, 20);
+
     EXPECT_EQ(Util::getDirection({0, 0}), pro::DIRECTION_NONE);
     EXPECT_EQ(Util::getDirection({3, 3}), pro::DIRECTION_UP);
     EXPECT_EQ(Util::getDirection({-4, 3}), pro::DIRECTION_LEFT);

@@ -1,0 +1,58 @@
+#include "pro/Debugger.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtils.h"
+
+namespace pro {
+
+namespace {
+std::unique_ptr<Debugger>& instance() {
+    static std::unique_ptr<Debugger> debugger;
+    return debugger;
+}
+constexpr const char* LINE_END = "\r\n";
+constexpr size_t LINE_END_SIZE = 2;
+}  // namespace
+
+void printLog(const std::string& message) { engine::logLine(message.substr(0, Debugger::CONSOLE_LIMIT)); }
+
+Debugger* Debugger::getInstance() {
+    if (!instance()) {
+        instance() = std::make_unique<Debugger>(engine::FileUtils::getInstance()->getWritablePath() + FILE_NAME);
+        instance()->OpenLog();
+    }
+    return instance().get();
+}
+
+void Debugger::destroyInstance() { instance().reset(); }
+
+Debugger::Debugger(std::string path) : path_(std::move(path)) {}
+
+Debugger::~Debugger() {
+    if (file_) std::fclose(file_);
+}
+
+bool Debugger::OpenLog() {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path_.c_str(), "wb");
+    return file_ != nullptr;
+}
+
+void Debugger::write(const char* prefix, const std::string& message) {
+    printLog(message);
+    Log(prefix, message);
+}
+
+void Debugger::Log(const char* prefix, const std::string& message) {
+    if (!file_) return;
+    std::string line = prefix ? prefix : "";
+    line += message;
+    if (line.size() > LINE_LIMIT - LINE_END_SIZE) line.resize(LINE_LIMIT - LINE_END_SIZE);
+    line += LINE_END;
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fflush(file_);
+}
+
+}  // namespace pro
