@@ -368,7 +368,8 @@ def rig(index, name=None, *, scale=None, origin=BOARD_ORIGIN, zoom=1, density=1.
 
 def board(index):
     c = rig(index)
-    idle(c)
+    # Neighbours on the board should not blink together.
+    idle(c, blinks=tuple(t + index * 0.29 % 0.9 for t in (1.2, 3.5, 3.75)))
     eat(c)
     return c.rig
 
