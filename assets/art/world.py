@@ -307,7 +307,7 @@ PICTURES = (
     + [centred("merge/images/atlas/merge_bg.png", 210, 130, merge_mark()),
        centred("merge/images/atlas/Move_bg.png", 214, 134, move_mark()),
        centred("merge/images/bg/black.png", TILE, TILE, water()),
-       # The board loads "merge/map/map2.webp"; the build turns this picture into it.
-       Picture(("merge/map/map2.png",), night_sea(), (-NIGHT_W / 2, -NIGHT_H / 2, NIGHT_W, NIGHT_H), tight=False),
+       # The dragon event's board loads this as a plain picture, written as WebP by the build.
+       Picture(("merge/map/map2.webp",), night_sea(), (-NIGHT_W / 2, -NIGHT_H / 2, NIGHT_W, NIGHT_H), tight=False),
        centred("dialog/touch.png", 72, 72, touch())]
 )
