@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "scenes/RewardFly.h"
 
 using namespace engine;
 
@@ -11,7 +12,8 @@ extern "C" engine::Application* hoofhaven_create_application() {
     return new AppDelegate();
 }
 
-AppDelegate::~AppDelegate() = default;
+// Rewards still flying are credited before the game goes away.
+AppDelegate::~AppDelegate() { RewardFly::settleAll(); }
 
 void AppDelegate::initGLContextAttrs() {}
 
@@ -28,6 +30,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { Director::getInstance()->pause(); }
+void AppDelegate::applicationDidEnterBackground() {
+    // The process may not come back: rewards still flying are credited now.
+    RewardFly::settleAll();
+    Director::getInstance()->pause();
+}
 
 void AppDelegate::applicationWillEnterForeground() { Director::getInstance()->resume(); }
