@@ -215,6 +215,12 @@ protected:
         director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
     }
     void tapNode(const engine::Node* node);
+    /// A plain square under a frame name the sheets don't have (yet).
+    static void standIn(const std::string& name) {
+        auto* cache = engine::SpriteFrameCache::getInstance();
+        if (name.empty() || cache->getSpriteFrameByName(name)) return;
+        cache->addSpriteFrame(engine::SpriteFrame::create(engine::Texture2D::createEmpty(8, 8), {0, 0, 8, 8}), name);
+    }
 
     std::filesystem::path dir;
     int64_t clock = 0;
@@ -252,14 +258,12 @@ inline void BarsTest::loadStrings() {
 
 inline void BarsTest::loadFrames() {
     auto* cache = engine::SpriteFrameCache::getInstance();
-    if (engine::FileUtils::getInstance()->isFileExist("merge/images/ui.plist"))
-        cache->addSpriteFramesWithFile("merge/images/ui.plist");
+    for (const char* sheet : {"merge/images/ui.plist", "merge/images/atlas_ui.plist"})
+        if (engine::FileUtils::getInstance()->isFileExist(sheet) && !cache->isSpriteFramesWithFileLoaded(sheet))
+            cache->addSpriteFramesWithFile(sheet);
     // Frames the interface kit doesn't have yet stand in as plain squares.
-    for (const char* name : LAYOUT_FRAMES) {
-        if (cache->getSpriteFrameByName(name)) continue;
-        engine::Texture2D* texture = engine::Texture2D::createEmpty(8, 8);
-        cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 8, 8}), name);
-    }
+    for (const char* name : LAYOUT_FRAMES)
+        standIn(name);
 }
 
 }  // namespace bars_test
