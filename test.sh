@@ -13,10 +13,7 @@ echo "== formatting"
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
 
 echo "== one definition of each type"
-# Two classes of one name in one namespace break the one-definition rule silently; catch it here.
-twice=$(grep -rhoE '^(class|struct) [A-Z][A-Za-z0-9_]*( final)? *(:|\{)' engine Classes host tools service 2>/dev/null |
-    sed -E 's/ *(final)? *(:|\{)$//' | sort | uniq -d)
-if [ -n "$twice" ]; then echo "defined twice: $twice"; exit 1; fi
+/usr/bin/python3 tools/check_types.py engine Classes host tools service bench
 
 presets=${1:-"release asan"}
 for preset in $presets; do

@@ -45,6 +45,7 @@ void registerBuiltinLayoutReaders() {
     LayoutLoader::registerType("Sprite", readSprite);
     LayoutLoader::registerType("LayerColor", readLayerColor);
     registerWidgetLayoutReaders();
+    registerSkeletonLayoutReader();
 }
 
 }  // namespace engine

@@ -6,5 +6,7 @@ namespace engine {
 void registerBuiltinLayoutReaders();
 /// The UI widgets' readers (WidgetReaders.cpp).
 void registerWidgetLayoutReaders();
+/// The skeleton node's reader (SkeletonReader.cpp).
+void registerSkeletonLayoutReader();
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/Platform.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ void Application::enterBackground() {
     if (background_) return;
     background_ = true;
     applicationDidEnterBackground();
+    // What the game wrote must survive if the system ends the process while it is away.
+    KeyValueStore::flushIfOpen();
 }
 
 void Application::enterForeground() {

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -231,7 +232,17 @@ const Affine& Node::getNodeToParentTransform() const {
     t.ty = pos.y - shifted.y;
     localTransform_ = t;
     transformDirty_ = false;
+    parentBoxDirty_ = true;
     return localTransform_;
+}
+
+const Rect& Node::parentSpaceBox() const {
+    const Affine& t = getNodeToParentTransform();
+    if (parentBoxDirty_) {
+        parentBox_ = t.applyRect(Rect(0, 0, size_.width, size_.height));
+        parentBoxDirty_ = false;
+    }
+    return parentBox_;
 }
 
 Affine Node::getNodeToParentTransform(const Node* ancestor) const {
@@ -432,16 +443,35 @@ uint32_t Node::processParentFlags(const Affine& parentTransform, uint32_t parent
     return dirty ? (parentFlags | VISIT_TRANSFORM_DIRTY) : parentFlags;
 }
 
+namespace {
+/// Below this many children the box tests cost more than they save.
+constexpr size_t CULL_FROM_CHILDREN = 8;
+}  // namespace
+
 void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;
     uint32_t flags = processParentFlags(parentTransform, parentFlags);
     sortAllChildren();
+    // The screen carried into this node's space, so that leaves off screen cost one box test.
+    Rect view;
+    const bool cull = children_.size() >= CULL_FROM_CHILDREN &&
+                      worldTransform_.a * worldTransform_.d - worldTransform_.b * worldTransform_.c != 0;
+    if (cull) view = worldTransform_.inverse().applyRect(renderer.visibleRect());
+    auto visitChild = [&](Node* child) {
+        if (cull && child->children_.empty() && child->drawsWithinContentBox() &&
+            !child->parentSpaceBox().intersects(view)) {
+            // Skipped, so its world transform must be made afresh once it comes back on screen.
+            if (flags & VISIT_TRANSFORM_DIRTY) child->worldDirty_ = true;
+            return;
+        }
+        child->visit(renderer, worldTransform_, flags);
+    };
     size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->visit(renderer, worldTransform_, flags);
+        visitChild(children_[i]);
     draw(renderer, worldTransform_, flags);
     for (; i < children_.size(); ++i)
-        children_[i]->visit(renderer, worldTransform_, flags);
+        visitChild(children_[i]);
 }
 
 void Node::draw(Renderer&, const Affine&, uint32_t) {}

@@ -129,6 +129,9 @@ public:
     Vec2 convertTouchToNodeSpace(const Touch& touch) const;
     /// The content rectangle in the parent's space.
     virtual Rect getBoundingBox() const;
+    /// True for leaves that draw nothing outside their content box: while such a node lies off screen its
+    /// parent skips it after one box test (sprites do this).
+    virtual bool drawsWithinContentBox() const { return false; }
 
     // Looks.
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -222,6 +225,8 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(size_t index, bool cleanup);
     void assignDrawOrder(uint32_t& counter);
+    /// The content box in the parent's space, kept until the local transform changes.
+    const Rect& parentSpaceBox() const;
 
     std::string name_;
     int tag_ = -1;
@@ -241,6 +246,8 @@ private:
     mutable bool transformDirty_ = true;
     bool worldDirty_ = true;
     mutable Affine localTransform_;
+    mutable Rect parentBox_;
+    mutable bool parentBoxDirty_ = true;
     Affine worldTransform_;
 
     uint8_t opacity_ = 255, displayedOpacity_ = 255;

@@ -92,6 +92,8 @@ public:
     const Vertex* getQuad() const { return quad_; }
 
     void draw(Renderer& renderer, const Affine& transform, uint32_t flags) override;
+    /// The quad never leaves the untrimmed frame box, which is the content size.
+    bool drawsWithinContentBox() const override { return true; }
 
 protected:
     /// The four corners (bottom-left, bottom-right, top-left, top-right) in local units, and their UVs.

@@ -26,7 +26,7 @@ float turn(float from, float to) {
 
 }  // namespace
 
-float Easing::apply(float t) const {
+float SkeletonEasing::apply(float t) const {
     t = std::clamp(t, 0.f, 1.f);
     if (!isBezier) return tween(curve, t);
     // x(s) rises from 0 to 1 (control x values lie in [0, 1]): find s where x(s) = t, then y(s).
@@ -38,10 +38,10 @@ float Easing::apply(float t) const {
     return cubicBezier(y1, y2, (lo + hi) / 2);
 }
 
-bool Easing::fromName(const std::string& name, Easing& out) {
+bool SkeletonEasing::fromName(const std::string& name, SkeletonEasing& out) {
     Tween curve;
     if (!tweenByName(name, curve)) return false;
-    out = Easing{curve};
+    out = SkeletonEasing{curve};
     return true;
 }
 
@@ -49,7 +49,7 @@ int SkeletonTimeline::keyAt(float time) const {
     return static_cast<int>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin()) - 1;
 }
 
-void CurveTimeline::addKey(float time, const float* values, Easing easing) {
+void CurveTimeline::addKey(float time, const float* values, SkeletonEasing easing) {
     times_.push_back(time);
     values_.insert(values_.end(), values, values + stride_);
     easings_.push_back(easing);
@@ -137,7 +137,7 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float alpha) const
         drawOrder[i] = &skeleton.getSlots()[order[i]];
 }
 
-void DeformTimeline::addKey(float time, std::vector<float> offsets, Easing easing) {
+void DeformTimeline::addKey(float time, std::vector<float> offsets, SkeletonEasing easing) {
     offsets.resize(length_, 0.f);
     times_.push_back(time);
     offsets_.push_back(std::move(offsets));

@@ -15,7 +15,7 @@ namespace engine {
 class Skeleton;
 
 /// How a value moves from one key to the next, as a function of the fraction of time between them.
-struct Easing {
+struct SkeletonEasing {
     Tween curve = Tween::LINEAR;  // STEP holds the key's value until the next key
     bool isBezier = false;        // a cubic from (0, 0) to (1, 1) through (x1, y1) and (x2, y2) instead
     float x1 = 0, y1 = 0, x2 = 1, y2 = 1;
@@ -23,8 +23,10 @@ struct Easing {
     /// The eased fraction for t in [0, 1].
     float apply(float t) const;
     /// A named easing ("linear", "step", "quad-in", ..., "sine-in-out"); false for an unknown name.
-    static bool fromName(const std::string& name, Easing& out);
-    static Easing bezier(float x1, float y1, float x2, float y2) { return {Tween::LINEAR, true, x1, y1, x2, y2}; }
+    static bool fromName(const std::string& name, SkeletonEasing& out);
+    static SkeletonEasing bezier(float x1, float y1, float x2, float y2) {
+        return {Tween::LINEAR, true, x1, y1, x2, y2};
+    }
 };
 
 class SkeletonTimeline {
@@ -47,14 +49,14 @@ class CurveTimeline : public SkeletonTimeline {
 public:
     explicit CurveTimeline(int stride) : stride_(stride) {}
     /// Keys must come in increasing time.
-    void addKey(float time, const float* values, Easing easing);
+    void addKey(float time, const float* values, SkeletonEasing easing);
     /// The values at `time` into `out` (stride numbers).
     void sample(float time, float* out) const;
 
 private:
     int stride_;
     std::vector<float> values_;
-    std::vector<Easing> easings_;  // from each key to the next
+    std::vector<SkeletonEasing> easings_;  // from each key to the next
 };
 
 class BoneTimeline : public CurveTimeline {
@@ -109,7 +111,7 @@ public:
     DeformTimeline(int slot, std::string attachment, int vertexCount)
         : slot_(slot), attachment_(std::move(attachment)), length_(2 * vertexCount) {}
     /// Shorter offset lists are padded with zeros.
-    void addKey(float time, std::vector<float> offsets, Easing easing);
+    void addKey(float time, std::vector<float> offsets, SkeletonEasing easing);
     void apply(Skeleton& skeleton, float time, float alpha) const override;
 
 private:
@@ -117,7 +119,7 @@ private:
     std::string attachment_;
     int length_;
     std::vector<std::vector<float>> offsets_;
-    std::vector<Easing> easings_;
+    std::vector<SkeletonEasing> easings_;
 };
 
 /// A moment keyed in an animation, told to the listeners of whatever plays it.

@@ -77,16 +77,16 @@ Color4F colour(const Json& v, const std::string& where) {
     return {channel(0), channel(1), channel(2), s.size() == 9 ? channel(3) : 1.f};
 }
 
-Easing easing(const Json& v, const std::string& where) {
-    Easing e;
+SkeletonEasing easing(const Json& v, const std::string& where) {
+    SkeletonEasing e;
     if (v.IsString()) {
-        if (!Easing::fromName(v.GetString(), e)) damaged(where, std::string("unknown easing ") + v.GetString());
+        if (!SkeletonEasing::fromName(v.GetString(), e)) damaged(where, std::string("unknown easing ") + v.GetString());
         return e;
     }
     if (v.IsArray() && v.Size() == 4) {
         std::vector<float> p = numbers(v, where);
         if (p[0] < 0 || p[0] > 1 || p[2] < 0 || p[2] > 1) damaged(where, "bezier x values lie in [0, 1]");
-        return Easing::bezier(p[0], p[1], p[2], p[3]);
+        return SkeletonEasing::bezier(p[0], p[1], p[2], p[3]);
     }
     damaged(where, "wants an easing name or [x1, y1, x2, y2]");
 }
@@ -110,8 +110,8 @@ struct Keys {
         last = time;
         return k;
     }
-    Easing easingOf(const Json& k, unsigned values, unsigned i) {
-        return k.Size() == values + 2 ? easing(k[values + 1], where + "[" + std::to_string(i) + "]") : Easing{};
+    SkeletonEasing easingOf(const Json& k, unsigned values, unsigned i) {
+        return k.Size() == values + 2 ? easing(k[values + 1], where + "[" + std::to_string(i) + "]") : SkeletonEasing{};
     }
 };
 

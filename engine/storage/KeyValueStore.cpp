@@ -45,6 +45,11 @@ KeyValueStore* KeyValueStore::getInstance() {
     return store.get();
 }
 
+void KeyValueStore::flushIfOpen() {
+    std::lock_guard lock(instanceMutex());
+    if (auto& store = instance()) store->flush();
+}
+
 void KeyValueStore::destroyInstance() {
     std::lock_guard lock(instanceMutex());
     instance().reset();

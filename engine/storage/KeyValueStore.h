@@ -22,6 +22,8 @@ public:
     static KeyValueStore* getInstance();
     /// Closes the store (committing what is pending); the next getInstance opens it again.
     static void destroyInstance();
+    /// Commits what is pending if the store is open (going to the background, exiting).
+    static void flushIfOpen();
 
     bool getBoolForKey(const std::string& key, bool fallback = false);
     int getIntegerForKey(const std::string& key, int fallback = 0);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 using testing_support::IsRgb;
@@ -84,6 +86,34 @@ TEST_F(SceneGraphTest, TransformsNestAndConvertBothWays) {
     Vec2 back = inner->convertToNodeSpace(world);
     EXPECT_NEAR(back.x, 5, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneGraphTest, SpritesSkippedOffScreenComeBackWhereTheyBelong) {
+    Scene* scene = Scene::create();
+    Node* board = Node::create();
+    Texture2D* white = director->getTextureCache()->white();
+    for (int i = 0; i < 10; ++i) {
+        Sprite* s = Sprite::createWithTexture(white);
+        s->setScale(50);  // 100 x 100 units
+        s->setPosition(100 + 60 * i, 100);
+        s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
+        board->addChild(s);
+    }
+    scene->addChild(board);
+    director->runWithScene(scene);
+    frame();
+    EXPECT_THAT(pixelAt(60, 100), IsRgb(255, 0, 0));
+    board->setPosition(-2000, 0);  // everything off screen: skipped
+    frame();
+    EXPECT_THAT(pixelAt(60, 100), IsRgb(0, 0, 0));
+    board->setPosition(0, 300);  // back, elsewhere
+    frame();
+    EXPECT_THAT(pixelAt(60, 400), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(60, 100), IsRgb(0, 0, 0));
 }
 
 }  // namespace

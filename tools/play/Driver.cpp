@@ -18,6 +18,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 using engine::Node;
 using engine::Rect;
@@ -190,6 +191,12 @@ Node* Driver::findTarget(const std::vector<std::string>& path, std::string* why)
         }
     }
     Node* target = matches.back();  // drawn last: the topmost
+    // A node in a list is scrolled into view first, as a player would.
+    for (Node* p = target->getParent(); p; p = p->getParent()) {
+        if (auto* list = dynamic_cast<engine::ui::ScrollView*>(p)) {
+            if (!worldBox(list).containsPoint(centre(worldBox(target)))) list->jumpToShow(target);
+        }
+    }
     Rect box = worldBox(target);
     Vec2 at = centre(box);
     engine::Size win = director()->getWinSize();

@@ -15,6 +15,7 @@ import json
 import os
 import pkgutil
 import sys
+import threading
 from pathlib import Path
 
 import numpy as np
@@ -107,7 +108,8 @@ def render_all(ctx, frames):
         path = cache / f"{frame.key}.png"
         if not path.exists():
             image = render_svg(frame.svg, frame.density)
-            temp = path.with_suffix(f".{os.getpid()}.tmp.png")
+            # Two frames may share one drawing and render at once: each writes its own temporary file.
+            temp = path.with_suffix(f".{os.getpid()}-{threading.get_ident()}.tmp.png")
             image.save(temp)
             os.replace(temp, path)
             return image, True
@@ -286,6 +288,15 @@ def build_sheet(ctx, sheet, frames):
     return data, True
 
 
+def save_as(source, path):
+    """Copies a rendered PNG to `path`, converting it when the name asks for WebP."""
+    if path.suffix.lower() == ".webp":
+        with Image.open(source) as image:
+            image.save(path, "WEBP", quality=90, method=4)
+    else:
+        path.write_bytes(source.read_bytes())
+
+
 def index_text(data):
     """The index as JSON with a page or a frame on each line."""
     def lines(items):
@@ -325,12 +336,13 @@ def build(ctx):
         if sheet:
             sheets[sheet].append(f)
         else:
-            # Outside the sheets: a PNG file under each of its names, at its full box.
+            # Outside the sheets: an image file under each of its names, at its full box, in the format
+            # its name asks for (PNG, or WebP for the large backgrounds).
             rendered_file = ctx.output / ".cache" / "pictures" / f"{f.key}.png"
             for name in f.picture.names:
                 path = ctx.output / name
                 if ctx.stale([path], [rendered_file]):
-                    write_atomically(path, lambda p, source=rendered_file: p.write_bytes(source.read_bytes()))
+                    write_atomically(path, lambda p, source=rendered_file: save_as(source, p))
     report = []
     for sheet, group in sheets.items():
         data, changed = build_sheet(ctx, sheet, group)

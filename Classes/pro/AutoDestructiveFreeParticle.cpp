@@ -1,0 +1,60 @@
+#include "pro/AutoDestructiveFreeParticle.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "pro/Util.h"
+
+namespace pro {
+
+AutoDestructiveFreeParticle* AutoDestructiveFreeParticle::create(const std::string& file, engine::Node* leader) {
+    auto* effect = new (std::nothrow) AutoDestructiveFreeParticle();
+    if (!effect) return nullptr;
+    if (!effect->initWithFile(file, leader)) {
+        delete effect;
+        return nullptr;
+    }
+    effect->autorelease();
+    return effect;
+}
+
+bool AutoDestructiveFreeParticle::initWithFile(const std::string& file, engine::Node* leader) {
+    if (!ParticleSystem::initWithFile(file)) return false;
+    setPositionType(PositionType::FREE);
+    setLeader(leader);
+    return true;
+}
+
+AutoDestructiveFreeParticle::~AutoDestructiveFreeParticle() {
+    if (engine::Node* leader = leader_.get()) leader->setOnExitTransitionDidStartCallback(nullptr);
+}
+
+void AutoDestructiveFreeParticle::setLeader(engine::Node* leader) {
+    if (engine::Node* old = leader_.get(); old && old != leader) old->setOnExitTransitionDidStartCallback(nullptr);
+    leader_ = leader;
+    if (!leader) return;
+    // The callback holds the effect weakly: it does nothing once the effect is gone or has let go.
+    leader->setOnExitTransitionDidStartCallback([self = engine::WeakRef<AutoDestructiveFreeParticle>(this)] {
+        if (engine::Ref<AutoDestructiveFreeParticle> effect = self.lock()) effect->leaderLeaves();
+    });
+}
+
+void AutoDestructiveFreeParticle::leaderLeaves() {
+    // The leader's callback is running now and must not be destroyed under itself; forgetting the leader
+    // is enough to make it harmless.
+    if (!leader_) return;
+    leader_ = nullptr;
+    setAutoRemoveOnFinish(true);
+    stopSystem();
+}
+
+void AutoDestructiveFreeParticle::update(float dt) {
+    engine::Node* leader = leader_.get();
+    if (leader && leader->getParent() && getParent()) {
+        setPosition(getParent()->convertToNodeSpace(Util::getWorldPosition(leader)));
+    } else if (isActive()) {
+        stopSystem();
+    }
+    ParticleSystem::update(dt);
+}
+
+}  // namespace pro
