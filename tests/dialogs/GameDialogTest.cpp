@@ -89,7 +89,7 @@ TEST_F(GameDialogTest, TheLayoutKeepsTheDesignsProportionsOnAnyScreen) {
 TEST_F(GameDialogTest, APressActsOnceAndNotAtAllOnceTheDialogCloses) {
     for (bool bounce : {true, false}) {
         SCOPED_TRACE(bounce ? "with the bounce" : "at once");
-        TestDialog* d = open({}, bounce);
+        engine::Ref<TestDialog> d = open({}, bounce);  // read after it has closed
         engine::Node* ok = d->node("btn_ok");
         tapNode(ok);
         tapNode(ok);  // within the bounce
