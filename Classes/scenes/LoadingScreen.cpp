@@ -1,7 +1,5 @@
 #include "scenes/LoadingScreen.h"
 
-#if __has_include("Static/Spine.h")
-
 #include <memory>
 
 #include "Static/Spine.h"
@@ -60,20 +58,3 @@ void LoadingScreen::play(const char* animation, bool transparentAfter, std::func
                                           if (onDone) onDone();
                                       });
 }
-
-#else
-
-// Without the skeleton wrapper there is no curtain: every change is instant and calls back at once.
-void LoadingScreen::init(engine::Node*, int) {}
-engine::Node* LoadingScreen::getNode() const { return nullptr; }
-void LoadingScreen::reset(bool, int, bool) {}
-void LoadingScreen::setState(bool) {}
-void LoadingScreen::open(std::function<void()> onDone) {
-    if (onDone) onDone();
-}
-void LoadingScreen::close(std::function<void()> onDone) {
-    if (onDone) onDone();
-}
-void LoadingScreen::play(const char*, bool, std::function<void()>) {}
-
-#endif
