@@ -4,7 +4,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, light, mir
                     shadow, shine, sparkle, star, stem, stroke, vertical)
 from ..parts import GLASS, GOLD, arch, ball, block, cone, door, drum, flag, flower, leaf, on_wall, window
 from ..picture import theme
-from .dinosaur import animal, face, mound, pitched_house, portrait, sprout
+from .dinosaur import animal, bud, face, mound, pitched_house, portrait, regrowth
 
 PINK = "#ff86bf"
 LILAC = "#b68cff"
@@ -402,7 +402,7 @@ def trunk(x, y, h, w=10, colour=WOOD):
 
 
 def pudding_seedling():
-    return [shadow(40), mound(40), sprout(0, 0, 26, MINT, 20, 2), pudding(0, -26, 9, 10, cherry=False)]
+    return bud(MINT, pudding(0, 2, 17, 18))
 
 
 def pudding_tree():
@@ -417,8 +417,7 @@ def layered(x, y, s=1, fruit=True, colour=MINT):
                  [place(0, -36 + ty, blob([(-w * .6, 0, w * .55), (w * .6, 0, w * .55), (0, -w * .3, w * .7)], colour))
                   for ty, w, _ in tiers],
                  [pudding(0, -30 + ty, w * .5, w * .42, cherry=i == 2) for i, (ty, w, _) in enumerate(tiers)]
-                 if fruit else
-                 [ball(dx, -52 + ty, 5, light(colour, 0.4)) for ty, w, _ in tiers for dx in (-w * .4, w * .4)],
+                 if fruit else regrowth([(0, -40 + ty) for ty, w, _ in tiers[1:]]),
                  scale=s)
 
 
@@ -427,7 +426,9 @@ def three_layer_pudding():
 
 
 def pudding_forest(fruit=True):
-    return [shadow(86), layered(-46, -10, 0.8, fruit), layered(48, -6, 0.86, fruit), layered(0, 16, 0.96, fruit)]
+    return [shadow(86), layered(-46, -10, 0.8, fruit), layered(48, -6, 0.86, fruit), layered(0, 16, 0.96, fruit),
+            None if fruit else regrowth((), glints=((-84, -104, 9), (88, -96, 8), (10, -132, 8)),
+                                        left=pudding(0, -16, 13, 12))]
 
 
 def dead_pudding_forest():

@@ -4,6 +4,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, ink, light
                     rect, shadow, shine, star, stem, stroke, vertical)
 from ..parts import GOLD, ball, cone, door, drum, flag, flower, gem, leaf, window
 from ..picture import theme
+from .dinosaur import bud, regrowth
 from .ostrich import animal, face, glint, mound, portrait
 
 CEDAR = "#3f9e5c"
@@ -310,7 +311,7 @@ def clump(rx, colour=SEPAL, count=5):
 
 
 def strawberry_bud():
-    return [shadow(38), mound(36, "#9a6636"), stem("M0 0v-16", SEPAL, 3), trefoil(0, -14, 0.8)]
+    return bud(SEPAL, trefoil(0, 6, 1.05), ball(0, -18, 9, "#f2fbe4"), height=26)
 
 
 def strawberry_clump():
@@ -331,7 +332,8 @@ def strawberry_fields():
 
 def regrowing_strawberry():
     return [shadow(62), mound(60, y=8), clump(64, count=6), trefoil(0, -26, 1.2),
-            [strawberry(x, y, 10, ripe=False) for x, y in ((-30, -6), (24, -10), (0, -36), (40, -30))]]
+            regrowth([(-36, -30), (40, -34)], glints=((-56, -62, 9), (54, -70, 8), (4, -74, 7)),
+                     left=[[strawberry(x, y, 12, ripe=False) for x, y in ((-28, -4), (24, -8))], strawberry(2, 6, 14)])]
 
 
 def dead_strawberry():

@@ -340,7 +340,7 @@ def cob(x, y, length, ripe=True, tilt=0):
 
 
 def corn_shoot():
-    return [shadow(40), mound(38), corn_leaf(0, -4, 30, -40), corn_leaf(0, -4, 26, 44)]
+    return [shadow(46), mound(46), corn_leaf(0, -4, 44, -44), corn_leaf(0, -4, 40, 46), corn_leaf(0, -4, 50, -6)]
 
 
 def corn_seedling():

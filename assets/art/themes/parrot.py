@@ -110,28 +110,28 @@ def wing(length, colours, feathers=5, lift=0.5):
 
 
 def juvenile_feather():
-    return [shadow(30), place(0, -6, feather(0, 0, 62, 30, SUN, 16))]
+    return [shadow(30), place(0, 10, feather(0, 0, 62, 30, SUN, 16))]
 
 
 def adult_feather():
-    return [shadow(34), place(-8, 0, feather(0, 0, 104, 30, SCARLET, 22, tip=SEA))]
+    return [shadow(34), place(-8, 14, feather(0, 0, 104, 30, SCARLET, 22, tip=SEA))]
 
 
 def young_wings():
-    return [shadow(46), place(0, -44, mirrored(place(6, 0, wing(60, [SEA, light(SEA, 0.4)], 3, 0.45)))),
-            ellipse(0, -44, 9, 13, SEA)]
+    return [shadow(46), place(0, -24, mirrored(place(6, 0, wing(60, [SEA, light(SEA, 0.4)], 3, 0.45)))),
+            ellipse(0, -16, 9, 16, SEA)]
 
 
 def adult_wings():
-    return [shadow(58), place(0, -56, mirrored(place(8, 0, wing(80, [SEA, SUN, SCARLET], 5, 0.7)))),
-            ellipse(0, -56, 10, 16, SCARLET)]
+    return [shadow(58), place(0, -34, mirrored(place(8, 0, wing(80, [SEA, SUN, SCARLET], 5, 0.7)))),
+            ellipse(0, -24, 10, 20, SCARLET)]
 
 
 def magic_wings():
     heart = "M0 16C-22 2-26-14-14-20C-6-24 0-16 0-12C0-16 6-24 14-20C26-14 22 2 0 16z"
-    return [shadow(64), glow(0, -60, 96, "#ffe7a8", 0.7),
-            place(0, -60, mirrored(place(10, 0, wing(92, ["#a77bff", SEA, PINK, WHITE], 6, 0.85)))),
-            place(0, -56, path(heart, GOLD, width=3.5), gem(0, -2, 8, SCARLET), scale=1.3),
+    return [shadow(64), glow(0, -44, 96, "#ffe7a8", 0.7),
+            place(0, -40, mirrored(place(10, 0, wing(92, ["#a77bff", SEA, PINK, WHITE], 6, 0.85)))),
+            place(0, -22, path(heart, GOLD, width=3.5), gem(0, -2, 8, SCARLET), scale=1.3),
             sparkles((-80, -130, 9), (84, -118, 8), (0, -124, 6), (-60, -8, 6))]
 
 

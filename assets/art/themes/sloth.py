@@ -4,6 +4,7 @@ from ..draw import (circle, clip, dark, ellipse, glow, ink, light, mix, path, pl
                     stroke, vertical)
 from ..parts import SLOPE, ball, block, cone, door, drum, flag, flower, leaf, stairs, window
 from ..picture import theme
+from .dinosaur import regrowth
 from .alpaca import (animal, canopy, facade, face, gable, grand_crown, mound, panes, portrait, sparkles, sprout, trunk,
                      wall_at)
 
@@ -209,8 +210,9 @@ APPLES = ((-38, -96), (30, -108), (-6, -70), (44, -74), (-26, -134), (8, -140))
 
 
 def tree_buds():
-    return [shadow(36), mound(38), stem("M0 0Q-2-20 2-40", TWIG, 4), stem("M1-24q8-6 14-8", TWIG, 3),
-            ball(2, -44, 7, "#9ed35a"), ball(16, -34, 6, "#9ed35a"), leaf(2, -44, 16, -40, MOSS)]
+    return [shadow(46), mound(46), stem("M0 4Q-4-26 2-58", TWIG, 6), stem("M1-30q12-8 22-12M0-18q-10-6-18-8", TWIG, 4),
+            leaf(2, -60, 30, -34, MOSS, 0.48), leaf(2, -60, 26, 40, MOSS, 0.48), ball(2, -64, 9, "#9ed35a"),
+            ball(24, -44, 8, "#9ed35a"), ball(-19, -27, 7, "#9ed35a"), leaf(24, -48, 16, 50, MOSS)]
 
 
 def apple_sapling():
@@ -223,6 +225,10 @@ def blossom_tree():
 
 
 RIPE = ((-62, -104), (-36, -136), (-4, -176), (30, -150), (62, -100), (-10, -110), (34, -110), (-58, -140), (66, -136))
+
+# Where a harvested crown buds again, and where it sparkles.
+REGROWING = ((-36, -136), (30, -150), (-10, -108), (62, -100), (-62, -104))
+GLINTS = ((-78, -166, 10), (80, -150, 8), (6, -200, 9))
 
 
 def grown_apple_tree(fills):
@@ -277,7 +283,7 @@ PICTURES = [
            keys=("ManaPotion", [common_potion(), excellent_potion(), refined_potion(), magic_potion()]),
            houses=("Wood", [one_plank(), plank_pile(), shack(), cabin(), wooden_mansion(), log_mansion(), log_villa()]),
            trees=("Apple", [tree_buds(), apple_sapling(), blossom_tree(), grown_apple_tree(fruit(RIPE, APPLE, 11)),
-                            grown_apple_tree(fruit(RIPE[::2], "#a9d64c", 6)), dead_tree()]),
+                            grown_apple_tree(regrowth(REGROWING, glints=GLINTS, left=fruit(((-4, -176), (66, -136)), APPLE, 8))), dead_tree()]),
            food=[shadow(40), apple()]),
     *animal(2, "Sloth", sloth_figure(), sloth_portrait()),
 ]

@@ -5,7 +5,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, ink, light
 from ..parts import GLASS, GOLD, SLOPE, arch, ball, block, cone, dome, door, drum, gem, leaf, on_wall, window
 from ..picture import theme
 from .butterfly import bloom, heart, hedge
-from .dinosaur import animal, face, mound, pitched_house, portrait
+from .dinosaur import animal, bud, face, mound, pitched_house, portrait, regrowth
 
 MARBLE = "#f1ecf8"
 VEIN = "#c3b0e6"
@@ -360,12 +360,13 @@ def candy_sprout(height, lean=0):
 
 
 def lollipop_bud():
-    return [shadow(40), mound(40), candy_sprout(30), lollipop(0, -30, 9, stick=0)]
+    return bud(IVY, lollipop(0, 4, 17, stick=0))
 
 
 def lollipop_seedling():
-    return [shadow(50), mound(52), place(-26, 4, candy_sprout(30, -4)), lollipop(-30, -26, 9, ("#86cfff", WHITE), 0),
-            place(22, 6, candy_sprout(40, 4)), lollipop(26, -34, 12, stick=0)]
+    return [shadow(56), mound(56), place(-30, 4, candy_sprout(40, -6)), lollipop(-36, -36, 14, ("#86cfff", WHITE), 0),
+            place(26, 6, candy_sprout(58, 6)), lollipop(32, -52, 17, stick=0),
+            place(2, 10, candy_sprout(22)), lollipop(2, -12, 10, ("#ffe066", "#ff7aa8"), 0)]
 
 
 def lollipops(spots):
@@ -389,7 +390,8 @@ def rainbow_crown(x, y, r, colours=RAINBOW):
 def rainbow_tree(fruit=True):
     crown = rainbow_crown(0, -92, 74, RAINBOW if fruit else [light(c, 0.55) for c in RAINBOW])
     extras = (lollipops(((-48, -54), (46, -58), (4, -46))) if fruit else
-              [ball(x, y, 5, IVY) for x, y in ((-40, -86), (30, -110), (44, -76), (-8, -130))])
+              regrowth(((-40, -86), (30, -110), (44, -70), (-8, -130)), glints=((-74, -150, 9), (70, -140, 8)),
+                       left=lollipop(46, -58, 8, stick=8)))
     return [shadow(70), place(0, 6, trunk(70, 11)), crown, extras]
 
 
