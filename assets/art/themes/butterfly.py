@@ -278,15 +278,18 @@ def beautiful_house():
 
 def warm_house():
     lit_window = vertical("#fff3a0", "#ffc24a")
-    return [shadow(76), block(16, -34, 10, 10, 50, "#e8866a"),
-            blob([(24, -108, 10), (36, -124, 13), (30, -146, 10)], "#f4eef8"),
-            pitched_house(38, 64, 48, 54, "#ffe4c4", CORAL, 44),
-            on_wall(-32, 18, "left", door(0, 0, 24, 38, WOOD)),
+    def lit_pane(x, y):
+        return [glow(x, y - 12, 24, "#ffd36a", 0.5),
+                on_wall(x, y, "right", path(arch(16, 22), fill=lit_window, line=dark(WOOD, 0.3), width=3),
+                        stroke("M0 0V-22M-8-10h16", dark(WOOD, 0.3), 1.6))]
+    return [shadow(80), block(16, -62, 10, 10, 50, "#e8866a"),
+            blob([(24, -136, 10), (36, -152, 13), (30, -174, 10)], "#f4eef8"),
+            pitched_house(38, 64, 48, 84, "#ffe4c4", CORAL, 44),
+            on_wall(-32, 18, "left", door(0, 0, 24, 38, WOOD), window(-16, -50, 14, 18), window(16, -50, 14, 18),
+                    rect(-30, -30, 60, 8, WOOD, r=3, width=2.5)),
             on_wall(-32, -2, "left", path("M-4-34c-4-6-12 0 0 8 12-8 4-14 0-8z", fill=PINK, line=dark(PINK, 0.3),
                                           width=2)),
-            on_wall(24, 4, "right", [path(arch(16, 22), fill=lit_window, line=dark(WOOD, 0.3), width=3),
-                                      stroke("M0 0V-22M-8-10h16", dark(WOOD, 0.3), 1.6)]),
-            glow(24, -10, 26, "#ffd36a", 0.5), place(-64, 26, stem("M0 0V-34", WOOD, 3), ball(0, -38, 7, BUTTER))]
+            lit_pane(24, 4), lit_pane(24, -36), place(-64, 26, stem("M0 0V-34", WOOD, 3), ball(0, -38, 7, BUTTER))]
 
 
 def green_house():
