@@ -4,7 +4,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, light, mir
                     shadow, shine, sparkle, star, stem, stroke, vertical)
 from ..parts import GLASS, GOLD, arch, ball, block, cone, door, drum, flag, flower, leaf, on_wall, window
 from ..picture import theme
-from .dinosaur import animal, bud, face, mound, pitched_house, portrait, regrowth
+from .dinosaur import animal, bud, face, pitched_house, portrait, regrowth
 
 PINK = "#ff86bf"
 LILAC = "#b68cff"
