@@ -326,15 +326,18 @@ def music_box(x, y):
     return place(x, y, poly([(-44, top), (0, top - 26.6), (0, top - 70), (-44, top - 43.4)], "#ff9fc4", width=3.5),
                  place(-22, top - 34, ellipse(0, 0, 12, 14, fill=lit("#ffffff", "#bfe6ff"), line=ink("#ff9fc4"), width=3),
                        scale=(1, 1.2)),
-                 block(0, 10, 44, 44, 30, "#ff9fc4", top="#ffd0e2"),
-                 on_wall(0, 10, "right", rect(8, -26, 24, 12, GOLD, r=4, width=2.5)),
+                 [ball(fx, fy, 5, GOLD) for fx, fy in ((-40, -16), (0, 10), (40, -16))],
+                 block(0, 6, 44, 44, 30, "#ff9fc4", top="#ffd0e2"),
+                 on_wall(0, 6, "left", rect(-44, -8, 44, 6, GOLD, width=2.5), heart(-22, -18, 9, "#ff5f9e")),
+                 on_wall(0, 6, "right", rect(0, -8, 44, 6, GOLD, width=2.5), rect(8, -26, 24, 12, GOLD, r=4, width=2.5)),
                  stem("M44-16h12v-16", GOLD, 3), ball(56, -34, 6, GOLD),
                  place(4, top - 6, ellipse(0, 0, 16, 6, GOLD), stem("M0-2V-22", GOLD, 3), place(0, -26, flower_small(LILAC))))
 
 
 def producer2(level):
     if level == 1:
-        return [shadow(56), music_box(0, 0), note(-40, -74, .6, PINK, -10), note(30, -92, .5, LILAC, 10)]
+        return [shadow(60), place(0, 4, music_box(0, 0), scale=1.25), note(-52, -92, .7, PINK, -10),
+                note(40, -112, .6, LILAC, 10), sparkle(52, -60, 7)]
     if level == 2:
         horn = "M-4 0C-5-40-14-62-36-78L36-78C14-62 5-40 4 0z"
         return [shadow(60), block(0, 14, 52, 52, 32, "#b8703e", top="#d99a5f"),
