@@ -199,15 +199,21 @@ def sleigh_body(x, y, length, h, colour, back=0, trim=GOLD, curl=True, cushion=N
 
 
 def sledge_foot():
-    return [shadow(56), place(6, 6, runner(0, 0, 96, WOOD, 8)), stroke("M-20 0h50", light(WOOD, 0.5), 2, 0.7)]
+    """A pair of runners joined by two cross bars, waiting for a sledge."""
+    return [shadow(62), place(22, -12, runner(0, 0, 92, dark(WOOD, 0.15), 7)),
+            stem("M-14 4L8-12M38 4L60-12", dark(WOOD, 0.05), 6), place(0, 8, runner(0, 0, 96, WOOD, 8)),
+            stroke("M-20 8h50", light(WOOD, 0.5), 2, 0.7)]
 
 
 def snowboarder():
     board = "#4aa8ff"
-    return [shadow(58), place(0, 4, path("M-60-4Q-70-6-70-14Q-70-22-60-20H56Q70-20 70-12Q70-4 60-4z", board),
-                              stroke("M-50-12H50", WHITE, 3, 0.7),
-                              [rect(x - 8, -30, 16, 12, "#3c3c48", r=4, width=2.5) for x in (-24, 24)],
-                              stroke("M-32-26h16M16-26h16", "#ffd23f", 3), rotate=-6)]
+    """A snowboard planted upright in a heap of snow."""
+    deck = "M-60 0Q-70 0-70-8Q-70-16-60-16H56Q70-16 70-8Q70 0 60 0z"
+    return [shadow(54), place(-4, -64, path(deck, board), stroke("M-50-8H50", WHITE, 3, 0.7),
+                              star(-36, -8, 6, "#ffd23f", width=2), place(16, -8, rect(-8, -6, 16, 12, "#3c3c48", r=3,
+                                                                                       width=2), rotate=90),
+                              rotate=-82, scale=(0.95, 1.9)),
+            blob([(-34, 8, 16), (-6, 2, 24), (26, 8, 18)], "#f4fbff"), glint(36, -112, 7)]
 
 
 def crude_sleigh():
