@@ -189,16 +189,17 @@ def fern(x, y, s=1, colour="#8a4d12"):
 
 
 def small_amber():
-    return [shadow(26), drop(0, -4, 20)]
+    return [shadow(34), drop(0, 0, 28), sparkle(24, -40, 7)]
 
 
 def yellow_amber():
-    return [shadow(40), lump(-16, -18, 24, 20, HONEY, -12), lump(18, -14, 20, 18, HONEY, 14),
-            shine("M-30-26q4-8 12-10", 3.5, 0.8)]
+    return [shadow(48), drop(2, -26, 14, HONEY), lump(-20, -12, 30, 26, HONEY, -12), lump(22, -8, 26, 22, HONEY, 14),
+            shine("M-36-22q4-10 14-12", 3.5, 0.8)]
 
 
 def ordinary_amber():
-    return [shadow(44), lump(0, -30, 40, 32, AMBER), mosquito(2, -30, 1.4), shine("M-28-40q6-14 20-18", 4, 0.8)]
+    return [shadow(44), place(0, 12, lump(0, -30, 40, 32, AMBER), mosquito(2, -30, 1.4),
+                              shine("M-28-40q6-14 20-18", 4, 0.8))]
 
 
 def delicate_amber():
