@@ -47,7 +47,7 @@ engine::Node* loadOneShotEffect(const char* file) {
 
 void MergeBoardBase::onEnterTransitionDidFinish() {
     // The plain node's entering only: the board hands touches to the scroll layer itself.
-    engine::Layer::onEnterTransitionDidFinish();
+    engine::Layer::onEnterTransitionDidFinish();  // NOLINT(bugprone-parent-virtual-call): on purpose
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForTarget(this);
     auto* touches = engine::EventListenerTouchAllAtOnce::create();

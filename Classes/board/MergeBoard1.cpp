@@ -31,6 +31,7 @@ MergeBoard1::MergeBoard1() { state = std::make_unique<MergeGameState1>(); }
 
 MergeBoard1::~MergeBoard1() { finalSave(); }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): getState, typed
 MergeGameState1* MergeBoard1::getState1() const { return static_cast<MergeGameState1*>(state.get()); }
 
 void MergeBoard1::initWithInfo(int number, const MergeBoardInfo& info, MergeGameSceneBase* owner) {

@@ -18,7 +18,7 @@ public:
     int getType() const override { return 0; }
     int getCastleScore(int row, int col) override;
 
-    MergeGameState1* getState1() const;
+    MergeGameState1* getState1() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
     /// Gives back the wands that no running job holds: producers collecting, houses building and trees
     /// being removed on living cells each hold one.
     void fixWandCount();

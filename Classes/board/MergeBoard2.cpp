@@ -17,6 +17,7 @@ MergeBoard2::MergeBoard2() { state = std::make_unique<MergeGameState2>(); }
 
 MergeBoard2::~MergeBoard2() { finalSave(); }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): getState, typed
 MergeGameState2* MergeBoard2::getState2() const { return static_cast<MergeGameState2*>(state.get()); }
 
 void MergeBoard2::initWithInfo(int number, const MergeBoardInfo& info, MergeGameSceneBase* owner) {

@@ -14,7 +14,7 @@ public:
     void initWithInfo(int gameNumber, const MergeBoardInfo& info, MergeGameSceneBase* scene) override;
     int getType() const override { return 1; }
 
-    MergeGameState2* getState2() const;
+    MergeGameState2* getState2() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
 
     static constexpr engine::Color4B BACKGROUND{0, 24, 36, 255};
     /// The location mark stands while the current region is below this.

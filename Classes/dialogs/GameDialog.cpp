@@ -191,7 +191,7 @@ void GameDialog::onPress(const char* path, std::function<void()> fn, bool bounce
 void GameDialog::onPress(engine::ui::Widget* button, std::function<void()> fn, bool bounce) {
     if (!button) return;
     button->setTouchEnabled(true);
-    button->addClickEventListener([this, fn, bounce](engine::ui::Widget* pressed) {
+    button->addClickEventListener([this, fn = std::move(fn), bounce](engine::ui::Widget* pressed) {
         if (isClosing()) return;
         pro::SoundManager::playEffectSound(SOUND_BUTTON);
         if (bounce)

@@ -151,7 +151,7 @@ BezierToEx* BezierToEx::create(float duration, const engine::BezierConfig& confi
 
 void BezierToEx::startWithTarget(engine::Node* target) {
     // The engine's start: the configuration relative to where the node starts.
-    ActionInterval::startWithTarget(target);
+    ActionInterval::startWithTarget(target);  // NOLINT(bugprone-parent-virtual-call): BezierTo's would read it as given
     start_ = previous_ = target->getPosition();
     config_.endPosition = absolute_.endPosition - start_;
     config_.controlPoint1 = absolute_.controlPoint1 - start_;

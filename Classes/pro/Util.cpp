@@ -192,7 +192,7 @@ long long asInteger(double d) {
 }
 
 /// One placeholder with its value; `spec` holds flags, width and precision, ready for the letter.
-std::string formatOne(std::string spec, char letter, Kind kind, const FormatArg& value) {
+std::string formatOne(const std::string& spec, char letter, Kind kind, const FormatArg& value) {
     try {
         if (auto* text = std::get_if<std::string>(&value)) {
             // A text for a number shows as it is; only %s and %@ get its width and precision.

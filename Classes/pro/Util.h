@@ -31,9 +31,7 @@ using FormatArg = std::variant<long long, double, std::string>;
 template <class T>
 FormatArg toFormatArg(T&& value) {
     using V = std::decay_t<T>;
-    if constexpr (std::is_same_v<V, bool>) {
-        return static_cast<long long>(value);
-    } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+    if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {  // bool among them, as 0 or 1
         return static_cast<long long>(value);
     } else if constexpr (std::is_floating_point_v<V>) {
         return static_cast<double>(value);

@@ -47,14 +47,14 @@ void LoadingScreen::play(const char* animation, bool transparentAfter, std::func
     int ticket = ++*plays_;
     std::weak_ptr<int> plays = plays_;
     engine::WeakRef<pro::Spine> weak = curtain;
-    curtain->setTrackCompleteListener(entry,
-                                      [weak, plays, ticket, transparentAfter, onDone](engine::TrackEntry* ended) {
-                                          pro::Spine* node = weak.get();
-                                          auto current = plays.lock();
-                                          if (!node || !current || *current != ticket) return;
-                                          ++*current;  // once: no callback of this play passes again
-                                          if (transparentAfter) node->setOpacity(TRANSPARENT);
-                                          node->setTrackCompleteListener(ended, nullptr);
-                                          if (onDone) onDone();
-                                      });
+    curtain->setTrackCompleteListener(
+        entry, [weak, plays, ticket, transparentAfter, onDone = std::move(onDone)](engine::TrackEntry* ended) {
+            pro::Spine* node = weak.get();
+            auto current = plays.lock();
+            if (!node || !current || *current != ticket) return;
+            ++*current;  // once: no callback of this play passes again
+            if (transparentAfter) node->setOpacity(TRANSPARENT);
+            node->setTrackCompleteListener(ended, nullptr);
+            if (onDone) onDone();
+        });
 }

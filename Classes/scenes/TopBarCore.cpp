@@ -100,7 +100,7 @@ BarHandler<> TopBarCore::handler(void (TopBarCore::*redraw)()) {
 }
 
 void TopBarCore::installHandlers(std::function<void()> onLevelUp) {
-    data_->levelUpCallback = BarHandler<>{this, [this, onLevelUp] {
+    data_->levelUpCallback = BarHandler<>{this, [this, onLevelUp = std::move(onLevelUp)] {
                                               showLevel();
                                               if (onLevelUp) onLevelUp();
                                           }};

@@ -313,6 +313,7 @@ ScaleBy* ScaleBy::create(float duration, float sx, float sy) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): ScaleTo's start would take the factors for the end scale
     ActionInterval::startWithTarget(target);
     startX_ = target->getScaleX();
     startY_ = target->getScaleY();

@@ -42,9 +42,11 @@ void flushMoves() {
     if (!gMovesPending) return;
     gMovesPending = false;
     std::vector<Touch> copies;
+    copies.reserve(gTouches.size());
     for (auto& [finger, t] : gTouches)
         copies.push_back(t);
     std::vector<Touch*> touches;
+    touches.reserve(copies.size());
     for (Touch& t : copies)
         touches.push_back(&t);
     for (auto& [finger, t] : gTouches)

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -82,6 +83,7 @@ void Renderer::setupState() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     for (GLuint i = 0; i < 4; ++i)
         glEnableVertexAttribArray(i);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an attribute's offset in the bound buffer as a pointer
     auto offset = [](size_t n) { return reinterpret_cast<const void*>(n); };
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, texCoord)));
@@ -287,7 +289,7 @@ void Renderer::popStencil() {
 
 void Renderer::pushScissor(const Rect& world) {
     flush();
-    Rect r = scissors_.empty() ? world : world;
+    Rect r = world;
     if (!scissors_.empty()) {
         const Rect& o = scissors_.back();
         float x0 = std::max(o.minX(), world.minX()), y0 = std::max(o.minY(), world.minY());
@@ -300,7 +302,8 @@ void Renderer::pushScissor(const Rect& world) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(t.x + static_cast<GLint>((r.minX() - t.world.minX()) * sx),
               t.y + static_cast<GLint>((r.minY() - t.world.minY()) * sy),
-              static_cast<GLsizei>(r.size.width * sx + 0.5f), static_cast<GLsizei>(r.size.height * sy + 0.5f));
+              static_cast<GLsizei>(std::lround(r.size.width * sx)),
+              static_cast<GLsizei>(std::lround(r.size.height * sy)));
 }
 
 void Renderer::popScissor() {

@@ -101,7 +101,7 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
 
 void SlotColorTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
     Color4F& c = skeleton.getSlots()[slot_].color;
-    float v[4];
+    float v[4] = {};
     sample(time, v);
     if (alphaOnly_) {
         c.a += (v[0] - c.a) * alpha;

@@ -18,6 +18,7 @@ constexpr int kMaxPassesPerUpdate = 1000;
 template <class F, class... Args>
 void call(const std::shared_ptr<const F>& listener, Args&&... args) {
     // Keep the function alive even if it replaces itself while it runs.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
     if (std::shared_ptr<const F> keep = listener) (*keep)(std::forward<Args>(args)...);
 }
 }  // namespace
@@ -157,7 +158,7 @@ float AnimationState::getMix(const Animation* from, const Animation& to) const {
     return defaultMix_;
 }
 
-void AnimationState::begin(Track& t, Ref<TrackEntry> entry, float time, bool interrupting) {
+void AnimationState::begin(Track& t, const Ref<TrackEntry>& entry, float time, bool interrupting) {
     if (Ref<TrackEntry> old = t.current) {
         if (interrupting) queue(Told::INTERRUPT, old);
         endMixing(*old);  // one level of blending: an older fade ends now

@@ -153,7 +153,7 @@ private:
     void tell(TrackEntry& e, float from, float to);
     /// The track time of `e` at which its queued entry takes over, within (from, to]; or a time past `to`.
     float handOverTime(const TrackEntry& e, float from, float to) const;
-    void begin(Track& track, Ref<TrackEntry> entry, float time, bool interrupting);
+    void begin(Track& track, const Ref<TrackEntry>& entry, float time, bool interrupting);
     void endMixing(TrackEntry& e);
     void queue(Told what, TrackEntry* entry, const AnimationEvent* event = nullptr);
 

@@ -378,14 +378,16 @@ private:
                 if (!b.value.IsObject()) damaged(bat, "wants an object of timelines");
                 for (const auto& t : b.value.GetObject()) {
                     std::string kind = t.name.GetString();
+                    // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once a timeline, while loading
+                    std::string tat = bat + "." + kind;
                     using P = BoneTimeline::Property;
                     P p = kind == "rotate"      ? P::ROTATE
                           : kind == "translate" ? P::TRANSLATE
                           : kind == "scale"     ? P::SCALE
                           : kind == "shear"     ? P::SHEAR
-                                                : (damaged(bat + "." + kind, "unknown bone timeline"), P::ROTATE);
+                                                : (damaged(tat, "unknown bone timeline"), P::ROTATE);
                     auto timeline = std::make_unique<BoneTimeline>(p, bone);
-                    readCurve(*timeline, t.value, p == P::ROTATE ? 1 : 2, bat + "." + kind);
+                    readCurve(*timeline, t.value, p == P::ROTATE ? 1 : 2, tat);
                     add(std::move(timeline));
                 }
             }
@@ -399,7 +401,9 @@ private:
                 if (slot < 0) damaged(sat, "unknown slot");
                 if (!s.value.IsObject()) damaged(sat, "wants an object of timelines");
                 for (const auto& t : s.value.GetObject()) {
-                    std::string kind = t.name.GetString(), tat = sat + "." + kind;
+                    std::string kind = t.name.GetString();
+                    // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once a timeline, while loading
+                    std::string tat = sat + "." + kind;
                     if (kind == "color" || kind == "alpha") {
                         auto timeline = std::make_unique<SlotColorTimeline>(slot, kind == "alpha");
                         readCurve(*timeline, t.value, kind == "alpha" ? 1 : 4, tat);

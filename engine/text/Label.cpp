@@ -202,7 +202,9 @@ bool Label::layoutAt(float size, bool keep) {
             continue;
         }
         Font* font = font_;
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): without a font there are no characters
         unsigned glyph = font_->glyphFor(c, font);
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): glyphFor always names a font
         float kern = font == previousFont ? font->kerning(previous, glyph) * size : 0;
         float advance = font->advance(glyph) * size;
         if (x + kern + advance > maxWidth + kEpsilon && i > begin && !isSpace(c)) {

@@ -133,8 +133,8 @@ TEST_F(SkeletonAssetsTest, TheCurtainCoversTheWholeScreenWhenClosedAndNothingWhe
     curtain->setPosition(340, 640);
     auto uncovered = [&] {
         int count = 0;
-        for (float x = 2; x < 720; x += 24)
-            for (float y = 2; y < 1280; y += 24)
+        for (int x = 2; x < 720; x += 24)
+            for (int y = 2; y < 1280; y += 24)
                 count += pixelAt(x, y).r < 40;  // the background is black, clouds and their outlines are pale
         return count;
     };

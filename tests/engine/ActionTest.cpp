@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <thread>
 
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override { Director::destroyInstance(); }
     void run(float seconds, float step = 1.f / 60) {
-        for (float t = 0; t < seconds - 1e-6f; t += step)
+        for (long i = std::lround(seconds / step); i > 0; --i)
             Director::getInstance()->tick(step);
     }
     Scene* scene = nullptr;

@@ -70,6 +70,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
 TEST_F(StoreTest, WritesFromManyThreadsAllLand) {
     auto* store = KeyValueStore::getInstance();
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([store, t] {
             for (int i = 0; i < 200; ++i) {

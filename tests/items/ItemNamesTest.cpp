@@ -189,6 +189,8 @@ TEST(ItemNamesTest, EveryKnownKindHasItsTextsAndNoOtherKindHasAny) {
                     const auto where = testing::Message()
                                        << "{" << type << ", " << index << ", " << level << ", " << extra << "}";
                     if (!isKnownKind(k)) {
+                        // All four are empty; any that isn't shows in the message.
+                        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): a test's check
                         EXPECT_EQ(name + board + ui + dialog, "") << where;
                         continue;
                     }

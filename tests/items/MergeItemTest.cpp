@@ -1,6 +1,8 @@
 // The item base: pictures placed by their templates, emission to the nearest free cells with the rest in a
 // bubble, an item that replaces itself, panels and watchers when an item goes, animations by name.
 
+#include <cmath>
+
 #include "board/BoardTestSupport.h"
 #include "items/BubbleMergeItem.h"
 #include "items/ItemUI.h"
@@ -13,7 +15,7 @@ class MergeItemTest : public BoardTest {
 protected:
     /// Seconds of frames, so actions and landings run.
     void play(float seconds) {
-        for (float t = 0; t < seconds; t += 1.f / 60)
+        for (long i = std::lround(seconds * 60); i > 0; --i)
             frame();
     }
 };

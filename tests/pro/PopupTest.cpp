@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ protected:
 
     engine::EventDispatcher* dispatcher() { return director->getEventDispatcher(); }
     void run(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME)
+        for (long i = std::lround(seconds / FRAME); i > 0; --i)
             director->tick(FRAME);
     }
     void key(KeyCode code) { dispatcher()->dispatchKey(code, false); }

@@ -32,6 +32,7 @@ protected:
     }
     void moved(std::vector<engine::Touch> touches) {
         std::vector<engine::Touch*> list;
+        list.reserve(touches.size());
         for (auto& t : touches)
             list.push_back(&t);
         layer->onTouchesMoved(list, nullptr);

@@ -23,26 +23,32 @@ bool readInt(const std::string& word, int& out) {
     }
 }
 
-/// The running board and the grid positions of the arguments, or why not.
-std::string parse(const std::vector<std::string>& args, size_t count, MergeBoardBase*& board,
-                  std::vector<pro::IntVec2>& cells) {
-    if (args.size() != count) return "wants " + std::to_string(count) + " numbers";
+/// The running board and the grid positions of the arguments; no board, and why not, when they don't fit.
+struct Target {
+    MergeBoardBase* board = nullptr;
+    std::vector<pro::IntVec2> cells;
+    std::string why;
+};
+
+Target parse(const std::vector<std::string>& args, size_t count) {
+    if (args.size() != count) return {nullptr, {}, "wants " + std::to_string(count) + " numbers"};
     MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
-    board = scene ? scene->getBoard() : nullptr;
-    if (!board) return "no board on screen";
+    MergeBoardBase* board = scene ? scene->getBoard() : nullptr;
+    if (!board) return {nullptr, {}, "no board on screen"};
+    Target target{board, {}, {}};
     for (size_t i = 0; i < count; i += 2) {
         pro::IntVec2 p;
-        if (!readInt(args[i], p.x) || !readInt(args[i + 1], p.y)) return "not a cell: " + args[i] + " " + args[i + 1];
-        if (!board->isInside(p)) return "cell " + args[i] + " " + args[i + 1] + " is off the board";
-        cells.push_back(p);
+        if (!readInt(args[i], p.x) || !readInt(args[i + 1], p.y))
+            return {nullptr, {}, "not a cell: " + args[i] + " " + args[i + 1]};
+        if (!board->isInside(p)) return {nullptr, {}, "cell " + args[i] + " " + args[i + 1] + " is off the board"};
+        target.cells.push_back(p);
     }
-    return {};
+    return target;
 }
 
 std::string tapCell(play::Driver& driver, const std::vector<std::string>& args) {
-    MergeBoardBase* board = nullptr;
-    std::vector<pro::IntVec2> cells;
-    if (std::string why = parse(args, 2, board, cells); !why.empty()) return why;
+    auto [board, cells, why] = parse(args, 2);
+    if (!board) return why;
     board->focus(board->getCellPos(cells[0]));
     driver.frames(SETTLE_TIME);
     driver.touchAt(board->getCellWorldPos(cells[0]));
@@ -51,9 +57,8 @@ std::string tapCell(play::Driver& driver, const std::vector<std::string>& args) 
 }
 
 std::string drag(play::Driver& driver, const std::vector<std::string>& args) {
-    MergeBoardBase* board = nullptr;
-    std::vector<pro::IntVec2> cells;
-    if (std::string why = parse(args, 4, board, cells); !why.empty()) return why;
+    auto [board, cells, why] = parse(args, 4);
+    if (!board) return why;
     // The view centres between the two cells, so that both are on screen when they are near each other.
     board->focus((board->getCellPos(cells[0]) + board->getCellPos(cells[1])) * 0.5f);
     driver.frames(SETTLE_TIME);

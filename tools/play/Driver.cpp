@@ -224,7 +224,7 @@ std::string Driver::tap(const std::string& pathText) {
     std::string why;
     Rect last(-1, -1, -1, -1);
     // Wait until the node is there, reachable and at rest (not still flying in).
-    for (float waited = 0; waited <= TAP_PATIENCE; waited += FRAME) {
+    for (long left = std::lround(TAP_PATIENCE / FRAME); left >= 0; --left) {
         if (Node* target = findTarget(path, &why)) {
             Rect box = worldBox(target);
             if (std::abs(box.minX() - last.minX()) < 0.5f && std::abs(box.minY() - last.minY()) < 0.5f &&

@@ -33,9 +33,9 @@ protected:
     /// Lit pixels (any channel above 40) in a rectangle of design units, sampled every 2 units.
     int lit(float x0, float y0, float x1, float y1) {
         int n = 0;
-        for (float y = y0 + 1; y < y1; y += 2)
-            for (float x = x0 + 1; x < x1; x += 2) {
-                Color4B p = pixelAt(x, y);
+        for (int dy = 1; y0 + dy < y1; dy += 2)
+            for (int dx = 1; x0 + dx < x1; dx += 2) {
+                Color4B p = pixelAt(x0 + dx, y0 + dy);
                 if (p.r > 40 || p.g > 40 || p.b > 40) ++n;
             }
         return n;
@@ -61,7 +61,7 @@ TEST_F(LabelTest, OutlineDrawsADarkerRingAroundTheGlyphs) {
     l->setTextColor({255, 255, 0, 255});
     auto ringPixels = [&] {
         int ring = 0;
-        for (float x = 360; x < 500; x += 1) {
+        for (int x = 360; x < 500; ++x) {
             Color4B p = pixelAt(x, 640);
             if (p.r > 100 && p.r < 160 && p.g < 30) ++ring;
         }
@@ -124,7 +124,7 @@ TEST_F(LabelTest, RasterisesAgainOnceANewScaleHoldsStill) {
     auto blurred = [&] {
         frame();
         int n = 0;
-        for (float x = 300; x < 420; x += 2)
+        for (int x = 300; x < 420; x += 2)
             if (pixelAt(x, 640).r > 30 && pixelAt(x, 640).r < 225) ++n;
         return n;
     };
@@ -149,8 +149,8 @@ TEST_F(LabelTest, AFullAtlasStartsAgainAndEveryLabelRasterisesAnew) {
     first->setPosition(360, 1000);
     auto picture = [&] {
         std::vector<uint8_t> reds;
-        for (float y = 901; y < 1100; y += 4)
-            for (float x = 1; x < 720; x += 4)
+        for (int y = 901; y < 1100; y += 4)
+            for (int x = 1; x < 720; x += 4)
                 reds.push_back(pixelAt(x, y).r);
         return reds;
     };

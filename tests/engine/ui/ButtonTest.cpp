@@ -97,7 +97,7 @@ TEST_F(ButtonTest, TitleIsDrawnInTheMiddleInItsColour) {
     b->setTitleColor({0, 255, 0});
     frame();
     int green = 0;
-    for (float x = 262; x < 460; x += 2)
+    for (int x = 262; x < 460; x += 2)
         if (pixelAt(x, 640).g > 200 && pixelAt(x, 640).r < 50) ++green;
     EXPECT_GT(green, 5);
     EXPECT_EQ(b->getTitleText(), "III");
