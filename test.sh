@@ -1,16 +1,27 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every check, with no display or sound card.
-#   ./test.sh            formatting, both presets and their tests
-#   ./test.sh release    only the release build and its tests
+#   ./test.sh            formatting, tidy, both presets and their tests
+#   ./test.sh release    formatting, tidy, and only the release build and its tests
+#   jobs=3 ./test.sh     at most 3 jobs at once (by default one a core, up to 8)
 set -eu
 cd "$(dirname "$0")"
 tools/install-packages.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-jobs=$(nproc)
+jobs=${jobs:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 
 echo "== formatting"
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
+
+echo "== tidy"
+# Our own sources in the release build's compile database; any finding fails (.clang-tidy makes them errors).
+cmake --preset release >/dev/null
+if ! run-clang-tidy -p build/release -j "$jobs" -quiet \
+    "$(pwd)/(engine|Classes|host|tools/play|bench|service|tests)/" >build/release/tidy.log 2>&1; then
+    grep -v -e ' warnings generated\.$' -e '^clang-tidy-[0-9]* ' build/release/tidy.log
+    echo "tidy: findings above (the whole run is in build/release/tidy.log)"
+    exit 1
+fi
 
 echo "== one definition of each type"
 /usr/bin/python3 tools/check_types.py engine Classes host tools service bench
