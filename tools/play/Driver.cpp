@@ -117,6 +117,7 @@ bool Driver::start(std::string* error) {
     options.headless = true;
     options.width = settings_.width;
     options.height = settings_.height;
+    options.java = settings_.java;
     if (!host::start(options, error)) return false;
     started_ = true;
     frames(FRAME);
