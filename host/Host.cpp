@@ -1,5 +1,8 @@
 #include "Host.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <jni.h>
@@ -66,7 +69,8 @@ std::string libraryDir() {
 JavaVM* javaVM(const std::vector<std::string>& extra, std::string* why) {
     if (JavaVM* vm = engine::jni::vm()) return vm;
     std::vector<std::string> candidates;
-    if (std::string home = environment("JAVA_HOME"); !home.empty()) candidates.push_back(home + "/lib/server/libjvm.so");
+    if (std::string home = environment("JAVA_HOME"); !home.empty())
+        candidates.push_back(home + "/lib/server/libjvm.so");
     candidates.push_back(HOOFHAVEN_LIBJVM);
     void* jvm = nullptr;
     for (const auto& candidate : candidates)
@@ -95,8 +99,8 @@ JavaVM* javaVM(const std::vector<std::string>& extra, std::string* why) {
     }
     // -Xrs leaves SIGINT and SIGTERM to the host; the rest keep the start near a tenth of a second.
     std::vector<std::string> texts = {"-Djava.class.path=" + jar, "-Djava.library.path=" + dir, "-Xrs",
-                                      "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
-                                      "-Xshare:auto", "-Djava.awt.headless=true"};
+                                      "-XX:+UseSerialGC",         "-XX:-UsePerfData",           "-Xshare:auto",
+                                      "-Djava.awt.headless=true"};
     texts.insert(texts.end(), extra.begin(), extra.end());
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
@@ -106,6 +110,11 @@ JavaVM* javaVM(const std::vector<std::string>& extra, std::string* why) {
     args.nOptions = static_cast<jint>(options.size());
     args.options = options.data();
     args.ignoreUnrecognized = JNI_FALSE;
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker stops the world with signals that the VM takes over: check for leaks now, once,
+    // instead of at exit.
+    __lsan_do_leak_check();
+#endif
     JNIEnv* env = nullptr;
     if (create(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         *why = "the Java VM did not start";

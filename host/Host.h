@@ -15,10 +15,10 @@ struct Options {
 };
 
 struct JavaOptions {
-    std::string dataDir;                  // the game's writable directory, where the accounts live
-    std::string keyDir;                   // the keystore's directory; empty for $XDG_CONFIG_HOME/hoofhaven
-    bool headless = false;                // no window: the Java side opens none either
-    std::vector<std::string> vmOptions;   // more options for a VM made now (a test's -Xcheck:jni)
+    std::string dataDir;                 // the game's writable directory, where the accounts live
+    std::string keyDir;                  // the keystore's directory; empty for $XDG_CONFIG_HOME/hoofhaven
+    bool headless = false;               // no window: the Java side opens none either
+    std::vector<std::string> vmOptions;  // more options for a VM made now (a test's -Xcheck:jni)
 };
 
 /// Prepares the directory, takes its lock, checks the display and launches the game. On failure prints

@@ -171,23 +171,51 @@ jvalue callMethod(JNIEnv* e, jobject target, jclass cls, jmethodID id, char resu
     jvalue v{};
     if (target) {
         switch (result) {
-            case 'V': e->CallVoidMethodA(target, id, values); break;
-            case 'Z': v.z = e->CallBooleanMethodA(target, id, values); break;
-            case 'I': v.i = e->CallIntMethodA(target, id, values); break;
-            case 'J': v.j = e->CallLongMethodA(target, id, values); break;
-            case 'F': v.f = e->CallFloatMethodA(target, id, values); break;
-            case 'D': v.d = e->CallDoubleMethodA(target, id, values); break;
-            default: v.l = e->CallObjectMethodA(target, id, values); break;
+            case 'V':
+                e->CallVoidMethodA(target, id, values);
+                break;
+            case 'Z':
+                v.z = e->CallBooleanMethodA(target, id, values);
+                break;
+            case 'I':
+                v.i = e->CallIntMethodA(target, id, values);
+                break;
+            case 'J':
+                v.j = e->CallLongMethodA(target, id, values);
+                break;
+            case 'F':
+                v.f = e->CallFloatMethodA(target, id, values);
+                break;
+            case 'D':
+                v.d = e->CallDoubleMethodA(target, id, values);
+                break;
+            default:
+                v.l = e->CallObjectMethodA(target, id, values);
+                break;
         }
     } else {
         switch (result) {
-            case 'V': e->CallStaticVoidMethodA(cls, id, values); break;
-            case 'Z': v.z = e->CallStaticBooleanMethodA(cls, id, values); break;
-            case 'I': v.i = e->CallStaticIntMethodA(cls, id, values); break;
-            case 'J': v.j = e->CallStaticLongMethodA(cls, id, values); break;
-            case 'F': v.f = e->CallStaticFloatMethodA(cls, id, values); break;
-            case 'D': v.d = e->CallStaticDoubleMethodA(cls, id, values); break;
-            default: v.l = e->CallStaticObjectMethodA(cls, id, values); break;
+            case 'V':
+                e->CallStaticVoidMethodA(cls, id, values);
+                break;
+            case 'Z':
+                v.z = e->CallStaticBooleanMethodA(cls, id, values);
+                break;
+            case 'I':
+                v.i = e->CallStaticIntMethodA(cls, id, values);
+                break;
+            case 'J':
+                v.j = e->CallStaticLongMethodA(cls, id, values);
+                break;
+            case 'F':
+                v.f = e->CallStaticFloatMethodA(cls, id, values);
+                break;
+            case 'D':
+                v.d = e->CallStaticDoubleMethodA(cls, id, values);
+                break;
+            default:
+                v.l = e->CallStaticObjectMethodA(cls, id, values);
+                break;
         }
     }
     return v;
@@ -228,7 +256,8 @@ void setVM(JavaVM* machine) {
     if (clearException(e, "java.lang.Thread") || !threadClass || !loaderClass) return;
     jmethodID current = e->GetStaticMethodID(threadClass.get(), "currentThread", "()Ljava/lang/Thread;");
     jmethodID contextLoader = e->GetMethodID(threadClass.get(), "getContextClassLoader", "()Ljava/lang/ClassLoader;");
-    jmethodID systemLoader = e->GetStaticMethodID(loaderClass.get(), "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID systemLoader =
+        e->GetStaticMethodID(loaderClass.get(), "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
     jmethodID loadClass = e->GetMethodID(loaderClass.get(), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     if (clearException(e, "java.lang.ClassLoader")) return;
     Local<jobject> thread(e, e->CallStaticObjectMethod(threadClass.get(), current));
@@ -373,21 +402,20 @@ Result invoke(const Object* target, const char* className, const char* method, c
     JNIEnv* e = env();
     if (!e) return r;
 
-    std::string where;
     jmethodID id = nullptr;
     jclass cls = nullptr;
+    Local<jclass> own(e, target ? e->GetObjectClass(target->get()) : nullptr);
+    // Named only when something goes wrong: an instance's class name costs a call into Java.
+    auto where = [&] { return (target ? nameOfClass(e, own.get()) : std::string(className)) + "." + method; };
     if (target) {
-        Local<jclass> own(e, e->GetObjectClass(target->get()));
-        where = nameOfClass(e, own.get()) + "." + method;
         id = e->GetMethodID(own.get(), method, signature);
     } else {
-        where = std::string(className) + "." + method;
         cls = findClass(e, className);
         if (!cls) {
             reportMissing(std::string("class ") + className);
             return r;
         }
-        id = findStaticMethod(e, cls, where + signature, method, signature);
+        id = findStaticMethod(e, cls, std::string(className) + "." + method + signature, method, signature);
     }
     if (!id) {
         // NoSuchMethodError says only that it is missing; anything else (a failed static initialiser) is logged.
@@ -397,11 +425,11 @@ Result invoke(const Object* target, const char* className, const char* method, c
             Local<jclass> noSuchMethod(e, e->FindClass("java/lang/NoSuchMethodError"));
             if (!noSuchMethod || !e->IsInstanceOf(thrown.get(), noSuchMethod.get())) {
                 e->ExceptionClear();
-                reportThrown(e, thrown.get(), where);
+                reportThrown(e, thrown.get(), where());
                 return r;
             }
         }
-        reportMissing(where + signature);
+        reportMissing(where() + signature);
         return r;
     }
 
@@ -420,11 +448,17 @@ Result invoke(const Object* target, const char* className, const char* method, c
         }
     }
     jvalue v{};
-    if (ready) v = callMethod(e, target ? target->get() : nullptr, cls, id, result == 's' ? 'L' : result, values.data());
+    if (ready)
+        v = callMethod(e, target ? target->get() : nullptr, cls, id, result == 's' ? 'L' : result, values.data());
     for (jstring s : strings)
         if (s) e->DeleteLocalRef(s);
     if (!ready) return r;
-    if (clearException(e, where)) return r;
+    if (e->ExceptionCheck()) {
+        Local<jthrowable> thrown(e, e->ExceptionOccurred());
+        e->ExceptionClear();
+        reportThrown(e, thrown.get(), where());
+        return r;
+    }
     if (result == 's') {
         Local<jstring> text(e, static_cast<jstring>(v.l));
         r.text = toUtf8(e, text.get());

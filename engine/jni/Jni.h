@@ -97,8 +97,8 @@ void postToEngine(std::function<void()> fn);
 namespace detail {
 
 struct Arg {
-    char type;        // the signature letter: Z I J F D, or L for an object or a text
-    jvalue value{};   // the primitive, or the object
+    char type;       // the signature letter: Z I J F D, or L for an object or a text
+    jvalue value{};  // the primitive, or the object
     std::string_view text;
     bool isText = false;
 };
@@ -126,27 +126,43 @@ Result invoke(const Object* target, const char* className, const char* method, c
 
 template <class R>
 constexpr char resultType() {
-    if constexpr (std::is_void_v<R>) return 'V';
-    else if constexpr (std::is_same_v<R, bool>) return 'Z';
-    else if constexpr (std::is_same_v<R, int>) return 'I';
-    else if constexpr (std::is_same_v<R, int64_t>) return 'J';
-    else if constexpr (std::is_same_v<R, float>) return 'F';
-    else if constexpr (std::is_same_v<R, double>) return 'D';
-    else if constexpr (std::is_same_v<R, std::string>) return 's';
-    else if constexpr (std::is_same_v<R, Object>) return 'L';
-    else static_assert(!sizeof(R), "a result is void, bool, int, int64_t, float, double, std::string or Object");
+    if constexpr (std::is_void_v<R>)
+        return 'V';
+    else if constexpr (std::is_same_v<R, bool>)
+        return 'Z';
+    else if constexpr (std::is_same_v<R, int>)
+        return 'I';
+    else if constexpr (std::is_same_v<R, int64_t>)
+        return 'J';
+    else if constexpr (std::is_same_v<R, float>)
+        return 'F';
+    else if constexpr (std::is_same_v<R, double>)
+        return 'D';
+    else if constexpr (std::is_same_v<R, std::string>)
+        return 's';
+    else if constexpr (std::is_same_v<R, Object>)
+        return 'L';
+    else
+        static_assert(!sizeof(R), "a result is void, bool, int, int64_t, float, double, std::string or Object");
 }
 
 template <class R>
 R take(const Result& r, R fallback) {
     if (!r.ok) return fallback;
-    if constexpr (std::is_same_v<R, bool>) return r.value.z == JNI_TRUE;
-    else if constexpr (std::is_same_v<R, int>) return r.value.i;
-    else if constexpr (std::is_same_v<R, int64_t>) return r.value.j;
-    else if constexpr (std::is_same_v<R, float>) return r.value.f;
-    else if constexpr (std::is_same_v<R, double>) return r.value.d;
-    else if constexpr (std::is_same_v<R, std::string>) return r.text;
-    else return r.object;
+    if constexpr (std::is_same_v<R, bool>)
+        return r.value.z == JNI_TRUE;
+    else if constexpr (std::is_same_v<R, int>)
+        return r.value.i;
+    else if constexpr (std::is_same_v<R, int64_t>)
+        return r.value.j;
+    else if constexpr (std::is_same_v<R, float>)
+        return r.value.f;
+    else if constexpr (std::is_same_v<R, double>)
+        return r.value.d;
+    else if constexpr (std::is_same_v<R, std::string>)
+        return r.text;
+    else
+        return r.object;
 }
 
 template <class R, class... A>

@@ -39,12 +39,18 @@ struct Java {
     std::string why;
 };
 
-/// The one VM of this test process, and the directories its Java side uses.
+fs::path javaRoot() { return fs::temp_directory_path() / ("hoofhaven-jni-" + std::to_string(::getpid())); }
+
+/// The one VM of this test process, and the directories its Java side uses (removed at exit).
 const Java& java() {
     static Java* j = [] {
         auto* made = new Java;
-        fs::path root = fs::temp_directory_path() / ("hoofhaven-jni-" + std::to_string(::getpid()));
+        fs::path root = javaRoot();
         fs::remove_all(root);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(javaRoot(), ignored);
+        });
         made->dataDir = root / "data";
         made->keyDir = root / "keys";
         fs::create_directories(made->dataDir);
@@ -116,7 +122,8 @@ TEST_F(JniTest, TextIntegersAndBooleansCrossBothWays) {
     // The host's Java side answers for itself.
     EXPECT_TRUE(jni::callStatic<bool>(ADS, "hasRewardVideoAds", "()Z"));
     EXPECT_EQ(jni::callStaticOr(75.f, ADS, "getBannerInScreenRate", "()F"), 0.f);
-    EXPECT_EQ(jni::callStatic<std::string>("com/hoofhaven/app/CPController", "ApkVersion", "()Ljava/lang/String;"), "1.0");
+    EXPECT_EQ(jni::callStatic<std::string>("com/hoofhaven/app/CPController", "ApkVersion", "()Ljava/lang/String;"),
+              "1.0");
 }
 
 TEST_F(JniTest, WhatIsMissingOrThrowsGivesTheNeutralResult) {
@@ -149,8 +156,9 @@ TEST_F(JniTest, WhatIsMissingOrThrowsGivesTheNeutralResult) {
     // A throwing method: cleared, neutral, logged by name without its message (which quotes the input).
     failures.clear();
     EXPECT_EQ(jni::callStatic<int>("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I", "hunter2"), 0);
-    EXPECT_EQ(jni::callStatic<std::string>("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;", "next"),
-              "next")
+    EXPECT_EQ(
+        jni::callStatic<std::string>("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;", "next"),
+        "next")
         << "the exception was cleared";
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "jni: java/lang/Integer.parseInt threw java.lang.NumberFormatException");
@@ -194,6 +202,17 @@ TEST_F(JniTest, NativeMethodsCalledOnJavaThreadsPostToTheEngineThread) {
     ASSERT_TRUE(jni::registerNatives(ADS, {{rewardName, rewardSig, reinterpret_cast<void*>(&Natives::reward)}}));
     ASSERT_TRUE(jni::registerNatives("com/Quillorn/Manager/WebViewClientImpl",
                                      {{webName, webSig, reinterpret_cast<void*>(&Natives::webLogin)}}));
+
+    // Back to the library's own natives afterwards (found by name), for the tests that follow in this process.
+    struct Unbind {
+        ~Unbind() {
+            JNIEnv* e = jni::env();
+            for (const char* name : {"com/hoofhaven/app/AdsController", "com/Quillorn/Manager/WebViewClientImpl"}) {
+                jni::Local<jclass> cls(e, e->FindClass(name));
+                if (cls) e->UnregisterNatives(cls.get());
+            }
+        }
+    } unbind;
 
     jni::callStatic<void>(ADS, "showRewardVideoAds", "(I)V", 16);
     EXPECT_EQ(reported, 0) << "the reward comes a moment later, on the engine thread";
@@ -242,7 +261,7 @@ TEST_F(JniTest, AccountsAreLocalAndPasswordsAreChecked) {
     EXPECT_EQ(jni::call<std::string>(sdk, "guestLogin", oneText, ""), "");
 
     fs::path file = java().dataDir / "accounts.properties";
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     std::stringstream text;
@@ -265,7 +284,7 @@ TEST_F(JniTest, TheKeystoreSealsUnderAKeyOnlyTheUserCanRead) {
         EXPECT_EQ(jni::callStatic<std::string>(SECRETS, "open", sig, bad), "") << bad;
 
     fs::path key = java().keyDir / "secret.key";
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(key.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
@@ -288,7 +307,9 @@ TEST(JniText, Utf16ConversionHandlesSurrogatesAndMalformedInput) {
         EXPECT_EQ(jni::utf16ToUtf8(c.utf16), c.utf8);
     }
     // Malformed UTF-8: a stray continuation, an overlong form, an encoded surrogate (modified UTF-8), a cut end.
-    EXPECT_EQ(jni::utf8ToUtf16("\x80" "a"), u"\uFFFDa");
+    EXPECT_EQ(jni::utf8ToUtf16("\x80"
+                               "a"),
+              u"\uFFFDa");
     EXPECT_EQ(jni::utf8ToUtf16("\xC0\xAF"), u"\uFFFD");
     EXPECT_EQ(jni::utf8ToUtf16("\xED\xA0\xBD\xED\xB8\x80"), u"\uFFFD\uFFFD");
     EXPECT_EQ(jni::utf8ToUtf16("a\xF0\x9F\x98"), u"a\uFFFD");
