@@ -10,6 +10,7 @@
 #include "pro/Localization.h"
 #include "pro/Math.h"
 #include "pro/SoundManager.h"
+#include "scenes/RewardFly.h"
 
 using namespace engine;
 
@@ -25,7 +26,11 @@ constexpr const char* LABEL_FONT = "merge/fonts/Poetsen One.ttf";
 constexpr const char* CJK_FONT = "merge/fonts/heiti_s_t.ttc";
 }  // namespace
 
-AppDelegate::~AppDelegate() { pro::Localization::destroyInstance(); }
+AppDelegate::~AppDelegate() {
+    // Rewards still flying are credited before the game goes away.
+    RewardFly::settleAll();
+    pro::Localization::destroyInstance();
+}
 
 void AppDelegate::initGLContextAttrs() {}
 
@@ -50,6 +55,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    // The process may not come back: rewards still flying are credited now.
+    RewardFly::settleAll();
     Director::getInstance()->pause();
     pro::SoundManager::pauseBgMusic();
 }

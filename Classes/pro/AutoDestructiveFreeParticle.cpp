@@ -32,16 +32,17 @@ void AutoDestructiveFreeParticle::setLeader(engine::Node* leader) {
     if (engine::Node* old = leader_.get(); old && old != leader) old->setOnExitTransitionDidStartCallback(nullptr);
     leader_ = leader;
     if (!leader) return;
-    // The callback holds the effect weakly: it does nothing once the effect is gone or has let go.
-    leader->setOnExitTransitionDidStartCallback([self = engine::WeakRef<AutoDestructiveFreeParticle>(this)] {
-        if (engine::Ref<AutoDestructiveFreeParticle> effect = self.lock()) effect->leaderLeaves();
+    // The callback holds the effect weakly and names its leader: it does nothing once the effect is gone
+    // or follows another node.
+    leader->setOnExitTransitionDidStartCallback([self = engine::WeakRef<AutoDestructiveFreeParticle>(this), leader] {
+        if (engine::Ref<AutoDestructiveFreeParticle> effect = self.lock()) effect->leaderLeaves(leader);
     });
 }
 
-void AutoDestructiveFreeParticle::leaderLeaves() {
+void AutoDestructiveFreeParticle::leaderLeaves(const engine::Node* leader) {
     // The leader's callback is running now and must not be destroyed under itself; forgetting the leader
-    // is enough to make it harmless.
-    if (!leader_) return;
+    // is enough to make it harmless, as it stays silent for any leader but the current one.
+    if (!leader_ || leader_.get() != leader) return;
     leader_ = nullptr;
     setAutoRemoveOnFinish(true);
     stopSystem();

@@ -23,7 +23,7 @@ public:
     ~AutoDestructiveFreeParticle() override;
 
 private:
-    void leaderLeaves();
+    void leaderLeaves(const engine::Node* leader);
     engine::WeakRef<engine::Node> leader_;
 };
 

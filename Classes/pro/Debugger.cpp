@@ -1,17 +1,11 @@
 #include "pro/Debugger.h"
 
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
 
 namespace pro {
 
 namespace {
-std::unique_ptr<Debugger>& instance() {
-    static std::unique_ptr<Debugger> debugger;
-    return debugger;
-}
 constexpr const char* LINE_END = "\r\n";
 constexpr size_t LINE_END_SIZE = 2;
 }  // namespace
@@ -19,14 +13,14 @@ constexpr size_t LINE_END_SIZE = 2;
 void printLog(const std::string& message) { engine::logLine(message.substr(0, Debugger::CONSOLE_LIMIT)); }
 
 Debugger* Debugger::getInstance() {
-    if (!instance()) {
-        instance() = std::make_unique<Debugger>(engine::FileUtils::getInstance()->getWritablePath() + FILE_NAME);
-        instance()->OpenLog();
+    if (!_instance) {
+        _instance = std::make_unique<Debugger>(engine::FileUtils::getInstance()->getWritablePath() + FILE_NAME);
+        _instance->OpenLog();
     }
-    return instance().get();
+    return _instance.get();
 }
 
-void Debugger::destroyInstance() { instance().reset(); }
+void Debugger::destroyInstance() { _instance.reset(); }
 
 Debugger::Debugger(std::string path) : path_(std::move(path)) {}
 

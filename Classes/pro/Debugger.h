@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace pro {
@@ -57,6 +58,8 @@ private:
 
     std::FILE* file_ = nullptr;
     std::string path_;
+
+    static inline std::unique_ptr<Debugger> _instance;
 };
 
 }  // namespace pro

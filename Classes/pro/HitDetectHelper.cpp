@@ -36,8 +36,12 @@ void HitDetectHelper::HitDetectHelperNode::reset() {
 
 void HitDetectHelper::HitDetectHelperNode::draw(engine::Renderer& renderer, const engine::Affine&, uint32_t) {
     // readPixels draws what is batched first, so the pixel holds everything visited before this node.
-    renderer.readPixels(static_cast<int>(readPosition.x), static_cast<int>(readPosition.y), 1, 1, pixel.data());
+    readPixel(renderer);
+}
+
+void HitDetectHelper::HitDetectHelperNode::readPixel(engine::Renderer& renderer) {
     pixelRead = true;
+    renderer.readPixels(static_cast<int>(readPosition.x), static_cast<int>(readPosition.y), 1, 1, pixel.data());
 }
 
 bool HitDetectHelper::hitObjectJustPixels(Node* node, Vec2 p) {

@@ -32,6 +32,8 @@ public:
         void reset();
         uint8_t getPixelValue(unsigned index) const { return index < pixel.size() ? pixel[index] : 0; }
         void draw(engine::Renderer& renderer, const engine::Affine& transform, uint32_t flags) override;
+        /// Reads the pixel at readPosition of the target being drawn into (RGBA bytes) and marks it read.
+        void readPixel(engine::Renderer& renderer);
 
         std::array<uint8_t, 4> pixel{};
         bool pixelRead = false;

@@ -159,10 +159,10 @@ void SpriteWithColor::updateColor() {
 }
 
 void SpriteWithColor::updateColorMatrix() {
-    hueMatrix(colorMatrix_, hue_);
-    premultiplyAlpha(colorMatrix_, getAlpha());
+    hueMatrix(colorMatrix, hue);
+    premultiplyAlpha(colorMatrix, getAlpha());
     // Row by row in memory, read by GL column by column: the shader gets the transpose, as intended.
-    if (engine::Program* p = getProgram()) p->setUniform("u_hue", glm::make_mat3(&colorMatrix_[0][0]));
+    if (engine::Program* p = getProgram()) p->setUniform("u_hue", glm::make_mat3(&colorMatrix[0][0]));
 }
 
 void SpriteWithColor::updateAlpha() {
@@ -172,7 +172,7 @@ void SpriteWithColor::updateAlpha() {
 float SpriteWithColor::getAlpha() const { return getDisplayedOpacity() / 255.f; }
 
 void SpriteWithColor::setHue(float radians) {
-    hue_ = radians;
+    hue = radians;
     updateColorMatrix();
 }
 

@@ -40,7 +40,7 @@ public:
     bool initWithSpriteFrame(engine::SpriteFrame* frame);
     static const char* shaderBody() { return colorRotationShaderBody(); }
 
-    float getHue() const { return hue_; }
+    float getHue() const { return hue; }
     /// The hue rotation in radians.
     void setHue(float radians);
     /// Turns red to the hue of a colour.
@@ -53,14 +53,14 @@ public:
     void updateDisplayedOpacity(uint8_t parentOpacity) override;
 
 private:
-    void setupDefaultSettings() { hue_ = 0; }
+    void setupDefaultSettings() { hue = 0; }
     void initShader();
     void updateColor();
     void updateColorMatrix();
     void updateAlpha();
 
-    float hue_ = 0;
-    ColorMatrix colorMatrix_ = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    float hue = 0;
+    ColorMatrix colorMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 };
 
 }  // namespace pro

@@ -1,30 +1,21 @@
 #include "pro/ThemeManager.h"
 
-#include <memory>
-
 #include "engine/storage/KeyValueStore.h"
 
 namespace pro {
-
-namespace {
-std::unique_ptr<ThemeManager>& instance() {
-    static std::unique_ptr<ThemeManager> manager;
-    return manager;
-}
-}  // namespace
 
 IThemed::~IThemed() {
     if (ThemeManager* m = ThemeManager::existingInstance()) m->unregisterThemed(this);
 }
 
 ThemeManager* ThemeManager::getInstance() {
-    if (!instance()) instance() = std::make_unique<ThemeManager>();
-    return instance().get();
+    if (!_instance) _instance = std::make_unique<ThemeManager>();
+    return _instance.get();
 }
 
-ThemeManager* ThemeManager::existingInstance() { return instance().get(); }
+ThemeManager* ThemeManager::existingInstance() { return _instance.get(); }
 
-void ThemeManager::destroyInstance() { instance().reset(); }
+void ThemeManager::destroyInstance() { _instance.reset(); }
 
 void ThemeManager::init(int count, const char* key) {
     count_ = count;

@@ -2,6 +2,7 @@
 // pro::ThemeManager: the index of the current theme, kept in the key-value store ("cur_theme"), with
 // listeners told when it changes (safely, as with the languages).
 
+#include <memory>
 #include <string>
 
 #include "pro/Listeners.h"
@@ -46,6 +47,8 @@ private:
     int current_ = 0;
     std::string settingsKey_ = DEFAULT_SETTINGS_KEY;
     Listeners<IThemed> listeners_;
+
+    static inline std::unique_ptr<ThemeManager> _instance;
 };
 
 }  // namespace pro

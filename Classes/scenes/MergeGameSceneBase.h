@@ -19,8 +19,11 @@ class Node;
 }
 namespace pro {
 class Popup;
-}
+class PopupFrame;
+}  // namespace pro
 class MergeBoardBase;
+class TaskBar;
+struct MergeTask;
 class CastleMergeItem;
 /// What a reward pays out in (0 gold, 1 diamonds, 2 energy, 3 experience), defined with the item pictures.
 /// Shop tabs (0 building, 1 food, 2 energy, 3 gold, 4 diamond, 5 chosen by the shop), defined by the shop.
@@ -74,4 +77,32 @@ public:
     virtual void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) = 0;
     /// Redraws the scene's bars.
     virtual void refreshSelf() = 0;
+
+    // What the bars and dialogs ask of the scene beyond the above. The dragon event's board keeps the
+    // defaults where it has no such thing.
+
+    /// The queue in which popups wait behind the open ones; null when the scene has none.
+    virtual pro::PopupFrame* getPopupFrame() { return nullptr; }
+    /// The main island's task bar; null on the dragon event's board.
+    virtual TaskBar* getTaskBar() { return nullptr; }
+    /// Queues the level-up dialog without a sound; onClose, when set, is one of its close handlers.
+    virtual void showLevelUpDlg(const std::function<void(int)>& onClose) { (void)onClose; }
+    /// Queues the dragon gifts without a sound (the dragon event's level-up).
+    virtual void showDragonGiftDlg() {}
+    virtual void refreshBottomBar() {}
+    /// The board shows the zones portal, moves the camera to it and points at it.
+    virtual void showTutorial_Zone() {}
+    /// The board picks an item that serves the task and moves the camera to it.
+    virtual void findTask(const MergeTask& task) { (void)task; }
+
+    // The reward bubble of a dialog that grants items: a new bubble from the board, shown in the dialog
+    // until the board takes it over where it stands on screen and moves it to the view's centre.
+
+    /// A new bubble, not yet on the board; null when the board can't make one.
+    virtual engine::Node* prepareNewBubble() { return nullptr; }
+    /// Puts count copies of a kind into a bubble made by prepareNewBubble.
+    virtual void addBubbleContent(engine::Node* bubble, const MergeKind& kind, int count) {
+        (void)bubble, (void)kind, (void)count;
+    }
+    virtual void addAndLocateBubble(engine::Node* bubble) { (void)bubble; }
 };

@@ -34,28 +34,52 @@ Vec2 toDesign(float px, float py) {
     return {px / std::max(w, 1) * design.width, design.height - py / std::max(h, 1) * design.height};
 }
 
+bool gMovesPending = false;
+
+/// Moves collected while reading events go out together, every finger at once, as a phone reports
+/// them: a pinch sees both fingers in one event.
+void flushMoves() {
+    if (!gMovesPending) return;
+    gMovesPending = false;
+    std::vector<Touch> copies;
+    for (auto& [finger, t] : gTouches)
+        copies.push_back(t);
+    std::vector<Touch*> touches;
+    for (Touch& t : copies)
+        touches.push_back(&t);
+    for (auto& [finger, t] : gTouches)
+        t.previous = t.location;
+    Director::getInstance()->getEventDispatcher()->dispatchTouches(EventDispatcher::TouchPhase::MOVED, touches);
+}
+
 void touch(EventDispatcher::TouchPhase phase, int64_t finger, Vec2 at) {
-    auto* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (phase == EventDispatcher::TouchPhase::BEGAN) {
-        if (gTouches.count(finger)) return;
+    using Phase = EventDispatcher::TouchPhase;
+    auto it = gTouches.find(finger);
+    if (phase == Phase::MOVED) {
+        if (it == gTouches.end()) return;
+        it->second.location = at;
+        gMovesPending = true;
+        return;
+    }
+    flushMoves();
+    if (phase == Phase::BEGAN) {
+        if (it != gTouches.end()) return;
         Touch t;
         t.id = gNextTouchId++;
         t.location = t.previous = t.start = at;
         t.viewHeight = Director::getInstance()->getWinSize().height;
-        gTouches[finger] = t;
-    }
-    auto it = gTouches.find(finger);
-    if (it == gTouches.end()) return;
-    if (phase != EventDispatcher::TouchPhase::BEGAN) {
+        it = gTouches.emplace(finger, t).first;
+    } else {
+        if (it == gTouches.end()) return;
         it->second.previous = it->second.location;
         it->second.location = at;
     }
     Touch copy = it->second;
-    if (phase == EventDispatcher::TouchPhase::ENDED || phase == EventDispatcher::TouchPhase::CANCELLED) {
+    if (phase == Phase::ENDED || phase == Phase::CANCELLED) {
         gTouches.erase(it);
         if (gTouches.empty()) gNextTouchId = 0;
     }
-    dispatcher->dispatchTouches(phase, {&copy});
+    Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, {&copy});
 }
 
 void setBackground(bool background) {
@@ -224,6 +248,7 @@ bool Platform::pollEvents() {
                 break;
         }
     }
+    flushMoves();
     return !gQuit;
 }
 

@@ -51,6 +51,7 @@ public:
     Cell& at(int r, int c) { return cells[{r, c}]; }
     void put(int r, int c, MergeKind kind) { at(r, c).kind = kind; }
 
+    void initWithInfo(int, const MergeBoardInfo&, MergeGameSceneBase*) override {}
     int getType() const override { return 0; }
     engine::Vec2 getCellPos(const pro::IntVec2& p) override { return {100.0f * p.y, -50.0f * p.x}; }
     int getUnlockedCellsAndItems(const CellItemTest& test, pro::List<MergeCell*>* cellsOut,

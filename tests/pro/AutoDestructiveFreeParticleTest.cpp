@@ -41,9 +41,17 @@ TEST_F(AutoDestructiveFreeParticleTest, FollowsItsLeaderAndLeavesAfterIt) {
     EXPECT_EQ(effect->getPosition(), engine::Vec2(300, 300));
     EXPECT_GT(effect->getParticleCount(), 0u);
 
+    engine::Ref<engine::Node> first(leader);
     leader->removeFromParent();  // the leader leaves: no more particles, and the effect goes when they die
     EXPECT_FALSE(effect->isActive());
     EXPECT_EQ(effect->getLeader(), nullptr);
+    // A leader it has let go of no longer speaks for it.
+    auto* next = engine::Node::create();
+    scene->addChild(next);
+    effect->setLeader(next);
+    scene->addChild(first);
+    first->removeFromParent();
+    EXPECT_EQ(effect->getLeader(), next);
     for (int i = 0; i < 60 && effect && effect->getParent(); ++i)
         director->tick(1.f / 60);
     EXPECT_TRUE(!effect || !effect->getParent());

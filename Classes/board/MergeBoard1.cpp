@@ -1,0 +1,99 @@
+#include "board/MergeBoard1.h"
+
+#include <algorithm>
+
+#include "board/MergeCell.h"
+#include "board/WaterEffectSprite.h"
+#include "data/MergeGameData.h"
+#include "data/MergeGameState.h"
+#include "items/BigMergeItem.h"
+#include "pro/Util.h"
+
+namespace {
+
+constexpr const char* MAP_LAYOUT = "merge/scene/map.csb";
+constexpr const char* WATER_PICTURE = "merge/images/bg/black.png";
+constexpr int WATER_Z = -1;
+constexpr int HOUSE_BOX_WEIGHT = 100;
+constexpr int CURRENT_ANIMAL_WEIGHT = 100;
+constexpr int OTHER_ANIMAL_WEIGHT = 25;
+
+/// Water adds its light to what is under it.
+constexpr engine::BlendFunc WATER_BLEND{1, 1};  // source one, destination one
+
+/// Whether an item holds one of the player's wands now: a producer collecting, a house building or a tree
+/// being removed. The plain items of the factory hold none.
+bool holdsWand(MergeItem*) { return false; }
+
+}  // namespace
+
+MergeBoard1::MergeBoard1() { state = std::make_unique<MergeGameState1>(); }
+
+MergeBoard1::~MergeBoard1() { finalSave(); }
+
+MergeGameState1* MergeBoard1::getState1() const { return static_cast<MergeGameState1*>(state.get()); }
+
+void MergeBoard1::initWithInfo(int number, const MergeBoardInfo& info, MergeGameSceneBase* owner) {
+    std::fill(std::begin(animals), std::end(animals), nullptr);
+    std::fill(std::begin(castleStarState), std::end(castleStarState), 0);
+    std::fill(std::begin(houseBoxWeights), std::end(houseBoxWeights), HOUSE_BOX_WEIGHT);
+    std::fill(std::begin(animalWeights), std::end(animalWeights), 0);
+    // Until the first tutorial has run, the island always starts from its layout.
+    bool loadSaved = MergeGameData::getInstance()->tutorialStep != 0;
+    initFrame(number, info, owner, BACKGROUND, loadSaved);
+    createBoard();
+    finishInit();
+    fixWandCount();
+}
+
+void MergeBoard1::createBoard() {
+    std::copy(std::begin(getState1()->castleScores), std::end(getState1()->castleScores), std::begin(castleScores));
+    createLayersAndCells();
+    addBackground(pro::Util::loadCsb(MAP_LAYOUT));
+    addWater();
+    createItems(true);
+    createClouds(true);
+    startItems();
+    int current = getState1()->animal;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            MergeItem* item = itemGrid[r][c];
+            if (!item || item->kind.type != ITEM_ANIMAL || !isAnimalIndex(item->kind.index)) continue;
+            int i = item->kind.index - 1;
+            animals[i] = item;
+            animalWeights[i] = item->kind.index == current ? CURRENT_ANIMAL_WEIGHT : OTHER_ANIMAL_WEIGHT;
+        }
+    }
+    createBubbles();
+    createMarkers();
+}
+
+void MergeBoard1::addWater() {
+    int nx = static_cast<int>(boardSize.width / WATER_TILE + 1);
+    int ny = static_cast<int>(boardSize.height / WATER_TILE + 1);
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            WaterEffectSprite* tile = WaterEffectSprite::create(WATER_PICTURE);
+            if (!tile) return;
+            tile->setPosition(WATER_TILE * static_cast<float>(i) + WATER_TILE / 2,
+                              WATER_TILE * static_cast<float>(j) + WATER_TILE / 2);
+            tile->setBlendFunc(WATER_BLEND);
+            mapLayer->addChild(tile, WATER_Z);
+        }
+    }
+}
+
+int MergeBoard1::getCastleScore(int row, int col) {
+    auto* part = dynamic_cast<BigMergeItem*>(getItem(row, col));
+    BigMergeItem* master = part ? part->getMaster() : nullptr;
+    if (!master || !isCastle(master->kind)) return 0;
+    return castleScores[master->kind.index - 1];
+}
+
+void MergeBoard1::fixWandCount() {
+    int holding =
+        getActiveCellsAndItems([](MergeCell*, MergeItem* item) { return item && holdsWand(item); }, nullptr, nullptr);
+    MergeGameData* data = MergeGameData::getInstance();
+    for (int i = data->wandCount + holding; i < data->wandNumber; ++i)
+        data->returnWand();
+}

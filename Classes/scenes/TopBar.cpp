@@ -1,0 +1,54 @@
+#include "scenes/TopBar.h"
+
+#include <algorithm>
+
+#include "data/MergeGameData.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
+#include "scenes/MergeGameSceneBase.h"
+
+int TopBar::crownLevelOf(const MergeGameData& data) { return data.crownLevel; }
+
+float TopBar::crownPercentOf(const MergeGameData& data) {
+    int index = std::clamp(data.crownLevel - 1, 0, static_cast<int>(gExpLevelSteps.size()) - 1);
+    return static_cast<float>(data.expCount) / static_cast<float>(gExpLevelSteps[index]) * 100.f;
+}
+
+bool TopBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
+    scene_ = scene;
+    core_.init(root, scene, {.level = crownLevelOf, .percent = crownPercentOf, .postSnapshots = true},
+               [this] { onLevelUp(); });
+    refresh();
+    return true;
+}
+
+void TopBar::refresh() {
+    MergeGameData* data = core_.getData();
+    engine::Node* root = core_.getRoot();
+    if (!data || !root) return;
+    if (data->tutorialStep <= TUTORIAL_LAST_STEP) {
+        root->setVisible(false);
+        return;
+    }
+    root->setVisible(true);
+    core_.setPowerHintVisible(false);
+    if (data->crownLevel < SHOP_LEVEL) return;  // below it the buttons stay as the layout has them
+    core_.setShopButtonsVisible(true);
+    // The free energy waits once its time has passed (0: never taken); at the very second it doesn't yet.
+    if (data->lastShopEnergyFreeTime < engine::now()) core_.setPowerHintVisible(true);
+}
+
+void TopBar::onLevelUp() {
+    if (!scene_) return;
+    scene_->refreshBottomBar();
+    refresh();
+    std::function<void(int)> onClose;
+    if (core_.getData()->crownLevel == ZONES_PORTAL_LEVEL) {
+        MergeGameSceneBase* scene = scene_;
+        onClose = [scene](int) {
+            // The dialog may close after its scene has gone (a scene change with the queue still full).
+            if (MergeGameSceneBase::_instance == scene) scene->showTutorial_Zone();
+        };
+    }
+    scene_->showLevelUpDlg(onClose);
+}

@@ -1,0 +1,37 @@
+#include "scenes/TopBar2.h"
+
+#include "data/MergeGameData.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+#include "scenes/MergeGameSceneBase.h"
+
+int TopBar2::dragonLevelOf(const MergeGameData& data) { return data.dragonLevel; }
+
+float TopBar2::dragonPercentOf(const MergeGameData& data) {
+    int level = data.dragonLevel;
+    if (level >= MAX_DRAGON_LEVEL) return 100.f;
+    if (level < 0) level = 0;
+    return static_cast<float>(data.dragonExpCount) * 100.f / static_cast<float>(gDragonExpLevelSteps[level]);
+}
+
+bool TopBar2::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
+    scene_ = scene;
+    core_.init(root, scene, {.level = dragonLevelOf, .percent = dragonPercentOf, .postSnapshots = false}, [this] {
+        refresh();
+        if (scene_) scene_->showDragonGiftDlg();
+    });
+    engine::Node* crown = root ? root->getChildByName("crown") : nullptr;
+    if (auto* button = crown ? crown->getChildByName<engine::ui::Widget>("btn") : nullptr) {
+        button->setTouchEnabled(true);
+        button->addClickEventListener([this](engine::ui::Widget*) {
+            if (scene_) scene_->showDragonGiftDlg();
+        });
+    }
+    refresh();
+    return true;
+}
+
+void TopBar2::refresh() {
+    core_.setPowerHintVisible(false);
+    core_.setShopButtonsVisible(true);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The dragon event's top bar: the dragon level with its experience bar, the energy, the gold and the
+// diamonds (see TopBarCore for what both modes' bars share).
+//
+// Unlike the main island's bar it is never hidden by the tutorial, opens the shop at any level, never shows
+// the free-energy hint and posts no cloud snapshots. Its crown button and each dragon level-up queue the
+// dragon gifts. Held by value in the dragon event's scene, built from its layout's node "TopBar".
+
+#include "scenes/TopBarCore.h"
+
+class TopBar2 {
+public:
+    bool initWithScene(engine::Node* root, MergeGameSceneBase* scene);
+    /// Hides the energy hint and shows the three shop buttons.
+    void refresh();
+    void updatePowerBonus(int seconds) { core_.updatePowerBonus(seconds); }
+
+    engine::Vec2 getExpPosition() const { return core_.getExpPosition(); }
+    engine::Vec2 getGoldPosition() const { return core_.getGoldPosition(); }
+    engine::Vec2 getDiamondPosition() const { return core_.getDiamondPosition(); }
+    engine::Vec2 getPowerPosition() const { return core_.getPowerPosition(); }
+    engine::Vec2 getPowerPlusPosition() const { return core_.getPowerPlusPosition(); }
+    engine::Node* getPowerCountdown() const { return core_.getPowerCountdown(); }
+    const TopBarCore& core() const { return core_; }
+
+    static int dragonLevelOf(const MergeGameData& data);
+    /// Of the current dragon level's step; full from the last level on.
+    static float dragonPercentOf(const MergeGameData& data);
+
+private:
+    MergeGameSceneBase* scene_ = nullptr;
+    TopBarCore core_;
+};
