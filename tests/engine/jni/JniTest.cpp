@@ -292,6 +292,101 @@ TEST_F(JniTest, TheKeystoreSealsUnderAKeyOnlyTheUserCanRead) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST_F(JniTest, TheJavaSideHasEveryMethodOfTheBridge) {
+    constexpr const char* APP = "com/hoofhaven/app/AppActivity";
+    constexpr const char* CP = "com/hoofhaven/app/CPController";
+    constexpr const char* GA = "com/hoofhaven/app/GAHelper";
+    constexpr const char* S = "(Ljava/lang/String;)V";
+    constexpr const char* SS = "(Ljava/lang/String;Ljava/lang/String;)V";
+    constexpr const char* SIS = "(Ljava/lang/String;ILjava/lang/String;)V";
+    constexpr const char* TEXT_OF_TEXT = "(Ljava/lang/String;)Ljava/lang/String;";
+    constexpr const char* TEXT_OF_TWO = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
+    constexpr const char* URL = "()Ljava/lang/String;";
+    struct Method {
+        const char* cls;
+        const char* name;
+        const char* signature;
+        bool isStatic = true;
+    };
+    const Method methods[] = {
+        {APP, "sendUmengPlayerLevel", "(I)V"},
+        {APP, "sendUmengLogEvent", SS},
+        {APP, "sendLevelLog", "(II)V"},
+        {APP, "restartApp", "()V"},
+        {APP, "sendFeedback", "()V"},
+        {APP, "showMessage", S},
+        {APP, "isUpdateAppFromStore", "()Z"},
+        {APP, "gotoGooglePlayStore", "()V"},
+        {APP, "onAppUpdateNotice", "()V"},
+        {ADS, "hasRewardVideoAds", "()Z"},
+        {ADS, "showRewardVideoAds", "(I)V"},
+        {ADS, "showRewardVideoAds", "(Ljava/lang/String;I)V"},
+        {ADS, "showInterstitial", "()V"},
+        {ADS, "delayShowInterstitial", "(F)V"},
+        {ADS, "delayShowInterstitial", "(FI)V"},
+        {ADS, "showBanner", "()V"},
+        {ADS, "hideBanner", "()V"},
+        {ADS, "getBannerInScreenRate", "()F"},
+        {ADS, "showNativeAds", S},
+        {ADS, "loadNewNativeAds", "()V"},
+        {ADS, "hideNativeAds", "()V"},
+        {ADS, "hasNativeAds", "()Z"},
+        {ADS, "showBigBanner", S},
+        {ADS, "loadNewBigBanner", "()V"},
+        {ADS, "hideBigBanner", "()V"},
+        {ADS, "hasBigBanner", "()Z"},
+        {ADS, "isAdsBigBanner", "()Z"},
+        {ADS, "rewardedVideoOnRedward", "(I)V"},
+        {ADS, "getTopLevel", "()I"},
+        {CP, "openGooglePlayApp", S},
+        {CP, "shareThisApp", S},
+        {CP, "rateApp", "()V"},
+        {CP, "exitAlert", "()V"},
+        {CP, "showPopWindow", "()V"},
+        {CP, "ApkVersion", "()Ljava/lang/String;"},
+        {GA, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {GA, "logLevelStart", "(I)V"},
+        {GA, "logLevelUp", S},
+        {GA, "logLevelEnd", S},
+        {GA, "logLevelQuit", S},
+        {GA, "setCurrentScene", S},
+        {GA, "setCurrentDialog", S},
+        {GA, "clickButton", S},
+        {GA, "logSpendCoin", SIS},
+        {GA, "logEarnCoin", SIS},
+        {SECRETS, "seal", TEXT_OF_TEXT},
+        {SECRETS, "open", TEXT_OF_TEXT},
+        {MANAGER, "getInstance", "()Lcom/Quillorn/Manager/QuillornManager;"},
+        {MANAGER, "prepared", "()V"},
+        {MANAGER, "onWebLogin", SS},
+        {MANAGER, "setGoogleButton", S},
+        {MANAGER, "guestLogin", TEXT_OF_TEXT, false},
+        {MANAGER, "logoutUser", "()Z", false},
+        {MANAGER, "getGoogleAuthUrl", URL, false},
+        {MANAGER, "getFacebookAuthUrl", URL, false},
+        {MANAGER, "getTwitterAuthUrl", URL, false},
+        {MANAGER, "doUserOauthLogin", TEXT_OF_TEXT, false},
+        {MANAGER, "isProcessUrl", "(Ljava/lang/String;)Z", false},
+        {MANAGER, "emailLogin", TEXT_OF_TWO, false},
+        {MANAGER, "registerGuest", URL, false},
+        {MANAGER, "registerEmail", TEXT_OF_TWO, false},
+        {MANAGER, "showActivity", "()V", false},
+        {MANAGER, "setSwtichAccount", "()V", false},
+        {MANAGER, "showPrivacePolicy", "()V", false},
+        {"com/Quillorn/Manager/WebViewClientImpl", "onWebLogin", SS},
+        {"com/Quillorn/Manager/push/PushReceiver", "onAnonymousLogin", "()V"},
+    };
+    JNIEnv* e = jni::env();
+    for (const auto& m : methods) {
+        jni::Local<jclass> cls(e, e->FindClass(m.cls));
+        jmethodID id = !cls         ? nullptr
+                       : m.isStatic ? e->GetStaticMethodID(cls.get(), m.name, m.signature)
+                                    : e->GetMethodID(cls.get(), m.name, m.signature);
+        e->ExceptionClear();
+        EXPECT_NE(id, nullptr) << m.cls << "." << m.name << m.signature;
+    }
+}
+
 TEST(JniText, Utf16ConversionHandlesSurrogatesAndMalformedInput) {
     struct Case {
         std::string utf8;
