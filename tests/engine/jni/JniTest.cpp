@@ -122,6 +122,10 @@ TEST_F(JniTest, TextIntegersAndBooleansCrossBothWays) {
     // The host's Java side answers for itself.
     EXPECT_TRUE(jni::callStatic<bool>(ADS, "hasRewardVideoAds", "()Z"));
     EXPECT_EQ(jni::callStaticOr(75.f, ADS, "getBannerInScreenRate", "()F"), 0.f);
+    // From a thread that Java never saw: attached for the call, detached when it ends.
+    bool fromThread = false;
+    std::thread([&] { fromThread = jni::callStatic<bool>(ADS, "hasRewardVideoAds", "()Z"); }).join();
+    EXPECT_TRUE(fromThread);
     EXPECT_EQ(jni::callStatic<std::string>("com/hoofhaven/app/CPController", "ApkVersion", "()Ljava/lang/String;"),
               "1.0");
 }
