@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/Jni.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -30,6 +31,7 @@ extern "C" engine::Application* hoofhaven_create_application();
 namespace host {
 
 namespace {
+constexpr float EXIT_GRACE_SECONDS = 2;
 int gLock = -1;
 std::unique_ptr<engine::Application> gApp;
 std::string gDir;
@@ -223,6 +225,8 @@ void stop() {
     engine::jni::setEngineScheduler(nullptr);
     if (gJava) stopJava();
     gJava = false;
+    // The last save gets a short while to reach the service; the game doesn't wait longer than that.
+    engine::net::HttpClient::destroyInstance(EXIT_GRACE_SECONDS);
     engine::Director::destroyInstance();
     gApp.reset();
     engine::drainAutoreleasePool();
