@@ -89,7 +89,10 @@ TEST_F(StartUpTest, ASecondCopyOnTheSameDirectoryStops) {
 }
 
 TEST_F(StartUpTest, APlayScriptEndsWithZeroOrStopsAtTheLineThatFailed) {
-    std::string play = (binDir() / "hoofhaven-play").string() + " --data " + dir.string();
+    // Under the sanitizers the GL driver's own allocations count as leaks once SDL unloads it at exit;
+    // our leaks are checked in this process.
+    std::string play =
+        "ASAN_OPTIONS=detect_leaks=0 " + (binDir() / "hoofhaven-play").string() + " --data " + dir.string();
     Result ok = runCommand("printf 'wait 0.5  # settle\\nback\\naway 60\\n' | " + play);
     EXPECT_EQ(ok.status, 0) << ok.output;
     Result bad = runCommand("printf 'wait 0.1\\nfrobnicate 3\\nwait 1\\n' | " + play);
