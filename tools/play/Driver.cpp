@@ -317,6 +317,12 @@ bool Driver::run(std::istream& script, std::ostream& out, std::ostream& errors) 
             return false;
         }
     }
+    // Trouble met with no command after it (at launch, before an empty script's end) fails the run too.
+    if (!failures_.empty()) {
+        errors << "end of script\n  trouble: " << failures_.front() << "\n";
+        failures_.clear();
+        return false;
+    }
     return true;
 }
 
