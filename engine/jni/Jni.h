@@ -96,6 +96,7 @@ void postToEngine(std::function<void()> fn);
 
 namespace detail {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a call's arguments, briefly on the stack
 struct Arg {
     char type;       // the signature letter: Z I J F D, or L for an object or a text
     jvalue value{};  // the primitive, or the object

@@ -41,26 +41,15 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &cache;
 }
 
-namespace {
-
-/// A member of a JSON object, or null when it has none of that name.
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
-    if (!object.IsObject()) return nullptr;
-    auto it = object.FindMember(name);
-    return it == object.MemberEnd() ? nullptr : &it->value;
-}
-
-}  // namespace
-
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return true;
     std::string text = FileUtils::getInstance()->getStringFromFile(plist);
     rapidjson::Document doc;
-    if (!text.empty()) doc.Parse(text.c_str());
-    const rapidjson::Value* frames = text.empty() || doc.HasParseError() ? nullptr : member(doc, "frames");
-    const rapidjson::Value* pages = member(doc, "pages");
-    const rapidjson::Value* lone = member(doc, "texture");
-    if (!frames || !frames->IsObject() || !((pages && pages->IsArray()) || (lone && lone->IsString()))) {
+    bool pages = false;
+    if (text.empty() || doc.Parse(text.c_str()).HasParseError() || !doc.IsObject() || !doc.HasMember("frames") ||
+        !doc["frames"].IsObject() ||
+        !((pages = doc.HasMember("pages") && doc["pages"].IsArray()) ||
+          (doc.HasMember("texture") && doc["texture"].IsString()))) {
         fail("sprite sheet {} is missing or damaged", plist);
         return false;
     }
@@ -68,17 +57,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string dir = plist.substr(0, plist.rfind('/') + 1);
     std::vector<Texture2D*> textures;
     auto addPage = [&](const rapidjson::Value& page) {
-        const rapidjson::Value* file = member(page, "texture");
-        if (!file || !file->IsString()) return false;
-        Texture2D* t = Director::getInstance()->getTextureCache()->addImage(dir + file->GetString(), true);
+        if (!page.IsObject() || !page.HasMember("texture") || !page["texture"].IsString()) return false;
+        Texture2D* t = Director::getInstance()->getTextureCache()->addImage(dir + page["texture"].GetString(), true);
         if (!t) return false;
-        if (const rapidjson::Value* scale = member(page, "scale"); scale && scale->IsNumber())
-            t->setContentScale(scale->GetFloat());
+        if (page.HasMember("scale") && page["scale"].IsNumber()) t->setContentScale(page["scale"].GetFloat());
         textures.push_back(t);
         return true;
     };
-    if (pages && pages->IsArray()) {
-        for (const auto& page : pages->GetArray()) {
+    if (pages) {
+        for (auto& page : doc["pages"].GetArray()) {
             if (!addPage(page)) {
                 fail("sprite sheet {}: page {} can't be read", plist, textures.size());
                 return false;
@@ -87,32 +74,28 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     } else if (!addPage(doc)) {
         return false;
     }
-    auto number = [](const rapidjson::Value* a, unsigned i) {
-        return a && a->IsArray() && i < a->Size() && (*a)[i].IsNumber() ? (*a)[i].GetFloat() : 0.f;
+    auto number = [](const rapidjson::Value& a, unsigned i) {
+        return a.IsArray() && i < a.Size() && a[i].IsNumber() ? a[i].GetFloat() : 0.f;
     };
-    for (const auto& m : frames->GetObject()) {
+    for (auto& m : doc["frames"].GetObject()) {
         const auto& f = m.value;
-        const rapidjson::Value* rectList = member(f, "rect");
-        if (!rectList) continue;
-        const rapidjson::Value* pageIndex = member(f, "page");
-        unsigned page = pageIndex && pageIndex->IsUint() ? pageIndex->GetUint() : 0;
+        if (!f.IsObject() || !f.HasMember("rect")) continue;
+        unsigned page = f.HasMember("page") && f["page"].IsUint() ? f["page"].GetUint() : 0;
         if (page >= textures.size()) {
             fail("sprite sheet {}: frame {} is on a page it doesn't have", plist, m.name.GetString());
             continue;
         }
         Texture2D* texture = textures[page];
-        Rect rect(number(rectList, 0), number(rectList, 1), number(rectList, 2), number(rectList, 3));
-        const rapidjson::Value* offsetList = member(f, "offset");
-        Vec2 offset = offsetList ? Vec2(number(offsetList, 0), number(offsetList, 1)) : Vec2(0, 0);
-        const rapidjson::Value* sizeList = member(f, "size");
-        Size size = sizeList ? Size(number(sizeList, 0), number(sizeList, 1)) : rect.size / texture->getContentScale();
+        Rect rect(number(f["rect"], 0), number(f["rect"], 1), number(f["rect"], 2), number(f["rect"], 3));
+        Vec2 offset = f.HasMember("offset") ? Vec2(number(f["offset"], 0), number(f["offset"], 1)) : Vec2(0, 0);
+        Size size = f.HasMember("size") ? Size(number(f["size"], 0), number(f["size"], 1))
+                                        : rect.size / texture->getContentScale();
         SpriteFrame* frame = SpriteFrame::create(texture, rect, offset, size);
-        if (const rapidjson::Value* anchor = member(f, "anchor"))
-            frame->setAnchor({number(anchor, 0), number(anchor, 1)});
-        if (const rapidjson::Value* hull = member(f, "hull"); hull && hull->IsArray()) {
+        if (f.HasMember("anchor")) frame->setAnchor({number(f["anchor"], 0), number(f["anchor"], 1)});
+        if (f.HasMember("hull") && f["hull"].IsArray()) {
             std::vector<Vec2> corners;
-            for (const auto& corner : hull->GetArray())
-                corners.emplace_back(number(&corner, 0), number(&corner, 1));
+            for (auto& corner : f["hull"].GetArray())
+                corners.emplace_back(number(corner, 0), number(corner, 1));
             frame->setOutline(std::move(corners));
         }
         frames_[m.name.GetString()] = frame;

@@ -104,6 +104,7 @@ TEST_F(MergeTest, ResultsTakeTheNearestCellsTargetFirstAndLeftoversTheNext) {
         MergeBoard1* board = build(Layout(12, 6));
         // A diagonal chain from (1, 2) down; the target is its top, the dragged item stands apart.
         std::vector<TestItem*> chain;
+        chain.reserve(c.n);
         TestItem* dragged = put(board, 10, 0);
         for (int i = 0; i < c.n - 1; ++i)
             chain.push_back(put(board, 1 + i, 2));
