@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Object.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -22,6 +23,7 @@ extern "C" engine::Application* hoofhaven_create_application();
 namespace host {
 
 namespace {
+constexpr float EXIT_GRACE_SECONDS = 2;
 int gLock = -1;
 std::unique_ptr<engine::Application> gApp;
 std::string gDir;
@@ -106,6 +108,8 @@ bool start(const Options& options, std::string* error) {
 void runLoop() { engine::Platform::runLoop(); }
 
 void stop() {
+    // The last save gets a short while to reach the service; the game doesn't wait longer than that.
+    engine::net::HttpClient::destroyInstance(EXIT_GRACE_SECONDS);
     engine::Director::destroyInstance();
     gApp.reset();
     engine::drainAutoreleasePool();

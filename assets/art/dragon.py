@@ -46,8 +46,9 @@ def wish(level):
     L = (84, 92, 100, 112, 116, 122, 128, 136, 144)[level - 1]
     heads = [
         lambda: [stroke("M2-48q12-10 20-8", ink(BARK), 7), stroke("M2-48q12-10 20-8", BARK, 3),
-                 leaf(20, -56, 20, 60), star(0, -L - 6, 10, "#e2cb86", width=3)],
-        lambda: [star(0, -L - 8, 16, GOLD, width=3.5)],
+                 leaf(20, -56, 24, 60), star(0, -L - 10, 17, "#e2cb86", width=3.5)],
+        lambda: [ellipse(0, -L + 4, 9, 5, GOLD, width=3), star(0, -L - 14, 22, GOLD, width=3.5),
+                 star(0, -L - 14, 9, "#fff3a0", line=None)],
         lambda: [bow(0, -L + 2, ROSE), star(0, -L - 14, 22, GOLD, width=3.5)],
         lambda: [[stroke(f"M-4 {-L * k}l8-6", dark("#a86a3c", .4), 2.5) for k in (.4, .5, .6, .7)],
                  circle(0, -L - 18, 22, line=ink(GOLD), width=9), circle(0, -L - 18, 22, line=GOLD, width=4),
@@ -66,7 +67,7 @@ def wish(level):
                  star(0, -L - 28, 34, GOLD, width=4), star(0, -L - 28, 14, "#fff6c2", line=None),
                  gem(0, -L + 10, 9, ROSE), sparkle(-44, -L - 70, 9), sparkle(46, -L - 66, 7), sparkle(40, -L + 20, 6)],
     ]
-    looks = [("#9b6a3c", "#7a5030", 6), ("#e0a868", "#a8713c", 6), ("#ff9ac4", WHITE, 6), ("#b77842", GOLD, 8),
+    looks = [("#9b6a3c", "#7a5030", 10), ("#e0a868", "#a8713c", 9), ("#ff9ac4", WHITE, 6), ("#b77842", GOLD, 8),
              ("#f7f2ff", GOLD, 7), ("#d2dbee", GOLD, 7), (LILAC, WHITE, 7), (NIGHT, GOLD, 8), (GOLD, "#8a4fd8", 9)]
     colour, grip, width = looks[level - 1]
     stick = ([stem("M0 0Q-5-30 3-52Q8-70 0-84", colour, width)] if level == 1 else shaft(L, colour, grip, width))
@@ -106,11 +107,11 @@ def sprout(x, y, height, leaves=2, lean=0):
 
 def flower(level):
     looks = [
-        lambda: [shadow(26, 6), note(-8, 0, 1.25)],
-        lambda: [shadow(34, 6), sprout(0, 4, 56, lean=6),
+        lambda: [shadow(34, 6), notes2(-22, 4, 1.45)],
+        lambda: [shadow(40, 6), stem("M0 4Q6-28 4-56", LEAF, 7), [leaf(0, 0, 38, a, girth=0.46) for a in (-62, 62)],
                  place(4, -56, path("M0-24C-14-16-12 0 0 2C12 0 14-16 0-24z", "#ff9fcb", width=3.5),
-                       path("M-8 0C-10-8-4-12 0-2C4-12 10-8 8 0z", LEAF, width=2.5), rotate=-20, scale=1.3),
-                 stem("M10-86V-110", PINK, 3), path("M10-110q14 6 12 20q-2-9-12-11z", PINK, width=2.5)],
+                       path("M-8 0C-10-8-4-12 0-2C4-12 10-8 8 0z", LEAF, width=2.5), rotate=-14, scale=1.9),
+                 note(24, -92, .85, PINK, 12)],
         lambda: [shadow(44, 6), blob([(-22, -8, 18), (0, -16, 22), (24, -8, 16)], LEAF, 3.5),
                  [stem(f"M{x0} -14Q{x0 + dx * .3} {-40 - h * .5} {x0 + dx} {-40 - h}", LEAF, 3) for x0, dx, h in
                   ((-16, -14, 10), (0, 4, 30), (16, 18, 6))],
@@ -200,7 +201,11 @@ def fountain(level):
         lambda: [puddle(40), path("M-6-40q6-14 12 0a6 6 0 0 1-12 0z", WATER, width=3), shine("M-20-4q6-6 14-6", 3, .8)],
         lambda: [shadow(62, 6), puddle(54), ellipse(14, 4, 12, 5, LEAF, width=3), pebbles(64, 11),
                  place(-40, -14, flower_small(PINK))],
-        lambda: [shadow(66), basin(60, 20)],
+        lambda: [shadow(66), basin(60, 20),
+                 [stroke(f"M{x0} {y0}v20", dark(STONE, .2), 2.5) for x0, y0 in ((-40, -4), (-12, 3), (18, 3), (46, -6))],
+                 ellipse(-6, -20, 22, 8, line="#e9fbff", width=2.5, opacity=.7),
+                 place(20, -22, path("M0 0m-15 0a15 6 0 1 0 30 0a15 6 0 1 0-30 0zM0 0l13-4", LEAF, width=3)),
+                 place(20, -26, flower_small(PINK), scale=.8)],
         lambda: [shadow(76, 12), block(0, 34, 72, 72, 22, STONE, top=light(STONE, .3)), sunk_pool(0, -31.6, 56, 8),
                  [ball(x0, y0, 8, STONE) for x0, y0 in ((-72, -32), (72, -32), (0, 12), (0, -76))]],
         lambda: [shadow(70), basin(64, 24), drum(0, -20, 10, 26, STONE), jet(-48, 46), falls(-50, 4, 16)],
@@ -246,8 +251,11 @@ def starry(level):
                                               jewels=twinkles([(-24, -52, 6), (22, -20, 5)])),
                                   star(0, -82, 14, GOLD, width=3))]
     if level == 2:
-        return [shadow(58), place(0, 8, handles(58, -30), chest(108, 54, 42, NIGHT, GOLD, (-34, 34),
-                                                                jewels=twinkles([(-18, -74, 7), (16, -26, 6), (18, -80, 5)])))]
+        hoard = [blob([(-24, -60, 16), (0, -66, 18), (24, -60, 16)], GOLD, 3), twinkles([(-16, -84, 9), (14, -90, 8)]),
+                 star(0, -70, 10, "#fff6c2", line=None)]
+        return [shadow(58), place(0, 8, handles(58, -30), chest(108, 54, 42, NIGHT, GOLD, (-34, 34), hoard=hoard,
+                                                                jewels=twinkles([(-20, -16, 6), (22, -28, 5)])),
+                                  star(-62, -4, 9, GOLD, width=2.5), star(60, 0, 8, GOLD, width=2.5))]
     return [shadow(70), rays(-50, 100, "#dfe6ff", 12, .16, .5), glow(0, -60, 80, "#cdd6ff"),
             wing(-56, -52, .9), wing(56, -52, .9, flip=True),
             place(0, 10, chest(132, 62, 56, "#3b48b8", GOLD, (-46, 46),
@@ -318,15 +326,18 @@ def music_box(x, y):
     return place(x, y, poly([(-44, top), (0, top - 26.6), (0, top - 70), (-44, top - 43.4)], "#ff9fc4", width=3.5),
                  place(-22, top - 34, ellipse(0, 0, 12, 14, fill=lit("#ffffff", "#bfe6ff"), line=ink("#ff9fc4"), width=3),
                        scale=(1, 1.2)),
-                 block(0, 10, 44, 44, 30, "#ff9fc4", top="#ffd0e2"),
-                 on_wall(0, 10, "right", rect(8, -26, 24, 12, GOLD, r=4, width=2.5)),
+                 [ball(fx, fy, 5, GOLD) for fx, fy in ((-40, -16), (0, 10), (40, -16))],
+                 block(0, 6, 44, 44, 30, "#ff9fc4", top="#ffd0e2"),
+                 on_wall(0, 6, "left", rect(-44, -8, 44, 6, GOLD, width=2.5), heart(-22, -18, 9, "#ff5f9e")),
+                 on_wall(0, 6, "right", rect(0, -8, 44, 6, GOLD, width=2.5), rect(8, -26, 24, 12, GOLD, r=4, width=2.5)),
                  stem("M44-16h12v-16", GOLD, 3), ball(56, -34, 6, GOLD),
                  place(4, top - 6, ellipse(0, 0, 16, 6, GOLD), stem("M0-2V-22", GOLD, 3), place(0, -26, flower_small(LILAC))))
 
 
 def producer2(level):
     if level == 1:
-        return [shadow(56), music_box(0, 0), note(-40, -74, .6, PINK, -10), note(30, -92, .5, LILAC, 10)]
+        return [shadow(60), place(0, 4, music_box(0, 0), scale=1.25), note(-52, -92, .7, PINK, -10),
+                note(40, -112, .6, LILAC, 10), sparkle(52, -60, 7)]
     if level == 2:
         horn = "M-4 0C-5-40-14-62-36-78L36-78C14-62 5-40 4 0z"
         return [shadow(60), block(0, 14, 52, 52, 32, "#b8703e", top="#d99a5f"),

@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
 #include "Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/Font.h"
 #include "items/ItemNames.h"
 #include "pro/Localization.h"
 
@@ -79,6 +86,72 @@ TEST_F(ItemAssetsTest, EveryNameOfEveryKindIsInEachLanguage) {
         for (const auto& key : missing)
             list += "\n  " + key;
         EXPECT_TRUE(missing.empty()) << file << " lacks " << missing.size() << " names:" << list;
+    }
+}
+
+/// The pixels of every frame of a sheet, hashed, by frame name.
+std::map<std::string, size_t> frameHashes(const std::string& plist) {
+    std::map<std::string, size_t> hashes;
+    auto* files = engine::FileUtils::getInstance();
+    rapidjson::Document doc;
+    doc.Parse(files->getStringFromFile(plist).c_str());
+    if (doc.HasParseError() || !doc.HasMember("pages")) return hashes;
+    std::string dir = plist.substr(0, plist.rfind('/') + 1);
+    std::vector<engine::Image> pages;
+    for (auto& page : doc["pages"].GetArray()) {
+        engine::Image image;
+        image.load(files->fullPathForFilename(dir + page["texture"].GetString()));
+        pages.push_back(std::move(image));
+    }
+    for (auto& frame : doc["frames"].GetObject()) {
+        const auto& f = frame.value;
+        engine::Image& page = pages[f.HasMember("page") ? f["page"].GetUint() : 0];
+        const auto& r = f["rect"];
+        int x0 = r[0].GetInt(), y0 = r[1].GetInt(), w = r[2].GetInt(), h = r[3].GetInt();
+        std::string pixels;
+        for (int y = y0; y < y0 + h; ++y)
+            pixels.append(reinterpret_cast<const char*>(page.at(x0, y)), w * 4);
+        hashes[frame.name.GetString()] = std::hash<std::string>{}(pixels);
+    }
+    return hashes;
+}
+
+TEST_F(ItemAssetsTest, NoTwoLevelsOfAChainShareAPicture) {
+    std::map<std::string, size_t> hashes = frameHashes("merge/images/atlas.plist");
+    ASSERT_GT(hashes.size(), 300u);
+    // A chain is a type and index; its levels must all look different on the board.
+    std::map<std::pair<int, int>, std::map<size_t, std::string>> seen;
+    for (const MergeKind& k : everyKind()) {
+        std::string name = getItemSpriteFrameName(k);
+        if (name.empty() || name.ends_with(".csb") || k.type == ITEM_FOUNTAIN_MAX || k.type == ITEM_FOOD) continue;
+        auto found = hashes.find(name);
+        if (found == hashes.end()) continue;  // missing frames fail the test above
+        auto& chain = seen[{k.type, k.index}];
+        auto [it, fresh] = chain.emplace(found->second, name);
+        EXPECT_TRUE(fresh || it->second == name) << name << " shows the same picture as " << it->second;
+    }
+}
+
+TEST_F(ItemAssetsTest, TheFontsHaveEveryCharacterOfEveryLanguage) {
+    engine::Font::setFallbacks({"merge/fonts/Poetsen One.ttf", "merge/fonts/heiti_s_t.ttc"});
+    engine::Font* latin = engine::Font::get("merge/fonts/Poetsen One.ttf");
+    ASSERT_NE(latin, nullptr);
+    pro::XmlLocalFileLoader loader;
+    for (const char* file : LANGUAGES) {
+        pro::StringTable table;
+        loader.load(file, table);
+        std::set<char32_t> lacking;
+        for (const auto& [key, value] : table) {
+            for (char32_t c : engine::utf8ToUtf32(value)) {
+                if (c == '\n' || c == ' ' || c == 0x3000) continue;
+                engine::Font* font = latin;
+                if (latin->glyphFor(c, font) == 0) lacking.insert(c);
+            }
+        }
+        std::string list;
+        for (char32_t c : lacking)
+            list += " U+" + std::to_string(static_cast<unsigned>(c));
+        EXPECT_TRUE(lacking.empty()) << file << " uses characters no font has:" << list;
     }
 }
 

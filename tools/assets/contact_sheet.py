@@ -2,6 +2,7 @@
 """Lays a drawing module's pictures side by side, to be judged together.
 
     tools/assets/contact_sheet.py themes.alpaca sheet.png [--only REGEX] [--zoom 1]
+    tools/assets/contact_sheet.py all DIR [--zoom 1]      every drawing module, a sheet each, into DIR
 """
 
 import argparse
@@ -62,8 +63,19 @@ def main():
     parser.add_argument("--only", default="")
     parser.add_argument("--zoom", type=float, default=1)
     args = parser.parse_args()
-    pictures = importlib.import_module("art." + args.module).PICTURES
-    contact_sheet([p for p in pictures if re.search(args.only, p.names[0])], args.zoom).save(args.output)
+    if args.module == "all":
+        art = Path(__file__).resolve().parents[2] / "assets" / "art"
+        modules = sorted(".".join(p.relative_to(art).with_suffix("").parts) for p in art.rglob("*.py")
+                         if "PICTURES" in p.read_text() and p.name != "picture.py")
+        Path(args.output).mkdir(parents=True, exist_ok=True)
+    else:
+        modules = [args.module]
+    for module in modules:
+        pictures = importlib.import_module("art." + module).PICTURES
+        output = Path(args.output) / f"{module}.png" if args.module == "all" else args.output
+        contact_sheet([p for p in pictures if re.search(args.only, p.names[0])], args.zoom).save(output)
+        if args.module == "all":
+            print(output)
 
 
 if __name__ == "__main__":

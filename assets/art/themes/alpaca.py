@@ -221,13 +221,13 @@ def flowery_tussock():
 
 def key(bow, length=70, colour=GOLD):
     """A key lying at a slant with `bow` drawn round its end."""
-    return place(-4, -40, stem(f"M0 0H{length}", colour, 7),
-                 path(f"M{length - 20} 2v14h8v-8h6v12h8v-18z", colour, width=3), bow, rotate=-28)
+    return place(-4, -12, stem(f"M0 0H{length}", colour, 7),
+                 path(f"M{length - 20} 2v14h8v-8h6v12h8v-18z", colour, width=3), bow, rotate=-12)
 
 
 def flower_key():
     bow = [around_petals(0, 0, 24, VIOLET), circle(0, 0, 11, GOLD), circle(0, 0, 5, fill=mix(VIOLET, WHITE, 0.4))]
-    return [shadow(44), place(-10, 12, key(bow, 62), scale=1.35)]
+    return [shadow(44), place(-34, 8, key(bow, 62), scale=1.35)]
 
 
 def around_petals(x, y, r, colour, petals=5):
@@ -246,7 +246,7 @@ def magic_key():
     heart = "M0 16C-22 2-26-14-14-20C-6-24 0-16 0-12C0-16 6-24 14-20C26-14 22 2 0 16z"
     bow = [wing(-14, -2, 1.1, flip=True, rotate=20), wing(14, -2, 1.1, rotate=-20), path(heart, GOLD, width=3.5),
            gem(0, -2, 9, "#ff5fa2")]
-    return [shadow(44), glow(0, -60, 70, "#fff1a8", 0.6), place(-12, 12, key(bow, 84, "#ffc21f"), scale=1.3),
+    return [shadow(44), glow(0, -30, 70, "#fff1a8", 0.6), place(-44, 8, key(bow, 84, "#ffc21f"), scale=1.3),
             sparkles((46, -96, 9), (-50, -26, 7), (58, -34, 6))]
 
 

@@ -4,7 +4,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, light, mir
                     shadow, shine, sparkle, star, stem, stroke, vertical)
 from ..parts import GLASS, GOLD, arch, ball, block, cone, door, drum, flag, flower, leaf, on_wall, window
 from ..picture import theme
-from .dinosaur import animal, face, mound, pitched_house, portrait, sprout
+from .dinosaur import animal, bud, face, pitched_house, portrait, regrowth
 
 PINK = "#ff86bf"
 LILAC = "#b68cff"
@@ -278,15 +278,18 @@ def beautiful_house():
 
 def warm_house():
     lit_window = vertical("#fff3a0", "#ffc24a")
-    return [shadow(76), block(16, -34, 10, 10, 50, "#e8866a"),
-            blob([(24, -108, 10), (36, -124, 13), (30, -146, 10)], "#f4eef8"),
-            pitched_house(38, 64, 48, 54, "#ffe4c4", CORAL, 44),
-            on_wall(-32, 18, "left", door(0, 0, 24, 38, WOOD)),
+    def lit_pane(x, y):
+        return [glow(x, y - 12, 24, "#ffd36a", 0.5),
+                on_wall(x, y, "right", path(arch(16, 22), fill=lit_window, line=dark(WOOD, 0.3), width=3),
+                        stroke("M0 0V-22M-8-10h16", dark(WOOD, 0.3), 1.6))]
+    return [shadow(80), block(16, -62, 10, 10, 50, "#e8866a"),
+            blob([(24, -136, 10), (36, -152, 13), (30, -174, 10)], "#f4eef8"),
+            pitched_house(38, 64, 48, 84, "#ffe4c4", CORAL, 44),
+            on_wall(-32, 18, "left", door(0, 0, 24, 38, WOOD), window(-16, -50, 14, 18), window(16, -50, 14, 18),
+                    rect(-30, -30, 60, 8, WOOD, r=3, width=2.5)),
             on_wall(-32, -2, "left", path("M-4-34c-4-6-12 0 0 8 12-8 4-14 0-8z", fill=PINK, line=dark(PINK, 0.3),
                                           width=2)),
-            on_wall(24, 4, "right", [path(arch(16, 22), fill=lit_window, line=dark(WOOD, 0.3), width=3),
-                                      stroke("M0 0V-22M-8-10h16", dark(WOOD, 0.3), 1.6)]),
-            glow(24, -10, 26, "#ffd36a", 0.5), place(-64, 26, stem("M0 0V-34", WOOD, 3), ball(0, -38, 7, BUTTER))]
+            lit_pane(24, 4), lit_pane(24, -36), place(-64, 26, stem("M0 0V-34", WOOD, 3), ball(0, -38, 7, BUTTER))]
 
 
 def green_house():
@@ -402,7 +405,7 @@ def trunk(x, y, h, w=10, colour=WOOD):
 
 
 def pudding_seedling():
-    return [shadow(40), mound(40), sprout(0, 0, 26, MINT, 20, 2), pudding(0, -26, 9, 10, cherry=False)]
+    return bud(MINT, pudding(0, 2, 17, 18))
 
 
 def pudding_tree():
@@ -417,8 +420,7 @@ def layered(x, y, s=1, fruit=True, colour=MINT):
                  [place(0, -36 + ty, blob([(-w * .6, 0, w * .55), (w * .6, 0, w * .55), (0, -w * .3, w * .7)], colour))
                   for ty, w, _ in tiers],
                  [pudding(0, -30 + ty, w * .5, w * .42, cherry=i == 2) for i, (ty, w, _) in enumerate(tiers)]
-                 if fruit else
-                 [ball(dx, -52 + ty, 5, light(colour, 0.4)) for ty, w, _ in tiers for dx in (-w * .4, w * .4)],
+                 if fruit else regrowth([(0, -40 + ty) for ty, w, _ in tiers[1:]]),
                  scale=s)
 
 
@@ -427,7 +429,9 @@ def three_layer_pudding():
 
 
 def pudding_forest(fruit=True):
-    return [shadow(86), layered(-46, -10, 0.8, fruit), layered(48, -6, 0.86, fruit), layered(0, 16, 0.96, fruit)]
+    return [shadow(86), layered(-46, -10, 0.8, fruit), layered(48, -6, 0.86, fruit), layered(0, 16, 0.96, fruit),
+            None if fruit else regrowth((), glints=((-84, -104, 9), (88, -96, 8), (10, -132, 8)),
+                                        left=pudding(0, -16, 13, 12))]
 
 
 def dead_pudding_forest():

@@ -60,6 +60,19 @@ def sprout(x, y, height, colour="#5fbf4a", spread=34, leaves=2):
                  [leaf(0, -height, length, angle, colour) for angle, length in tips[:leaves]])
 
 
+def bud(colour, *top, height=30, soil=SOIL):
+    """A tree's first level: a mound, a sturdy stalk, two broad leaves and, on top, a taste of what it will bear."""
+    return [shadow(46), mound(46, soil), stem(f"M0 4Q-5 {-height * .5} 0 {-height}", dark(colour, 0.1), 5),
+            leaf(-2, -height * .3, 40, -66, colour, 0.48), leaf(2, -height * .38, 36, 62, colour, 0.48),
+            place(0, -height, *top)]
+
+
+def regrowth(spots, colour="#f0fbb4", glints=(), left=()):
+    """What marks a harvested tree growing back: what was `left` of its crop, pale fresh buds and sparkles of growth."""
+    return [left, [place(x, y, leaf(0, 0, 18, 34, "#8fd14f", 0.5), ball(0, 0, 7, colour)) for x, y in spots],
+            [[glow(x, y, r * 1.6, "#fff6b0", 0.6), sparkle(x, y, r)] for x, y, r in glints]]
+
+
 def pitched_house(y, w, d, h, wall, roof, rise):
     """A box along the cell edges, its front corner at (0, y), under a roof whose ridge runs to the left."""
     front, left, right = (0, y - h), (-w, y - w * SLOPE - h), (d, y - d * SLOPE - h)
@@ -176,16 +189,17 @@ def fern(x, y, s=1, colour="#8a4d12"):
 
 
 def small_amber():
-    return [shadow(26), drop(0, -4, 20)]
+    return [shadow(34), drop(0, 0, 28), sparkle(24, -40, 7)]
 
 
 def yellow_amber():
-    return [shadow(40), lump(-16, -18, 24, 20, HONEY, -12), lump(18, -14, 20, 18, HONEY, 14),
-            shine("M-30-26q4-8 12-10", 3.5, 0.8)]
+    return [shadow(48), drop(2, -26, 14, HONEY), lump(-20, -12, 30, 26, HONEY, -12), lump(22, -8, 26, 22, HONEY, 14),
+            shine("M-36-22q4-10 14-12", 3.5, 0.8)]
 
 
 def ordinary_amber():
-    return [shadow(44), lump(0, -30, 40, 32, AMBER), mosquito(2, -30, 1.4), shine("M-28-40q6-14 20-18", 4, 0.8)]
+    return [shadow(44), place(0, 12, lump(0, -30, 40, 32, AMBER), mosquito(2, -30, 1.4),
+                              shine("M-28-40q6-14 20-18", 4, 0.8))]
 
 
 def delicate_amber():
@@ -440,13 +454,13 @@ def loaf(x, y, s=1, rotate=0):
 
 
 def bread_bud():
-    return [shadow(40), mound(40), sprout(0, 0, 24, FERN, 22, 2), loaf(0, -30, 0.32)]
+    return bud(FERN, loaf(0, -8, 0.56))
 
 
 def bread_sprouts():
-    return [shadow(52), mound(54), place(-22, 0, sprout(0, 0, 28, FERN, 20, 2), scale=0.85),
-            place(24, 2, sprout(0, 0, 28, FERN, 20, 2), scale=0.8), sprout(0, 0, 44, FERN, 26, 4),
-            loaf(0, -50, 0.4)]
+    return [shadow(58), mound(58), place(-32, 2, sprout(0, 0, 36, FERN, 20, 2), loaf(0, -42, 0.42, -12), scale=0.9),
+            place(32, 4, sprout(0, 0, 32, FERN, 20, 2), loaf(0, -38, 0.42, 12), scale=0.86),
+            sprout(0, 0, 62, FERN, 28, 4), loaf(0, -70, 0.58)]
 
 
 FRONDS_SMALL = [(-70, 46), (-30, 50), (30, 50), (70, 46)]
@@ -466,7 +480,8 @@ def bread_tree():
 
 def regrowing_bread_tree():
     return [shadow(64), place(0, 6, palm(104, FRONDS_BIG)),
-            [ball(x, y, 6, "#b7e36a") for x, y in ((-14, -94), (14, -96), (0, -86))]]
+            regrowth(((-16, -92), (16, -94)), glints=((-50, -124, 9), (44, -130, 8), (4, -140, 7)),
+                     left=loaf(0, -70, 0.4))]
 
 
 def dead_bread_tree():

@@ -4,6 +4,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, ink, light
                     rect, shadow, shine, star, stem, stroke, vertical)
 from ..parts import GOLD, ball, cone, door, drum, flag, flower, gem, leaf, window
 from ..picture import theme
+from .dinosaur import bud, regrowth
 from .ostrich import animal, face, glint, mound, portrait
 
 CEDAR = "#3f9e5c"
@@ -198,15 +199,21 @@ def sleigh_body(x, y, length, h, colour, back=0, trim=GOLD, curl=True, cushion=N
 
 
 def sledge_foot():
-    return [shadow(56), place(6, 6, runner(0, 0, 96, WOOD, 8)), stroke("M-20 0h50", light(WOOD, 0.5), 2, 0.7)]
+    """A pair of runners joined by two cross bars, waiting for a sledge."""
+    return [shadow(62), place(22, -12, runner(0, 0, 92, dark(WOOD, 0.15), 7)),
+            stem("M-14 4L8-12M38 4L60-12", dark(WOOD, 0.05), 6), place(0, 8, runner(0, 0, 96, WOOD, 8)),
+            stroke("M-20 8h50", light(WOOD, 0.5), 2, 0.7)]
 
 
 def snowboarder():
     board = "#4aa8ff"
-    return [shadow(58), place(0, 4, path("M-60-4Q-70-6-70-14Q-70-22-60-20H56Q70-20 70-12Q70-4 60-4z", board),
-                              stroke("M-50-12H50", WHITE, 3, 0.7),
-                              [rect(x - 8, -30, 16, 12, "#3c3c48", r=4, width=2.5) for x in (-24, 24)],
-                              stroke("M-32-26h16M16-26h16", "#ffd23f", 3), rotate=-6)]
+    """A snowboard planted upright in a heap of snow."""
+    deck = "M-60 0Q-70 0-70-8Q-70-16-60-16H56Q70-16 70-8Q70 0 60 0z"
+    return [shadow(54), place(-4, -64, path(deck, board), stroke("M-50-8H50", WHITE, 3, 0.7),
+                              star(-36, -8, 6, "#ffd23f", width=2), place(16, -8, rect(-8, -6, 16, 12, "#3c3c48", r=3,
+                                                                                       width=2), rotate=90),
+                              rotate=-82, scale=(0.95, 1.9)),
+            blob([(-34, 8, 16), (-6, 2, 24), (26, 8, 18)], "#f4fbff"), glint(36, -112, 7)]
 
 
 def crude_sleigh():
@@ -310,7 +317,7 @@ def clump(rx, colour=SEPAL, count=5):
 
 
 def strawberry_bud():
-    return [shadow(38), mound(36, "#9a6636"), stem("M0 0v-16", SEPAL, 3), trefoil(0, -14, 0.8)]
+    return bud(SEPAL, trefoil(0, 6, 1.05), ball(0, -18, 9, "#f2fbe4"), height=26)
 
 
 def strawberry_clump():
@@ -331,7 +338,8 @@ def strawberry_fields():
 
 def regrowing_strawberry():
     return [shadow(62), mound(60, y=8), clump(64, count=6), trefoil(0, -26, 1.2),
-            [strawberry(x, y, 10, ripe=False) for x, y in ((-30, -6), (24, -10), (0, -36), (40, -30))]]
+            regrowth([(-36, -30), (40, -34)], glints=((-56, -62, 9), (54, -70, 8), (4, -74, 7)),
+                     left=[[strawberry(x, y, 12, ripe=False) for x, y in ((-28, -4), (24, -8))], strawberry(2, 6, 14)])]
 
 
 def dead_strawberry():

@@ -287,7 +287,8 @@ def moon_tower_house():
 
 def moon_mansion():
     return [shadow(76), block(6, 40, 66, 48, 62, SILVER), chisel(6, 40, 66, 48, 62, SILVER, 2),
-            hip_roof(6, 40, 66, 48, 62, 40, MOON), moon_tower(56, -6, 24, 118),
+            hip_roof(6, 40, 66, 48, 62, 40, MOON), drum(-3, -84, 20, 12, SILVER), dome(-3, -96, 20, 26, MOON),
+            crescent(-3, -136, 10), moon_tower(62, -4, 26, 150),
             on_wall(-30, 20, "left", door(0, 0, 26, 36, MOON)),
             on_wall(-56, 6, "left", window(0, -22, 14, 20)), on_wall(-8, 33, "left", window(0, -22, 14, 20)),
             glint(-50, -90)]
@@ -340,7 +341,7 @@ def cob(x, y, length, ripe=True, tilt=0):
 
 
 def corn_shoot():
-    return [shadow(40), mound(38), corn_leaf(0, -4, 30, -40), corn_leaf(0, -4, 26, 44)]
+    return [shadow(46), mound(46), corn_leaf(0, -4, 44, -44), corn_leaf(0, -4, 40, 46), corn_leaf(0, -4, 50, -6)]
 
 
 def corn_seedling():

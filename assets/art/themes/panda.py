@@ -2,7 +2,7 @@
 
 from ..draw import (WHITE, blob, circle, dark, ellipse, glow, ink, light, path, place, rect,
                     shadow, shine, star, stem, stroke, vertical)
-from ..parts import GOLD, SLOPE, ball, block, door, flag, gem, leaf, on_wall, stairs, window
+from ..parts import GOLD, SLOPE, ball, block, door, flag, flower, gem, leaf, on_wall, stairs, window
 from ..picture import theme
 from .ostrich import animal, glint, mound, portrait, rock
 
@@ -261,10 +261,16 @@ def bamboo_residence():
 
 
 def bamboo_pavilion():
-    return [shadow(78), stairs(0, 30, 110, 2, "#d9cdb4"), block(0, 26, 68, 68, 10, "#e8dcc0"),
+    """An open pavilion standing in a lotus pond, reached by a little bridge."""
+    pond = "#5cc8f0"
+    return [shadow(96), ellipse(0, 22, 96, 44, pond, fill=vertical(light(pond, 0.4), pond)),
+            [ellipse(x, y, 11, 5, "#7fcf6a", width=2.5) for x, y in ((-70, 30), (74, 26), (-40, 52))],
+            block(0, 26, 68, 68, 10, "#e8dcc0"),
             [stem(f"M{x} {y}v-62", LACQUER, 7) for x, y in ((-60, -20), (60, -20), (-30, -2), (30, -2), (0, 14))],
-            stroke("M-60-30L0 4L60-30", LACQUER, 5), curved_roof(0, -44, 96, 40), curved_roof(0, -90, 64, 40),
-            ball(0, -142, 7, GOLD), lantern(-46, -40), lantern(46, -40)]
+            stroke("M-60-30L0 4L60-30", LACQUER, 5), stroke("M-60-8L0 26L60-8", "#e8c070", 4),
+            place(-16, 44, rect(-10, 0, 22, 26, "#c98a4b", r=3, width=3), rotate=40),
+            curved_roof(0, -44, 100, 40), curved_roof(0, -90, 66, 40), ball(0, -142, 7, GOLD),
+            lantern(-46, -40), lantern(46, -40), flower(64, 22, 9, "#ff9fc8")]
 
 
 def pagoda(x, y, tiers, w, colour=JADE):

@@ -1,8 +1,8 @@
 """The parrot's jungle: scarlet, sun yellow and sea blue, buildings grown from flower buds, and berries."""
 
-from ..draw import (WHITE, around, circle, clip, dark, ellipse, glow, ink, light, mirrored, path, place, shadow, shine,
-                    star, stem, stroke)
-from ..parts import GOLD, door, drum, flag, flower, gem, leaf, stairs, window
+from ..draw import (WHITE, around, circle, clip, dark, ellipse, glow, ink, light, mirrored, path, place, rect, shadow,
+                    shine, star, stem, stroke)
+from ..parts import GOLD, block, door, drum, flag, flower, gem, leaf, on_wall, stairs, window
 from ..picture import theme
 from .alpaca import animal, canopy, face, mound, portrait, sparkles, sprout
 
@@ -110,28 +110,28 @@ def wing(length, colours, feathers=5, lift=0.5):
 
 
 def juvenile_feather():
-    return [shadow(30), place(0, -6, feather(0, 0, 62, 30, SUN, 16))]
+    return [shadow(30), place(0, 10, feather(0, 0, 62, 30, SUN, 16))]
 
 
 def adult_feather():
-    return [shadow(34), place(-8, 0, feather(0, 0, 104, 30, SCARLET, 22, tip=SEA))]
+    return [shadow(34), place(-8, 14, feather(0, 0, 104, 30, SCARLET, 22, tip=SEA))]
 
 
 def young_wings():
-    return [shadow(46), place(0, -44, mirrored(place(6, 0, wing(60, [SEA, light(SEA, 0.4)], 3, 0.45)))),
-            ellipse(0, -44, 9, 13, SEA)]
+    return [shadow(46), place(0, -24, mirrored(place(6, 0, wing(60, [SEA, light(SEA, 0.4)], 3, 0.45)))),
+            ellipse(0, -16, 9, 16, SEA)]
 
 
 def adult_wings():
-    return [shadow(58), place(0, -56, mirrored(place(8, 0, wing(80, [SEA, SUN, SCARLET], 5, 0.7)))),
-            ellipse(0, -56, 10, 16, SCARLET)]
+    return [shadow(58), place(0, -34, mirrored(place(8, 0, wing(80, [SEA, SUN, SCARLET], 5, 0.7)))),
+            ellipse(0, -24, 10, 20, SCARLET)]
 
 
 def magic_wings():
     heart = "M0 16C-22 2-26-14-14-20C-6-24 0-16 0-12C0-16 6-24 14-20C26-14 22 2 0 16z"
-    return [shadow(64), glow(0, -60, 96, "#ffe7a8", 0.7),
-            place(0, -60, mirrored(place(10, 0, wing(92, ["#a77bff", SEA, PINK, WHITE], 6, 0.85)))),
-            place(0, -56, path(heart, GOLD, width=3.5), gem(0, -2, 8, SCARLET), scale=1.3),
+    return [shadow(64), glow(0, -44, 96, "#ffe7a8", 0.7),
+            place(0, -40, mirrored(place(10, 0, wing(92, ["#a77bff", SEA, PINK, WHITE], 6, 0.85)))),
+            place(0, -22, path(heart, GOLD, width=3.5), gem(0, -2, 8, SCARLET), scale=1.3),
             sparkles((-80, -130, 9), (84, -118, 8), (0, -124, 6), (-60, -8, 6))]
 
 
@@ -197,12 +197,15 @@ def tower(x, y, r, height, colour=CREAMY, roof=BUD, windows=2):
 
 
 def bud_castle():
-    return [shadow(100, 16), tower(0, -50, 22, 160, roof=SCARLET), tower(-70, 0, 26, 150, roof=SUN),
-            tower(70, -4, 26, 150, roof=SEA),
-            path("M-70-60H70V14Q0 34-70 14z", CREAMY), stroke("M-70-60H70", dark(CREAMY, 0.3), 3),
-            [path(f"M{x}-60v-14h14v14", CREAMY, width=3) for x in (-54, -26, 2, 30)],
-            door(0, 22, 30, 50, CORAL), [window(dx, -14, 14, 20, frame=CORAL) for dx in (-40, 40)],
-            hibiscus(-84, 18, 13, PINK), hibiscus(86, 14, 12, SCARLET)]
+    """A walled keep: creamy walls along the cell's edges, a bud-roofed tower at each end and a tall one within."""
+    merlons = [rect(x, -60, 10, 14, CREAMY, r=2, width=2.5) for x in range(-76, 0, 16)]
+    return [shadow(116, 18), block(0, 44, 84, 84, 50, CREAMY, top=dark(CREAMY, 0.06)),
+            tower(0, -30, 30, 160, roof=SCARLET),
+            on_wall(0, 44, "left", merlons, door(-40, 0, 28, 42, CORAL), window(-66, -20, 10, 14, frame=CORAL),
+                    window(-16, -20, 10, 14, frame=CORAL)),
+            on_wall(0, 44, "right", place(0, 0, merlons, flip=True), window(42, -20, 12, 16, frame=CORAL)),
+            tower(-84, -6, 24, 120, roof=SUN), tower(84, -6, 24, 120, roof=SEA),
+            flag(0, -226, SCARLET, 30), hibiscus(-106, 30, 13, PINK), hibiscus(108, 26, 12, SCARLET)]
 
 
 def bud_palace():

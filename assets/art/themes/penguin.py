@@ -4,6 +4,7 @@ from ..draw import (WHITE, around, blob, circle, clip, dark, ellipse, glow, ink,
                     shadow, shine, star, stem, stroke, vertical)
 from ..parts import GOLD, SLOPE, arch, ball, block, door, drum, flag, leaf, on_wall, stairs, window
 from ..picture import theme
+from .dinosaur import bud, regrowth
 from .ostrich import animal, face, glint, mound, portrait
 
 ICE = "#a9e2fa"
@@ -108,7 +109,8 @@ def snow_fragment():
 
 
 def little_snowflake():
-    return floating(flake(30, SNOW, 0, 7, tips=True), circle(0, 0, 9, SNOW), lift=46)
+    frost = "#bfe4ff"
+    return floating(flake(34, frost, 0, 9, tips=True), circle(0, 0, 12, frost), circle(-3, -3, 4, fill=WHITE), lift=46)
 
 
 def snowflake():
@@ -275,13 +277,13 @@ def cane_trunk(x, y, h, w=12, colour="#fff3f6", stripe="#ff5a7a"):
 
 
 def candy_bud():
-    return [shadow(40), mound(38, "#c49a7a"), stem("M0 0v-20", MINT, 3), leaf(0, -12, 20, -60, MINT),
-            candy(0, -26, 0.7, PINK)]
+    return bud(MINT, candy(0, -6, 1.05, PINK), soil="#c49a7a")
 
 
 def candy_seedling():
-    return [shadow(42), mound(40, "#c49a7a"), stem("M0 0Q-4-24 0-46", MINT, 4), leaf(0, -20, 28, -64, MINT),
-            leaf(-2, -32, 26, 60, MINT), candy(0, -52, 0.8, LEMON), candy(-18, -30, 0.6, PINK, -30)]
+    return [shadow(54), mound(54, "#c49a7a"), stem("M0 6Q-6-34 0-70", MINT, 6), leaf(-2, -16, 40, -66, MINT, 0.48),
+            leaf(2, -24, 36, 64, MINT, 0.48), leaf(0, -44, 30, -50, MINT), leaf(0, -50, 28, 52, MINT),
+            candy(0, -80, 1.05, LEMON), candy(-30, -40, 0.9, PINK, -30), candy(30, -48, 0.85, "#c9a0ff", 30)]
 
 
 def candy_flowers():
@@ -306,7 +308,8 @@ def candy_tree():
 def regrowing_candy_tree():
     return [shadow(62), mound(50, "#c49a7a"), cane_trunk(0, 4, 60, 14), candy_canopy(),
             shine("M-50-92q8-24 34-30", 5, 0.6),
-            [circle(x, y, 5, WHITE, width=2) for x, y in ((-30, -84), (10, -108), (30, -78), (-6, -66))]]
+            regrowth(((-30, -84), (10, -108), (34, -76), (-6, -64)), glints=((-58, -118, 8), (50, -112, 9), (6, -140, 7)),
+                      left=candy(-40, -60, 0.6, PINK, -20))]
 
 
 def dead_candy_tree():

@@ -1,9 +1,10 @@
 """The sloth's forest: mossy greens, honey-brown planks and logs, red apples and potions."""
 
-from ..draw import (circle, clip, dark, ellipse, glow, ink, light, mix, path, place, poly, rect, shadow, shine, stem,
+from ..draw import (blob, circle, clip, dark, ellipse, glow, ink, light, mix, path, place, poly, rect, shadow, shine, stem,
                     stroke, vertical)
 from ..parts import SLOPE, ball, block, cone, door, drum, flag, flower, leaf, stairs, window
 from ..picture import theme
+from .dinosaur import regrowth
 from .alpaca import (animal, canopy, facade, face, gable, grand_crown, mound, panes, portrait, sparkles, sprout, trunk,
                      wall_at)
 
@@ -124,7 +125,7 @@ def plank_pile():
 
 
 def shack():
-    x, y, left, right, h = 6, 34, 74, 58, 52
+    x, y, left, right, h = 6, 34, 70, 54, 44
     roof = [wall_at(x, y, left, right, a, b, z) for a, b, z in
             ((-10, -12, h + 6), (left + 10, -12, h + 6), (left + 10, right + 10, h + 34), (-10, right + 10, h + 34))]
     return [shadow(74, 14), block(x, y, left, right, h, WOOD), siding(x, y, left, right, h, WOOD, 13),
@@ -133,8 +134,12 @@ def shack():
                                           dark("#b97a46", 0.25), 2),
             poly([wall_at(x, y, left, right, a, b, z)
                   for a, b, z in ((30, 10, h + 18), (52, 10, h + 18), (52, 34, h + 23), (30, 34, h + 23))],
-                 "#d9a968", width=2.5),
-            shine(f"M{roof[1][0] + 30} {roof[1][1] - 16}l24 -14", 3.5, 0.5), leaf(-64, 18, 20, -60, MOSS)]
+                 "#b9c3c8", width=2.5),
+            stem(f"M{roof[2][0] - 28} {roof[2][1] + 30}v-30", "#8a8f96", 6),
+            rect(roof[2][0] - 38, roof[2][1] - 4, 20, 6, "#8a8f96", r=2, width=2.5),
+            shine(f"M{roof[1][0] + 30} {roof[1][1] - 16}l24 -14", 3.5, 0.5), leaf(-64, 18, 20, -60, MOSS),
+            place(60, 22, rect(-6, -56, 12, 58, light(WOOD, 0.1), r=2, width=3), rotate=-12),
+            drum(-80, 26, 13, 24, "#a8703c"), stroke("M-93 14q13 6 26 0", dark("#a8703c", 0.35), 2.5)]
 
 
 def cabin():
@@ -144,7 +149,19 @@ def cabin():
     return [shadow(84, 14), house[:1], siding(x, y, left, right, h, LOG, 14, logs=True),
             facade(x, y, "left", 60, 0, door(0, 0, 26, 40, WOOD)), panes(x, y, "left", ((22, 22),), 16, 20),
             panes(x, y, "right", ((36, 22),), 16, 20),
-            house[1:], block(chimney[0], chimney[1] + 18, 14, 14, 30, "#b9a79a"), sprout(-80, 30, 14, MOSS, 20)]
+            house[1:], block(chimney[0], chimney[1] + 18, 14, 14, 30, "#b9a79a"),
+            smoke(chimney[0] + 4, chimney[1] - 20), woodpile(72, 36), sprout(-80, 30, 14, MOSS, 20)]
+
+
+def smoke(x, y):
+    return blob([(x, y, 9), (x + 10, y - 16, 12), (x + 4, y - 36, 9)], "#f1ede8", 3)
+
+
+def woodpile(x, y):
+    """Logs stacked end on."""
+    return [[circle(x + dx, y + dy, 9, mix(LOG, "#f3d29b", 0.5), width=2.5) for dx, dy in
+             ((-10, 0), (8, 0), (-1, -15))], [circle(x + dx, y + dy, 3, fill=dark(LOG, 0.2)) for dx, dy in
+                                             ((-10, 0), (8, 0), (-1, -15))]]
 
 
 def wooden_mansion():
@@ -160,12 +177,14 @@ def wooden_mansion():
 def log_mansion():
     x, y, left, right, h = -20, 56, 116, 76, 96
     house = gable(x, y, left, right, h, 60, LOG, ROOF, rows=3, scallop=False)
-    return [shadow(110, 18), house[:1], siding(x, y, left, right, h, LOG, 16, logs=True),
+    chimney = wall_at(x, y, left, right, 96, 26, h + 70)
+    return [shadow(110, 18), block(chimney[0], chimney[1] + 40, 16, 16, 56, "#b9a79a"),
+            smoke(chimney[0] + 4, chimney[1] - 26), house[:1], siding(x, y, left, right, h, LOG, 16, logs=True),
             facade(x, y, "left", 66, 0, door(0, 0, 30, 48, WOOD)),
             panes(x, y, "left", ((28, 26), (28, 64), (66, 64), (100, 26)), 18, 26),
             panes(x, y, "right", ((40, 36),), 20, 26),
             house[1:], log_drum(92, 30, 34, 150), window(92, -64, 16, 24), window(92, -14, 14, 20),
-            cone_roof(92, -116, 50, 70), flag(92, -186, "#f0483e", 30)]
+            cone_roof(92, -116, 50, 70), flag(92, -186, "#f0483e", 30), woodpile(-112, 40)]
 
 
 def cone_roof(x, y, r, height, colour=ROOF):
@@ -209,8 +228,9 @@ APPLES = ((-38, -96), (30, -108), (-6, -70), (44, -74), (-26, -134), (8, -140))
 
 
 def tree_buds():
-    return [shadow(36), mound(38), stem("M0 0Q-2-20 2-40", TWIG, 4), stem("M1-24q8-6 14-8", TWIG, 3),
-            ball(2, -44, 7, "#9ed35a"), ball(16, -34, 6, "#9ed35a"), leaf(2, -44, 16, -40, MOSS)]
+    return [shadow(46), mound(46), stem("M0 4Q-4-26 2-58", TWIG, 6), stem("M1-30q12-8 22-12M0-18q-10-6-18-8", TWIG, 4),
+            leaf(2, -60, 30, -34, MOSS, 0.48), leaf(2, -60, 26, 40, MOSS, 0.48), ball(2, -64, 9, "#9ed35a"),
+            ball(24, -44, 8, "#9ed35a"), ball(-19, -27, 7, "#9ed35a"), leaf(24, -48, 16, 50, MOSS)]
 
 
 def apple_sapling():
@@ -223,6 +243,10 @@ def blossom_tree():
 
 
 RIPE = ((-62, -104), (-36, -136), (-4, -176), (30, -150), (62, -100), (-10, -110), (34, -110), (-58, -140), (66, -136))
+
+# Where a harvested crown buds again, and where it sparkles.
+REGROWING = ((-36, -136), (30, -150), (-10, -108), (62, -100), (-62, -104))
+GLINTS = ((-78, -166, 10), (80, -150, 8), (6, -200, 9))
 
 
 def grown_apple_tree(fills):
@@ -277,7 +301,7 @@ PICTURES = [
            keys=("ManaPotion", [common_potion(), excellent_potion(), refined_potion(), magic_potion()]),
            houses=("Wood", [one_plank(), plank_pile(), shack(), cabin(), wooden_mansion(), log_mansion(), log_villa()]),
            trees=("Apple", [tree_buds(), apple_sapling(), blossom_tree(), grown_apple_tree(fruit(RIPE, APPLE, 11)),
-                            grown_apple_tree(fruit(RIPE[::2], "#a9d64c", 6)), dead_tree()]),
+                            grown_apple_tree(regrowth(REGROWING, glints=GLINTS, left=fruit(((-4, -176), (66, -136)), APPLE, 8))), dead_tree()]),
            food=[shadow(40), apple()]),
     *animal(2, "Sloth", sloth_figure(), sloth_portrait()),
 ]

@@ -5,6 +5,8 @@ from ..draw import (WHITE, blob, circle, dark, ellipse, glow, ink, light, path, 
 from ..parts import GOLD, arch, door, drum, gem, stairs, window
 from ..picture import theme
 from .alpaca import animal, canopy, face, grand_crown, mound, portrait, sparkles, sprout, trunk
+from .dinosaur import regrowth
+from .sloth import GLINTS, REGROWING
 
 RUSSET = "#e8803a"
 BELLY = "#fbe3c0"
@@ -127,9 +129,10 @@ def star_hammer():
 
 
 def moon_hammer():
-    crescent = "M-46 0A46 46 0 0 0 46 0Q0 30-46 0z"
-    head = [place(0, -22, path(crescent, MOON, width=3.5), shine("M-30 16q14 12 30 12", 4, 0.7)),
-            rect(-11, -16, 22, 30, "#ffe27a", r=6, width=3), star(0, -1, 7, WHITE, line=None)]
+    night = "#7d6ad6"
+    crescent = "M-4-15A15 15 0 1 0 10 10A12 12 0 1 1-4-15z"
+    head = [rect(-46, -22, 92, 44, night, r=14), [rect(x, -26, 14, 52, MOON, r=5, width=3) for x in (-50, 36)],
+            shine("M-34-12H26", 4, 0.6), place(-6, 2, path(crescent, MOON, width=3)), star(14, -8, 6, WHITE, line=None)]
     return [shadow(52), hammer(head, 104, "#8f7bd8", -30), sparkles((54, -128, 7), (-34, -132, 5))]
 
 
@@ -338,7 +341,7 @@ PICTURES = [
                                      oak_villa(), acorn_palace()]),
            trees=("SquirrelFood",
                   [oak_seedling(), oak_sapling(), oak_tree(catkins()), grown_oak([acorn(x, y, 0.42) for x, y in RIPE]),
-                                   grown_oak([acorn(x, y, 0.26, "#a9d64c") for x, y in RIPE[::2]]), dead_oak()]),
+                                   grown_oak(regrowth(REGROWING, glints=GLINTS, left=[acorn(x, y, 0.3) for x, y in ((-4, -176), (66, -134))])), dead_oak()]),
            food=[shadow(32), acorn(0, -14, 1.1)]),
     *animal(4, "Squirrel", squirrel_figure(), squirrel_portrait()),
 ]

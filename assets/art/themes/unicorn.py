@@ -5,7 +5,7 @@ from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, ink, light
 from ..parts import GLASS, GOLD, SLOPE, arch, ball, block, cone, dome, door, drum, gem, leaf, on_wall, window
 from ..picture import theme
 from .butterfly import bloom, heart, hedge
-from .dinosaur import animal, face, mound, pitched_house, portrait
+from .dinosaur import animal, bud, face, mound, pitched_house, portrait, regrowth
 
 MARBLE = "#f1ecf8"
 VEIN = "#c3b0e6"
@@ -231,13 +231,13 @@ def marble_pile():
 
 
 def marble_holes():
-    wall = [block(0, 34, 60, 40, 70, MARBLE)]
+    """A lumpy marble outcrop hollowed into burrows."""
     def hole(x, y, w, h):
-        return place(x, y, path(arch(w, h), fill=vertical("#6a5a8a", "#9a8ac0"), line=ink(MARBLE), width=3))
-    holes = [on_wall(-30, 16, "left", hole(0, 0, 22, 42), hole(-18, -30, 12, 18), hole(18, -30, 12, 18)),
-             on_wall(20, 22, "right", hole(0, 0, 18, 30))]
-    return [shadow(66), wall, holes, veins(-40, -30, 16, 16), leaf(-58, 8, 24, -30, IVY),
-            slab(52, 40, 12, 10, MARBLE, 14)]
+        return place(x, y, path(arch(w, h), fill=vertical("#5a4a7a", "#9a8ac0"), line=ink(MARBLE), width=3))
+    return [shadow(70), blob([(-40, 0, 30), (-10, -36, 40), (30, -20, 34), (48, 6, 22), (0, 4, 36)], MARBLE),
+            shine("M-40-40q10-26 34-32", 5, 0.7), veins(30, -40, 20, 16), veins(-44, -8, 14, 12),
+            hole(-14, 20, 30, 44), hole(30, 10, 20, 28), hole(-42, -20, 14, 18), hole(8, -48, 14, 18),
+            leaf(-66, 16, 26, -40, IVY), leaf(-60, 20, 22, 20, IVY), slab(62, 36, 12, 10, MARBLE, 14)]
 
 
 def hall(y, w, d, h, roof=None, columns=0, colour=MARBLE, inner=MARBLE):
@@ -256,7 +256,9 @@ def hall(y, w, d, h, roof=None, columns=0, colour=MARBLE, inner=MARBLE):
 
 
 def marble_room():
-    return [shadow(62), hall(32, 54, 44, 46)]
+    return [shadow(70), hall(32, 54, 44, 46), dome(0, -40, 34, 40, LAVENDER), ball(0, -82, 7, LEMON),
+            [place(x, y, drum(0, 0, 9, 14, MARBLE), bloom(0, -18, 9, c))
+                                                        for x, y, c in ((-66, 26, ROSE), (56, 24, LEMON))]]
 
 
 def green_garden():
@@ -297,8 +299,8 @@ def double_tower():
 
 def spirit_hall():
     return [shadow(96), glow(0, -120, 76, LAVENDER, 0.5),
-            hall(46, 78, 62, 64, LAVENDER, columns=3, inner=light(LAVENDER, 0.45)),
-            ball(-8, -150, 14, light(SKY, 0.3)), sparkle(-80, -120, 9), sparkle(84, -104, 8), star(-8, -178, 8, LEMON)]
+            hall(46, 78, 62, 64, LAVENDER, columns=2, inner=light(LAVENDER, 0.45)),
+            star(-8, -150, 12, LEMON), sparkle(-80, -120, 9), sparkle(84, -104, 8)]
 
 
 def cloud(x, y, w, colour=WHITE):
@@ -360,12 +362,13 @@ def candy_sprout(height, lean=0):
 
 
 def lollipop_bud():
-    return [shadow(40), mound(40), candy_sprout(30), lollipop(0, -30, 9, stick=0)]
+    return bud(IVY, lollipop(0, 4, 17, stick=0))
 
 
 def lollipop_seedling():
-    return [shadow(50), mound(52), place(-26, 4, candy_sprout(30, -4)), lollipop(-30, -26, 9, ("#86cfff", WHITE), 0),
-            place(22, 6, candy_sprout(40, 4)), lollipop(26, -34, 12, stick=0)]
+    return [shadow(56), mound(56), place(-30, 4, candy_sprout(40, -6)), lollipop(-36, -36, 14, ("#86cfff", WHITE), 0),
+            place(26, 6, candy_sprout(58, 6)), lollipop(32, -52, 17, stick=0),
+            place(2, 10, candy_sprout(22)), lollipop(2, -12, 10, ("#ffe066", "#ff7aa8"), 0)]
 
 
 def lollipops(spots):
@@ -389,7 +392,8 @@ def rainbow_crown(x, y, r, colours=RAINBOW):
 def rainbow_tree(fruit=True):
     crown = rainbow_crown(0, -92, 74, RAINBOW if fruit else [light(c, 0.55) for c in RAINBOW])
     extras = (lollipops(((-48, -54), (46, -58), (4, -46))) if fruit else
-              [ball(x, y, 5, IVY) for x, y in ((-40, -86), (30, -110), (44, -76), (-8, -130))])
+              regrowth(((-40, -86), (30, -110), (44, -70), (-8, -130)), glints=((-74, -150, 9), (70, -140, 8)),
+                       left=lollipop(46, -58, 8, stick=8)))
     return [shadow(70), place(0, 6, trunk(70, 11)), crown, extras]
 
 
