@@ -11,6 +11,7 @@
 #include "data/TaskManager.h"
 #include "dialogs/GameDialog.h"
 #include "engine/action/Actions.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Director.h"
@@ -156,6 +157,8 @@ void SplashScene::onEnterTransitionDidFinish() {
 
 void SplashScene::startLoader() {
     SpriteFrameCache::getInstance();
+    // The sound device opens on the engine thread; the worker only reads files into it.
+    AudioEngine::lazyInit();
     std::lock_guard lock(loaderMutex);
     if (loader.joinable()) loader.join();
     // The worker keeps its own share of the flag; the scene may be gone when it finishes.

@@ -63,7 +63,10 @@ MergeGameScene1::MergeGameScene1() {
     setOnEnterCallback([] { g_EnterBaseScene = true; });
 }
 
-MergeGameScene1::~MergeGameScene1() = default;
+MergeGameScene1::~MergeGameScene1() {
+    // Rewards still flying are credited while the bars they fly to are still there.
+    rewardFly.settle();
+}
 
 void MergeGameScene1::createBoard() {
     auto* made = new (std::nothrow) MergeBoard1();

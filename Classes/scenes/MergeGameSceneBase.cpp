@@ -335,6 +335,14 @@ void MergeGameSceneBase::enterStage(std::function<void()> afterOpen) {
 
 void MergeGameSceneBase::onKeyReleased(KeyCode, Event*) {}
 
+void MergeGameSceneBase::onExit() {
+    if (keyListener_) {
+        if (Director* director = Director::current()) director->getEventDispatcher()->removeEventListener(keyListener_);
+        keyListener_ = nullptr;
+    }
+    ScaledLayer::onExit();
+}
+
 void MergeGameSceneBase::switchScene(std::function<Scene*()> make, const std::function<void()>& beforeClose) {
     MergeGameData::getInstance()->clearHandlers();
     curtain.reset(true, -1, true);

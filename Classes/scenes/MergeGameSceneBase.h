@@ -175,6 +175,8 @@ public:
     /// Every frame: the temporary wand's expiry; once a second has gathered (the rest is dropped), the shop
     /// countdowns, energy regeneration, the daily reload on a new local day, then the bars.
     void update(float dt) override;
+    /// Leaving the stage ends the keys' listener.
+    void onExit() override;
     /// The shop dialog shows the seconds left of its free box and of its free energy through these.
     std::function<void(int)> boxCountdownHook;
     std::function<void(int)> energyCountdownHook;
