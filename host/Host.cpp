@@ -1,6 +1,11 @@
 #include "Host.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <jni.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,7 +14,10 @@
 #include <memory>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
+#include "engine/jni/Jni.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -28,7 +36,94 @@ int gLock = -1;
 std::unique_ptr<engine::Application> gApp;
 std::string gDir;
 
+bool gJava = false;
+
 void onSignal(int) { engine::Platform::requestQuit(); }
+
+constexpr const char* ACTIVITY = "com/hoofhaven/app/AppActivity";
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// $XDG_CONFIG_HOME/hoofhaven/ (by default under ~/.config): the user's, and apart from the game's data.
+std::string defaultKeyDir() {
+    std::string config = environment("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') {
+        std::string home = environment("HOME");
+        if (home.empty()) return {};
+        config = home + "/.config";
+    }
+    return config + "/hoofhaven/";
+}
+
+/// The directory of the game's library, where its jar lies beside it.
+std::string libraryDir() {
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<void*>(&hoofhaven_create_application), &info) || !info.dli_fname) return {};
+    std::string path = info.dli_fname;
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+/// The process's VM: the one made before, or a new one with the Java side on its class path.
+JavaVM* javaVM(const std::vector<std::string>& extra, std::string* why) {
+    if (JavaVM* vm = engine::jni::vm()) return vm;
+    std::vector<std::string> candidates;
+    if (std::string home = environment("JAVA_HOME"); !home.empty())
+        candidates.push_back(home + "/lib/server/libjvm.so");
+    candidates.push_back(HOOFHAVEN_LIBJVM);
+    void* jvm = nullptr;
+    for (const auto& candidate : candidates)
+        if ((jvm = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_GLOBAL))) break;
+    if (!jvm) {
+        *why = "no Java VM is installed";
+        return nullptr;
+    }
+    using Created = jint (*)(JavaVM**, jsize, jsize*);
+    using Create = jint (*)(JavaVM**, void**, void*);
+    auto created = reinterpret_cast<Created>(::dlsym(jvm, "JNI_GetCreatedJavaVMs"));
+    auto create = reinterpret_cast<Create>(::dlsym(jvm, "JNI_CreateJavaVM"));
+    if (!created || !create) {
+        *why = "the Java VM library is not usable";
+        return nullptr;
+    }
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    if (created(&vm, 1, &count) == JNI_OK && count > 0) return vm;
+
+    std::string dir = libraryDir();
+    std::string jar = dir + "/" HOOFHAVEN_JAR;
+    if (::access(jar.c_str(), R_OK) != 0) {
+        *why = "the Java side " + jar + " is missing";
+        return nullptr;
+    }
+    // -Xrs leaves SIGINT and SIGTERM to the host; the rest keep the start near a tenth of a second.
+    std::vector<std::string> texts = {"-Djava.class.path=" + jar, "-Djava.library.path=" + dir, "-Xrs",
+                                      "-XX:+UseSerialGC",         "-XX:-UsePerfData",           "-Xshare:auto",
+                                      "-Djava.awt.headless=true"};
+    texts.insert(texts.end(), extra.begin(), extra.end());
+    std::vector<JavaVMOption> options(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        options[i].optionString = texts[i].data();
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker stops the world with signals that the VM takes over: check for leaks now, once,
+    // instead of at exit.
+    __lsan_do_leak_check();
+#endif
+    JNIEnv* env = nullptr;
+    if (create(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        *why = "the Java VM did not start";
+        return nullptr;
+    }
+    return vm;
+}
 
 bool lockDirectory(const std::string& dir, std::string* error) {
     std::string path = dir + ".lock";
@@ -57,6 +152,18 @@ bool writable(const std::string& dir) {
 }  // namespace
 
 const std::string& dataDir() { return gDir; }
+
+bool startJava(const JavaOptions& options, std::string* why) {
+    JavaVM* vm = javaVM(options.vmOptions, why);
+    if (!vm) return false;
+    engine::jni::setVM(vm);
+    std::string keys = options.keyDir.empty() ? defaultKeyDir() : options.keyDir;
+    engine::jni::callStatic<void>(ACTIVITY, "onCreate", "(Ljava/lang/String;Ljava/lang/String;Z)V", options.dataDir,
+                                  keys, options.headless);
+    return true;
+}
+
+void stopJava() { engine::jni::callStatic<void>(ACTIVITY, "onDestroy", "()V"); }
 
 bool start(const Options& options, std::string* error) {
     auto* files = engine::FileUtils::getInstance();
@@ -96,18 +203,28 @@ bool start(const Options& options, std::string* error) {
                                 [] {
                                     if (gApp) gApp->enterForeground();
                                 }});
+    if (options.java) {
+        std::string why;
+        gJava = startJava({.dataDir = gDir, .headless = options.headless}, &why);
+        if (!gJava) engine::log("java: {}; the game plays without its Java side", why);
+    }
     gApp.reset(hoofhaven_create_application());
     if (!gApp || !gApp->applicationDidFinishLaunching() || !engine::Platform::isOpen()) {
         *error = "the game could not open its window";
         stop();
         return false;
     }
+    // From now on native methods called on Java threads can hand their work to the engine thread.
+    engine::jni::setEngineScheduler(engine::Director::getInstance()->getScheduler());
     return true;
 }
 
 void runLoop() { engine::Platform::runLoop(); }
 
 void stop() {
+    engine::jni::setEngineScheduler(nullptr);
+    if (gJava) stopJava();
+    gJava = false;
     // The last save gets a short while to reach the service; the game doesn't wait longer than that.
     engine::net::HttpClient::destroyInstance(EXIT_GRACE_SECONDS);
     engine::Director::destroyInstance();

@@ -1,6 +1,6 @@
 // Hoofhaven on a desktop: the mouse is a finger, Escape is Back, minimising is the background.
 //
-//   hoofhaven [--data DIR] [--size WxH]
+//   hoofhaven [--data DIR] [--size WxH] [--no-java]
 
 #include <cstdio>
 #include <cstring>
@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         } else if (arg == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) options.width = 0;
+        } else if (arg == "--no-java") {
+            options.java = false;
         } else {
-            std::fprintf(stderr, "usage: hoofhaven [--data DIR] [--size WxH]\n");
+            std::fprintf(stderr, "usage: hoofhaven [--data DIR] [--size WxH] [--no-java]\n");
             return 2;
         }
     }

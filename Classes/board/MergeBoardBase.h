@@ -11,7 +11,8 @@
 //
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
-// effects, panels); touches, merging and moving go in BoardTouch.cpp, BoardMerge.cpp and BoardMove.cpp.
+// effects, panels), BoardTouch.cpp (touches and picking), BoardMerge.cpp (the merge, its rule in
+// MergeRules.h) and BoardMove.cpp (pushing items aside, castles, layer changes).
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 namespace engine {
 class EventMouse;
 class Sprite;
+struct Touch;
 }  // namespace engine
 class BigMergeItem;
 class BubbleMergeItem;
@@ -240,6 +242,63 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
+    // ---- Touches and picking (BoardTouch.cpp) ----
+
+    /// One finger picks, drags and drops; a touch on nothing, or two fingers, pan and zoom. Ignored while
+    /// busyCount is above 0. onTouchesCancelled also aborts the touch in progress from inside the board.
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+    /// The component under a touch: with withFreeComponents the floating ones first (dandelions, bubbles,
+    /// then what appendFreeComponents adds), then the grid items from the front row back; excludeDragged
+    /// skips the dragged item and castle. Null when nothing is hit.
+    MergeComponent* getSelectedItem(const engine::Touch* touch, bool excludeDragged, bool withFreeComponents);
+    /// The valid cell whose plate is drawn under the touch (locked and inactive ones too), or null.
+    MergeCell* getSelectedCell(const engine::Touch* touch);
+    /// Appends the four grid positions that can be under the touch, front row first.
+    void getSelectedPositions(const engine::Touch* touch, pro::List<pro::IntVec2>& out);
+    /// getSelectedItem with its cell, or else the cell under the touch with its item; either out may be null.
+    void getSelectedItemAndCell(const engine::Touch* touch, MergeComponent** outComponent, MergeCell** outCell,
+                                bool excludeDragged, bool withFreeComponents);
+    /// getSelectedRoughPositionLocal for a world point.
+    pro::IntVec2 getSelectedRoughPosition(const engine::Vec2& worldPoint);
+    /// The tutorial runs: only the allowed items may be touched, and the view stays put.
+    bool isTutorialRunning() const;
+    /// Components beyond the grid that a touch can pick after the dandelions and bubbles (the main
+    /// island's witch and zones portal), in the order they are asked.
+    virtual void appendFreeComponents(pro::List<MergeComponent*>&) {}
+
+    // ---- The merge (BoardMerge.cpp) ----
+
+    /// Recomputes mergeCandidates for draggedItem over hoveredItem: count 0 unless 3 or more.
+    void getCandidateItems();
+    /// Shows the candidate group: cell highlights, and the others sway toward the target.
+    void startCandidateAnims();
+    /// Undoes startCandidateAnims.
+    void clearCandidateAnims();
+    /// Merges the candidates into hoveredItem: the gather, then 0.18 s later the new items. False, and
+    /// nothing done, without a target or 3 candidates still on the board.
+    bool mergeItems();
+    /// A new castle level flies to the castle master of its kind and completes or feeds it; without one
+    /// it goes.
+    void flyToCastle(MergeItem* item);
+
+    // ---- Moving between cells and layers (BoardMove.cpp) ----
+
+    /// Moves an item of this board onto the moving layer (drawn above the grid), keeping its actions.
+    void makeAsEffect(MergeItem* item);
+    /// Moves an item of this board back onto the item layer, keeping its actions.
+    void makeAsItem(MergeItem* item);
+    /// Puts the item on the nearest empty living cell around pos and slides it there in 0.2 s. With no
+    /// such cell the item stays where it stood before (its own cell, when that is free).
+    void shiftItem(const pro::IntVec2& pos, MergeItem* item);
+    /// Can the castle of master stand with its master cell at pos (its own cells may be reused)?
+    bool canResideBigItem(MergeItem* master, const pro::IntVec2& pos);
+    /// Moves the castle whose master stands at from to the block at to, pushing aside what stood there.
+    /// False, and nothing moved, when a pushed item would find no free cell.
+    bool moveBigItem(const pro::IntVec2& from, const pro::IntVec2& to);
+
     // ---- Data ----
 
     MergeGameSceneBase* scene = nullptr;  // not owned
@@ -284,11 +343,14 @@ public:
     engine::WeakRef<MergeComponent> touchedComponent;
     engine::WeakRef<MergeItem> draggedItem;
     engine::WeakRef<BigMergeItem> draggedMaster;
+    /// The current touch picked something at its start; it stays the board's even when that goes away.
+    bool touchPicked = false;
     bool touchMoved = false;
     engine::Vec2 touchStartPos{0, 0};
     engine::Vec2 dragOffset{0, 0};
     engine::Vec2 bubbleHomePos{0, 0};
-    engine::WeakRef<CastleMergeItem> eatingCastle;
+    /// The castle shown eating while a house it can eat is held (a castle master).
+    engine::WeakRef<BigMergeItem> eatingCastle;
     int tappedRegion = 0;
     engine::WeakRef<MergeItem> hoveredItem;
     pro::List<engine::WeakRef<MergeItem>> mergeCandidates;

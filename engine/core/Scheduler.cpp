@@ -91,8 +91,7 @@ void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
     posted_.push_back(std::move(fn));
 }
 
-void Scheduler::update(float dt) {
-    dt *= timeScale_;
+void Scheduler::runPosted() {
     {
         std::lock_guard lock(postedMutex_);
         running_.swap(posted_);
@@ -100,6 +99,11 @@ void Scheduler::update(float dt) {
     for (auto& fn : running_)
         fn();
     running_.clear();
+}
+
+void Scheduler::update(float dt) {
+    dt *= timeScale_;
+    runPosted();
 
     updating_ = true;
     if (!updatesSorted_) {

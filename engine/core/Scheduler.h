@@ -38,6 +38,8 @@ public:
     void performFunctionInMainThread(std::function<void()> fn);
     /// Runs the posted functions, the updates, then the timers.
     void update(float dt);
+    /// Runs only the posted functions (a paused director's tick).
+    void runPosted();
     /// Time scale for every callback (1 normally).
     void setTimeScale(float scale) { timeScale_ = scale; }
 

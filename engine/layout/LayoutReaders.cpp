@@ -46,6 +46,7 @@ void registerBuiltinLayoutReaders() {
     LayoutLoader::registerType("LayerColor", readLayerColor);
     registerWidgetLayoutReaders();
     registerSkeletonLayoutReader();
+    registerParticleLayoutReader();
 }
 
 }  // namespace engine

@@ -8,5 +8,7 @@ void registerBuiltinLayoutReaders();
 void registerWidgetLayoutReaders();
 /// The skeleton node's reader (SkeletonReader.cpp).
 void registerSkeletonLayoutReader();
+/// The particle emitter's reader (ParticleReader.cpp).
+void registerParticleLayoutReader();
 
 }  // namespace engine

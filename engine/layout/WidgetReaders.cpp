@@ -78,11 +78,16 @@ Node* readButton(const LayoutValue& v, LoadContext&) {
     return b;
 }
 
-/// text, font, fontSize, textColor (#rrggbbaa), align (left, center, right), valign (top, center, bottom), area.
+/// text, font, fontSize, textColor (#rrggbbaa), align (left, center, right), valign (top, center, bottom), area;
+/// outline (#rrggbbaa and a width in design units), for text that stands over the board.
 Node* readText(const LayoutValue& v, LoadContext&) {
     ui::Text* t = ui::Text::create(v.string("text"), v.string("font"), v.number("fontSize", 24));
     if (!t) return nullptr;
     if (v.has("textColor")) t->setTextColor(v.color4("textColor"));
+    if (v.has("outline")) {
+        std::vector<float> width = v.numbers("outline");
+        t->enableOutline(v.color4("outline", Color4B::BLACK), width.empty() ? 2 : width[0]);
+    }
     t->setTextHorizontalAlignment(hAlign(v));
     t->setTextVerticalAlignment(vAlign(v));
     if (v.has("area")) t->setTextAreaSize(v.size("area"));

@@ -91,7 +91,7 @@ void Director::tick(float dt) {
     deltaTime_ = dt;
     if (next_) swapScene();
     if (paused_) {
-        scheduler_->update(0);
+        scheduler_->runPosted();
     } else {
         scheduler_->update(dt);
         actionManager_->update(dt);

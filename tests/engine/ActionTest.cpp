@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -99,6 +100,59 @@ TEST_F(ActionTest, NodeRemovedFromInsideItsOwnActionIsReclaimedCleanly) {
     run(0.3f);
     EXPECT_FALSE(watch) << "the node should be gone once nothing holds it";
     EXPECT_FALSE(ranAfter) << "a removed action stops where it is";
+}
+
+TEST_F(ActionTest, ActionsMayStopThemselvesAndOthersByTag) {
+    // The tagged move is stopped by a call in another action; the caller then stops every action.
+    Action* move = MoveBy::create(1, {100, 0});
+    move->setTag(7);
+    node->runAction(move);
+    bool ranAfter = false;
+    node->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] {
+                                          node->stopActionByTag(7);
+                                          node->stopAllActions();
+                                      }),
+                                      CallFunc::create([&] { ranAfter = true; })}));
+    run(1.2f);
+    EXPECT_NEAR(node->getPositionX(), 50, 2);
+    EXPECT_FALSE(ranAfter);
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+}
+
+/// A node whose per-frame update runs a function.
+class Updating : public Node {
+public:
+    static Updating* create(std::function<void()> fn) {
+        auto* n = makeAutoreleased<Updating>();
+        n->fn_ = std::move(fn);
+        return n;
+    }
+    void update(float) override {
+        ++updates;
+        if (fn_) fn_();
+    }
+    int updates = 0;
+
+private:
+    std::function<void()> fn_;
+};
+
+TEST_F(ActionTest, AnUpdateMayRemoveTheNextNodeToUpdateAndItself) {
+    Updating* second = Updating::create(nullptr);
+    WeakRef<Node> watch(second);
+    Updating* first = nullptr;
+    first = Updating::create([&] {
+        scene->removeChild(second);
+        first->unscheduleUpdate();
+    });
+    scene->addChild(first);
+    scene->addChild(second);
+    first->scheduleUpdate(0);
+    second->scheduleUpdate(1);  // after the first in the same walk
+    drainAutoreleasePool();
+    run(0.1f);
+    EXPECT_FALSE(watch) << "the removed node is gone once nothing holds it";
+    EXPECT_EQ(first->updates, 1);
 }
 
 TEST_F(ActionTest, TimersMayUnscheduleThemselvesAndOthers) {

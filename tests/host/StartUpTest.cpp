@@ -1,5 +1,5 @@
 // The launcher and the play tool refuse to start, with one clear line and nothing written, when they
-// can't run properly: no display, an unwritable directory, or another copy on the same directory.
+// can't run properly: no display, no OpenGL ES, an unwritable directory, or another copy on the same directory.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -61,6 +61,14 @@ TEST_F(StartUpTest, NoDisplayIsOneClearLine) {
     EXPECT_FALSE(fs::exists(dir)) << "nothing may be written";
 }
 
+TEST_F(StartUpTest, NoOpenGlIsOneClearLine) {
+    Result r = runCommand("SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so " +
+                          (binDir() / "hoofhaven-play").string() + " --data " + dir.string() + " < /dev/null");
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(reasonLines(r.output, "hoofhaven-play: "), 1) << r.output;
+    EXPECT_FALSE(fs::exists(dir)) << "nothing may be written";
+}
+
 TEST_F(StartUpTest, AnUnwritableDirectoryIsOneClearLine) {
     Result r = runCommand((binDir() / "hoofhaven-play").string() + " --data /proc/hoofhaven-nope < /dev/null");
     EXPECT_NE(r.status, 0);
@@ -78,6 +86,18 @@ TEST_F(StartUpTest, ASecondCopyOnTheSameDirectoryStops) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("already running"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(dir / "store.db")) << "nothing may be written";
+}
+
+TEST_F(StartUpTest, APlayScriptEndsWithZeroOrStopsAtTheLineThatFailed) {
+    // Under the sanitizers the GL driver's own allocations count as leaks once SDL unloads it at exit;
+    // our leaks are checked in this process.
+    std::string play =
+        "ASAN_OPTIONS=detect_leaks=0 " + (binDir() / "hoofhaven-play").string() + " --data " + dir.string();
+    Result ok = runCommand("printf 'wait 0.5  # settle\\nback\\naway 60\\n' | " + play);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    Result bad = runCommand("printf 'wait 0.1\\nfrobnicate 3\\nwait 1\\n' | " + play);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.output.find("line 2: frobnicate 3"), std::string::npos) << bad.output;
 }
 
 }  // namespace

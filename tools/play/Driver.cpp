@@ -117,6 +117,7 @@ bool Driver::start(std::string* error) {
     options.headless = true;
     options.width = settings_.width;
     options.height = settings_.height;
+    options.java = settings_.java;
     if (!host::start(options, error)) return false;
     started_ = true;
     frames(FRAME);
@@ -315,6 +316,12 @@ bool Driver::run(std::istream& script, std::ostream& out, std::ostream& errors) 
             errors << "line " << number << ": " << line << "\n  " << error << "\n";
             return false;
         }
+    }
+    // Trouble met with no command after it (at launch, before an empty script's end) fails the run too.
+    if (!failures_.empty()) {
+        errors << "end of script\n  trouble: " << failures_.front() << "\n";
+        failures_.clear();
+        return false;
     }
     return true;
 }

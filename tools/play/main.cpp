@@ -2,6 +2,7 @@
 //
 //   hoofhaven-play --data DIR [--now EPOCH] [--seed N] [--screen 720x1280] [--no-java] < script
 
+#include <cinttypes>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -21,9 +22,9 @@ int main(int argc, char** argv) {
         if (arg == "--data" && more) {
             settings.dataDir = argv[++i];
         } else if (arg == "--now" && more) {
-            settings.now = std::stoll(argv[++i]);
+            if (std::sscanf(argv[++i], "%" SCNd64, &settings.now) != 1) return usage();
         } else if (arg == "--seed" && more) {
-            settings.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+            if (std::sscanf(argv[++i], "%" SCNu32, &settings.seed) != 1) return usage();
         } else if (arg == "--screen" && more) {
             if (std::sscanf(argv[++i], "%dx%d", &settings.width, &settings.height) != 2) return usage();
         } else if (arg == "--no-java") {
