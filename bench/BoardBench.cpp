@@ -121,7 +121,11 @@ public:
         std::vector<SpriteFrame*> frames;
         for (int i = 0; i < kPictures; ++i) {
             SDL_Rect r = pictureRect(i);
-            frames.push_back(SpriteFrame::create(sheet_, Rect(r.x, r.y, r.w, r.h)));
+            SpriteFrame* frame = SpriteFrame::create(sheet_, Rect(r.x, r.y, r.w, r.h));
+            // As the asset build outlines every board picture: these are diamonds.
+            float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
+            frame->setOutline({{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}});
+            frames.push_back(frame);
         }
         Scene* scene = Scene::create();
         board_ = Node::create();
@@ -277,8 +281,9 @@ int main() {
                 kRows * kCols, kCellW, kCellH, kRows, kCols, kScreenW, kScreenH, kFrames);
     std::printf(
         "# SDL_Renderer: driver %s, batching on, linear filtering, draws the %.0f pictures a frame that meet "
-        "the screen\n",
+        "the screen, each as its rectangle\n",
         theirs.driver().c_str(), static_cast<double>(theirs.drawn()) / kFrames);
+    std::printf("# engine: each picture drawn through its outline, as the asset build outlines board pictures\n");
     std::printf("%-36s %10s %10s\n", "figure", "measured", "target");
     double ratio = oursMs / theirsMs;
     row("frame time, engine (ms)", fixed(oursMs, 3), "<= " + fixed(kFrameBudgetMs, 1), oursMs <= kFrameBudgetMs);

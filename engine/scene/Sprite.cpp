@@ -29,6 +29,11 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
     return create(texture, rect, {0, 0}, rect.size / s);
 }
 
+void SpriteFrame::setOutline(std::vector<Vec2> corners) {
+    if (corners.size() < 3 || corners.size() > MAX_OUTLINE_CORNERS) corners.clear();
+    outline_ = std::move(corners);
+}
+
 Size SpriteFrame::getTrimmedSize() const { return rect_.size / texture_->getContentScale(); }
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -87,6 +92,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
                                         : rect.size / texture->getContentScale();
         SpriteFrame* frame = SpriteFrame::create(texture, rect, offset, size);
         if (f.HasMember("anchor")) frame->setAnchor({number(f["anchor"], 0), number(f["anchor"], 1)});
+        if (f.HasMember("hull") && f["hull"].IsArray()) {
+            std::vector<Vec2> corners;
+            for (auto& corner : f["hull"].GetArray())
+                corners.emplace_back(number(corner, 0), number(corner, 1));
+            frame->setOutline(std::move(corners));
+        }
         frames_[m.name.GetString()] = frame;
     }
     sheets_[plist] = true;
@@ -229,6 +240,15 @@ void Sprite::computeQuad() {
     quad_[1].texCoord = {u1, v1};
     quad_[2].texCoord = {u0, v0};
     quad_[3].texCoord = {u1, v0};
+    // The outline's corners, placed in the quad as their pixels are (the image's top is the quad's top).
+    const auto& corners = frame_->getOutline();
+    outlineCorners_ = static_cast<int>(corners.size());
+    for (int i = 0; i < outlineCorners_; ++i) {
+        float fx = corners[i].x / r.size.width, fy = corners[i].y / r.size.height;
+        Vertex& v = outline_[i];
+        v.position = {x0 + (flipX_ ? 1 - fx : fx) * trimmed.width, y0 + (flipY_ ? fy : 1 - fy) * trimmed.height};
+        v.texCoord = {(r.minX() + corners[i].x) / t->getPixelsWide(), (r.minY() + corners[i].y) / t->getPixelsHigh()};
+    }
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& transform, uint32_t) {
@@ -243,9 +263,24 @@ void Sprite::draw(Renderer& renderer, const Affine& transform, uint32_t) {
     if (at.x + ex < view.minX() || at.x - ex > view.maxX() || at.y + ey < view.minY() || at.y - ey > view.maxY()) {
         return;
     }
-    Vertex v[4];
     const Color4B c = premultiplied(getDisplayedColor(), getDisplayedOpacity());
     const uint8_t grey = isGrey() ? 255 : 0;
+    if (outlineCorners_ >= 3) {
+        // A fan over the convex outline: fewer pixels than the rectangle for the same picture.
+        static constexpr uint16_t FAN[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5,  0, 5,  6,
+                                           0, 6, 7, 0, 7, 8, 0, 8, 9, 0, 9, 10, 0, 10, 11};
+        Vertex v[SpriteFrame::MAX_OUTLINE_CORNERS];
+        for (int i = 0; i < outlineCorners_; ++i) {
+            v[i] = outline_[i];
+            v[i].position = transform.apply(outline_[i].position);
+            v[i].color = c;
+            v[i].grey = grey;
+        }
+        renderer.drawTriangles(frame_->getTexture(), blend_, getProgram(), v, outlineCorners_, FAN,
+                               3 * (outlineCorners_ - 2));
+        return;
+    }
+    Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i] = quad_[i];
         v[i].position = transform.apply(quad_[i].position);

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
@@ -36,6 +37,11 @@ public:
         anchor_ = anchor;
         hasAnchor_ = true;
     }
+    /// A convex outline around the drawn pixels (at most 12 corners, pixels from the rectangle's top left):
+    /// sprites draw it instead of the whole rectangle and so skip the transparent corners.
+    void setOutline(std::vector<Vec2> corners);
+    const std::vector<Vec2>& getOutline() const { return outline_; }
+    static constexpr size_t MAX_OUTLINE_CORNERS = 12;
 
 private:
     Ref<Texture2D> texture_;
@@ -44,6 +50,7 @@ private:
     Size originalSize_;
     Vec2 anchor_{0.5f, 0.5f};
     bool hasAnchor_ = false;
+    std::vector<Vec2> outline_;
 };
 
 class SpriteFrameCache {
@@ -100,6 +107,8 @@ protected:
     void computeQuad();
     Ref<SpriteFrame> frame_;
     Vertex quad_[4];
+    Vertex outline_[SpriteFrame::MAX_OUTLINE_CORNERS];
+    int outlineCorners_ = 0;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     bool flipX_ = false, flipY_ = false;
 };

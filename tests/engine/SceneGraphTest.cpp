@@ -117,3 +117,32 @@ TEST_F(SceneGraphTest, SpritesSkippedOffScreenComeBackWhereTheyBelong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneGraphTest, AnOutlinedSpriteDrawsOnlyInsideItsOutlineAndFlipsWithIt) {
+    Scene* scene = Scene::create();
+    Texture2D* white = director->getTextureCache()->white();
+    // The top-left half of the picture (pixels, y down from the top left).
+    SpriteFrame* half = SpriteFrame::create(white, Rect(0, 0, 2, 2));
+    half->setOutline({{0, 0}, {2, 0}, {0, 2}});
+    Sprite* plain = Sprite::createWithSpriteFrame(half);
+    plain->setScale(100);  // 200 x 200 units around its centre
+    plain->setPosition(200, 800);
+    Sprite* flipped = Sprite::createWithSpriteFrame(half);
+    flipped->setScale(100);
+    flipped->setPosition(500, 800);
+    flipped->setFlippedX(true);
+    scene->addChild(plain);
+    scene->addChild(flipped);
+    director->runWithScene(scene);
+    frame();
+    // Inside the half above the diagonal from top right to bottom left, and cut away below it.
+    EXPECT_THAT(pixelAt(130, 770), IsRgb(255, 255, 255));
+    EXPECT_THAT(pixelAt(270, 830), IsRgb(0, 0, 0));
+    // Mirrored: the half above the other diagonal.
+    EXPECT_THAT(pixelAt(430, 770), IsRgb(0, 0, 0));
+    EXPECT_THAT(pixelAt(570, 770), IsRgb(255, 255, 255));
+}
+
+}  // namespace

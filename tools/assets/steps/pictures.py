@@ -21,6 +21,8 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
+from hull import outline
+
 # Pixels per design unit for each sheet. Board items are seen at about their design size, so one pixel a
 # unit; the interface is looked at closely on large phones, so it gets more.
 SHEETS = {
@@ -35,7 +37,7 @@ MAX_PAGE = 2048
 BLEED = 2  # edge pixels repeated around a frame, so filtering at its edge samples itself
 PAD = BLEED + 1  # a frame's rectangle from its cell's edge: the bleed and a transparent pixel
 ALIGN = 4  # cells start on multiples of this, so the first mipmap levels never mix two frames
-VERSION = 1  # bump to rebuild every sheet when the packing changes
+VERSION = 4  # bump to rebuild every sheet when the packing or the index changes (2-4: outlines)
 
 
 def sheet_of(name):
@@ -95,6 +97,7 @@ class Frame:
             self.offset = ((left + right) / 2 / sx - w / 2, h / 2 - (top + bottom) / 2 / sy)
             self.anchor = None
         self.insets = p.insets
+        self.hull = None if p.insets else outline(np.asarray(self.image.getchannel("A")))
 
 
 def render_all(ctx, frames):
@@ -277,6 +280,8 @@ def build_sheet(ctx, sheet, frames):
                     entry["anchor"] = rounded(frame.anchor)
                 if frame.insets:
                     entry["insets"] = list(frame.insets)
+                if frame.hull:
+                    entry["hull"] = frame.hull
                 for name in frame.picture.names:
                     entries[name] = entry
     # Pages of an older build that are no longer used.
