@@ -10,7 +10,7 @@ using engine::SkeletonData;
 
 CacheManager* CacheManager::_instance = nullptr;
 
-std::map<std::string, CacheManager::SkeletonDataInCache>& CacheManager::cache() {
+std::map<std::string, CacheManager::SkeletonDataInCache>& CacheManager::_all_skeleton_data_cache() {
     // Kept past the end of main: releasing page textures after the window has gone would call into a
     // closed graphics context.
     static auto* all = new std::map<std::string, SkeletonDataInCache>;
@@ -50,21 +50,23 @@ SkeletonData* CacheManager::readSkeletonDataToCache(const std::string& name, con
     if (!atlas) return nullptr;
     Ref<SkeletonData> data = SkeletonData::create(jsonFile, atlas);
     if (!data) return nullptr;
-    cache()[name] = {data, atlas};
+    _all_skeleton_data_cache()[name] = {data, atlas};
     return data.get();
 }
 
 SkeletonData* CacheManager::getSkeletonDataFromCache(const std::string& name) {
-    auto it = cache().find(name);
-    return it == cache().end() ? nullptr : it->second.data.get();
+    auto it = _all_skeleton_data_cache().find(name);
+    return it == _all_skeleton_data_cache().end() ? nullptr : it->second.data.get();
 }
 
 Atlas* CacheManager::getAtlasFromCache(const std::string& name) {
-    auto it = cache().find(name);
-    return it == cache().end() ? nullptr : it->second.atlas.get();
+    auto it = _all_skeleton_data_cache().find(name);
+    return it == _all_skeleton_data_cache().end() ? nullptr : it->second.atlas.get();
 }
 
-bool CacheManager::isExistSkeletonDataInCache(const std::string& name) { return cache().contains(name); }
+bool CacheManager::isExistSkeletonDataInCache(const std::string& name) {
+    return _all_skeleton_data_cache().contains(name);
+}
 
 void CacheManager::addChache(const std::string& name) { getSpineAnimationDataBy(name); }
 
@@ -73,8 +75,8 @@ engine::SkeletonNode* CacheManager::createFromCache(const std::string& name) {
     return data ? engine::SkeletonNode::create(data, true) : nullptr;
 }
 
-bool CacheManager::removeSkeletonData(const std::string& name) { return cache().erase(name) > 0; }
+bool CacheManager::removeSkeletonData(const std::string& name) { return _all_skeleton_data_cache().erase(name) > 0; }
 
-void CacheManager::removeAllSkeletonData() { cache().clear(); }
+void CacheManager::removeAllSkeletonData() { _all_skeleton_data_cache().clear(); }
 
 }  // namespace pro

@@ -59,7 +59,7 @@ public:
 
 private:
     CacheManager() = default;
-    static std::map<std::string, SkeletonDataInCache>& cache();
+    static std::map<std::string, SkeletonDataInCache>& _all_skeleton_data_cache();
 };
 
 }  // namespace pro

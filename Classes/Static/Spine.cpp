@@ -56,12 +56,13 @@ engine::Skeleton* Spine::getSkeleton() const { return &skeleton_->getSkeleton();
 const engine::Animation* Spine::findAnimation(const std::string& name) const { return skeleton_->findAnimation(name); }
 engine::Bone* Spine::findBone(const std::string& name) const { return skeleton_->findBone(name); }
 
-engine::TrackListener Spine::deferred(TrackCallback fn) {
+engine::TrackListener Spine::deferred(TrackCallback fn) const {
     if (!fn) return nullptr;
-    return [fn = std::move(fn)](TrackEntry* entry) {
-        // The entry rides along with its own reference: by the next tick the state may have let it go.
+    // The entry rides along with its own reference, and with the skeleton data its animation belongs to: by
+    // the next tick the state may have let the entry go, and the node (the data's last holder) be gone.
+    return [fn = std::move(fn), data = Ref<engine::SkeletonData>(skeleton_->getData())](TrackEntry* entry) {
         engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
-            [fn, keep = Ref<TrackEntry>(entry)] { fn(keep.get()); });
+            [fn, data, keep = Ref<TrackEntry>(entry)] { fn(keep.get()); });
     };
 }
 

@@ -6,7 +6,7 @@
 // Listeners set here are always told at the next tick of the engine's scheduler, never inside the
 // skeleton's update: a callback may set another animation on the same Spine or remove it, and it still
 // runs when the Spine was removed in between (so it must capture what it needs itself). The entry it is
-// handed is kept alive for the call.
+// handed, and the animation it plays, are kept alive for the call.
 
 #include <functional>
 #include <string>
@@ -70,7 +70,7 @@ protected:
 
 private:
     /// Wraps a callback so that the event only posts it to the next tick.
-    static engine::TrackListener deferred(TrackCallback fn);
+    engine::TrackListener deferred(TrackCallback fn) const;
 
     SkeletonAnimation* skeleton_ = nullptr;  // the only child
 };

@@ -2,14 +2,18 @@
 
 #include <memory>
 
+#include "app/AppGlobals.h"
 #include "app/AppTables.h"
+#include "app/SplashScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
+#include "items/MergeItem.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
 #include "pro/SoundManager.h"
+#include "scenes/MergeGameSceneBase.h"
 #include "scenes/RewardFly.h"
 
 using namespace engine;
@@ -29,7 +33,14 @@ constexpr const char* CJK_FONT = "merge/fonts/heiti_s_t.ttc";
 AppDelegate::~AppDelegate() {
     // Rewards still flying are credited before the game goes away.
     RewardFly::settleAll();
+    // The splash scene's worker may still be preloading sounds.
+    SplashScene::waitForLoader();
+    deleteSingleton(s_MergeGameData);
     pro::Localization::destroyInstance();
+    s_Localization = nullptr;
+    deleteSingleton(s_TaskManager);
+    deleteSingleton(s_RewardManager);
+    deleteSingleton(s_DailyAchieveManager);
 }
 
 void AppDelegate::initGLContextAttrs() {}
@@ -45,12 +56,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     pro::ProLib_Initialize();
     pro::SoundManager::init(MUSIC_TRACK_COUNT, gszMusicFilenames, SOUND_EFFECT_COUNT, gszSoundFilenames);
-    pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                           std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
+    s_Localization = pro::Localization::getInstance();
+    s_Localization->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(),
+                         "cur_lang_index");
+    MergeItem::initDesignNodes();
 
-    Scene* scene = Scene::create();
-    scene->addChild(LayerColor::create({58, 159, 220, 255}));
-    director->runWithScene(scene);
+    // Until there is a login, the game starts at the splash.
+    director->runWithScene(SplashScene::createScene());
     return true;
 }
 
@@ -59,9 +71,11 @@ void AppDelegate::applicationDidEnterBackground() {
     RewardFly::settleAll();
     Director::getInstance()->pause();
     pro::SoundManager::pauseBgMusic();
+    if (g_EnterBaseScene && MergeGameSceneBase::_instance) MergeGameSceneBase::_instance->onEnterBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::getInstance()->resume();
     pro::SoundManager::resumeBgMusic();
+    if (g_EnterBaseScene && MergeGameSceneBase::_instance) MergeGameSceneBase::_instance->onEnterForeground();
 }

@@ -116,6 +116,8 @@ TEST_F(SpineTest, EntryListenerRunsAfterItsSpineIsGone) {
     WeakRef<Spine> watch(spine);
     spine->removeFromParent();
     ASSERT_FALSE(watch);
+    // With the name forgotten too, only the waiting call still holds what the entry plays.
+    EXPECT_TRUE(CacheManager::removeSkeletonData("figure"));
     EXPECT_EQ(heard, "");
     frame(0);
     EXPECT_EQ(heard, "raise");

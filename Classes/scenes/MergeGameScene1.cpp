@@ -1,0 +1,176 @@
+#include "scenes/MergeGameScene1.h"
+
+#include <new>
+
+#include "board/MergeBoard1.h"
+#include "data/MergeBoardInfo.h"
+#include "data/MergeGameData.h"
+#include "data/TaskManager.h"
+#include "dialogs/GameDialog.h"
+#include "dialogs/TaskDialogs.h"
+#include "engine/input/Event.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
+#include "items/ItemNames.h"
+#include "pro/Localization.h"
+#include "pro/Util.h"
+
+using namespace engine;
+
+namespace {
+
+/// Fills a toast's label with a text in the current language's font.
+void setLabel(Node* toast, const char* name, const std::string& text) {
+    auto* label = toast ? toast->getChildByName<ui::Text>(name) : nullptr;
+    if (!label) return;
+    label->setFontName(currentLabelFont());
+    label->setString(text);
+}
+
+void setPicture(Node* toast, const char* name, const std::string& frame) {
+    auto* sprite = toast ? toast->getChildByName<Sprite>(name) : nullptr;
+    if (sprite && !frame.empty()) sprite->setSpriteFrame(frame);
+}
+
+std::string text(const char* key) { return pro::Localization::getInstance()->getString(key); }
+
+}  // namespace
+
+Scene* MergeGameScene1::createScene() {
+    auto* layer = new (std::nothrow) MergeGameScene1();
+    if (!layer) return nullptr;
+    layer->autorelease();
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+MergeGameScene1::MergeGameScene1() {
+    setName("MergeGameScene1");
+    gameData = MergeGameData::getInstance();
+    loadSheets();
+    createBoard();
+    TaskManager::getInstance()->checkError();
+    createEffectLayers();
+    createChilds();
+    createCurtainAndPopupLayer();
+    initRewardFly(&topBar.core(), RewardFly::Mode::MAIN_ISLAND);
+    onLanguageChanged();
+    scheduleUpdate();
+    refresh();
+    showTutorial();
+    setOnEnterCallback([] { g_EnterBaseScene = true; });
+}
+
+MergeGameScene1::~MergeGameScene1() {
+    // Rewards still flying are credited while the bars they fly to are still there.
+    rewardFly.settle();
+}
+
+void MergeGameScene1::createBoard() {
+    auto* made = new (std::nothrow) MergeBoard1();
+    if (!made) return;
+    made->init();
+    made->autorelease();
+    // The board reaches the scene while it builds itself, so the scene knows it first.
+    board = made;
+    board->setName("board");
+    addChild(board, Z_BOARD);
+    adjustNodeScale(board, pro::SCALE_MODE_FIT);
+    MergeBoardInfo info;
+    info.init(MAP_FILE);
+    board->initWithInfo(1, info, this);
+}
+
+void MergeGameScene1::createChilds() {
+    Ref<Node> layout(pro::Util::loadCsb(LAYOUT));
+    if (!layout) return;
+    if (Node* node = takeChild(layout, "TopBar", pro::VERTICAL_TOP, pro::HORIZONTAL_NONE, Z_BARS))
+        topBar.initWithScene(node, this);
+    if (Node* node = takeChild(layout, "LeftBar", pro::VERTICAL_NONE, pro::HORIZONTAL_LEFT, Z_BARS))
+        taskBar.initWithScene(node, this);
+    installProgressHandlers([this] { refreshBottomBar(); });
+    itemHint = takeChild(layout, "item_hint", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
+    notEnoughMagic = takeChild(layout, "not_enough_magic", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
+    unlocksAt = takeChild(layout, "unlocks_at", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
+    for (Node* toast : {itemHint, notEnoughMagic, unlocksAt}) {
+        if (toast) toast->setVisible(false);
+    }
+    btnSkip = takeChild(layout, "btn_skip", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_RIGHT, Z_BARS);
+    if (btnSkip) btnSkip->setVisible(false);
+}
+
+void MergeGameScene1::onEnterTransitionDidFinish() {
+    MergeGameSceneBase::onEnterTransitionDidFinish();
+    enterStage(nullptr);
+}
+
+void MergeGameScene1::onKeyReleased(KeyCode key, Event* event) {
+    if (key != KeyCode::BACK && key != KeyCode::BACKSPACE) return;
+    if (event) event->stopPropagation();
+}
+
+// ---- The scene interface ----
+
+MergeBoardBase* MergeGameScene1::getBoard() { return board; }
+
+void MergeGameScene1::onLanguageChanged() {}
+
+Vec2 MergeGameScene1::getPowerPlusPosition() { return topBar.getPowerPlusPosition(); }
+
+Vec2 MergeGameScene1::getShopPosition() { return topBar.getDiamondPosition(); }
+
+void MergeGameScene1::showMagicIslandDlg(int) {}
+
+void MergeGameScene1::showItemHintDlg(const MergeKind& kind) {
+    if (!itemHint) return;
+    setLabel(itemHint, "label1", text("Merge"));
+    setLabel(itemHint, "label2", text("to get"));
+    setPicture(itemHint, "img", getItemAtlasUISpriteFrameName(kind));
+    MergeKind next{kind.type, kind.index, kind.level + 1, 0, 0};
+    setPicture(itemHint, "img2", getItemAtlasUISpriteFrameName(next));
+    showToast(itemHint);
+}
+
+void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM, bool) {
+    if (gameData->crownLevel < SHOP_LEVEL) return;
+}
+
+void MergeGameScene1::showAnimalFeedDlg(int) {}
+void MergeGameScene1::showAnimalUnlockDlg(int) {}
+void MergeGameScene1::showAnimalCompletedDlg(int) {}
+void MergeGameScene1::showCastleUnlockDlg(int) {}
+void MergeGameScene1::showCastleUpgradeDlg(CastleMergeItem*) {}
+void MergeGameScene1::showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) {}
+void MergeGameScene1::showCastleCompletedDlg(CastleMergeItem*) {}
+
+void MergeGameScene1::showExtraWandDlg(bool) {
+    if (gameData->wandNumber < WANDS_WITH_TEMPORARY) return;
+    // The temporary wand is already held: say so, and show the producer that frees a wand first.
+    setLabel(notEnoughMagic, "label", text("Magic wand is not enough!"));
+    showToast(notEnoughMagic);
+    if (board) board->onNoExtraWand();
+}
+
+void MergeGameScene1::showNewTaskDlg(int slot, const std::function<void(int)>& onClose) {
+    NewTaskAlarmDialog* dialog = NewTaskAlarmDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, slot);
+    if (onClose) dialog->closeHandlers.push_back(onClose);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showTutorial() {
+    hideTutorialArrow();
+    if (board) board->processTutorial();
+}
+
+void MergeGameScene1::showNewRegionDialogs(int, bool, int, bool, int) {}
+
+void MergeGameScene1::refreshSelf() { topBar.refresh(); }
+
+void MergeGameScene1::showUnlocksAt() {
+    setLabel(unlocksAt, "label", pro::Localization::getInstance()->format("Unlock at level", ZONES_LEVEL));
+    showToast(unlocksAt);
+}

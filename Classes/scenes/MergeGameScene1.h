@@ -1,0 +1,86 @@
+#pragma once
+// The main island's scene: its board, the top bar and the task bar, the toasts, the once-a-second tick
+// (shared with the dragon event's board, see MergeGameSceneBase) and the main island's answers to the scene
+// interface. Built whole by its constructor, inside the engine scene that createScene returns; it is the
+// current game scene from then on.
+//
+// Layout "merge/scene/GameScene.csb": "TopBar" and "LeftBar" (the bars), the toasts "item_hint" ("label1",
+// "img", "label2", "img2"), "not_enough_magic" and "unlocks_at" (each with "label"), and "btn_skip".
+
+#include "scenes/MergeGameSceneBase.h"
+#include "scenes/TaskBar.h"
+#include "scenes/TopBar.h"
+
+namespace engine {
+class Scene;
+}
+class MergeBoard1;
+
+class MergeGameScene1 : public MergeGameSceneBase {
+public:
+    static constexpr const char* LAYOUT = "merge/scene/GameScene.csb";
+    static constexpr const char* MAP_FILE = "merge/map/1.txt";
+    /// The shop opens from this crown level on.
+    static constexpr int SHOP_LEVEL = TopBar::SHOP_LEVEL;
+    /// The zones portal leads somewhere from this crown level on.
+    static constexpr int ZONES_LEVEL = TopBar::ZONES_PORTAL_LEVEL;
+    /// Wands owned while the temporary one is held.
+    static constexpr int WANDS_WITH_TEMPORARY = 3;
+
+    /// A new engine scene holding a new main island; null when it can't be made.
+    static engine::Scene* createScene();
+
+    MergeGameScene1();
+    ~MergeGameScene1() override;
+
+    void onEnterTransitionDidFinish() override;
+
+    // The scene interface.
+    MergeBoardBase* getBoard() override;
+    void onLanguageChanged() override;
+    engine::Vec2 getPowerPlusPosition() override;
+    engine::Vec2 getShopPosition() override;
+    void showMagicIslandDlg(int region) override;
+    void showItemHintDlg(const MergeKind& kind) override;
+    void showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) override;
+    void showAnimalFeedDlg(int animal) override;
+    void showAnimalUnlockDlg(int animal) override;
+    void showAnimalCompletedDlg(int animal) override;
+    void showCastleUnlockDlg(int animal) override;
+    void showCastleUpgradeDlg(CastleMergeItem* castle) override;
+    void showCastleStarUpDlg(CastleMergeItem* castle, const std::function<void(int)>& onClose) override;
+    void showCastleCompletedDlg(CastleMergeItem* castle) override;
+    void showExtraWandDlg(bool showToast) override;
+    void showNewTaskDlg(int slot, const std::function<void(int)>& onClose) override;
+    void showTutorial() override;
+    void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) override;
+    void refreshSelf() override;
+    TaskBar* getTaskBar() override { return &taskBar; }
+
+    /// The zone-lock toast: the zones portal below its level.
+    void showUnlocksAt();
+
+    MergeBoard1* getBoard1() const { return board; }
+    TopBar& getTopBar() { return topBar; }
+    engine::Node* getItemHint() const { return itemHint; }
+    engine::Node* getWandToast() const { return notEnoughMagic; }
+    engine::Node* getUnlocksAt() const { return unlocksAt; }
+
+protected:
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
+    void updatePowerBonus(int seconds) override { topBar.updatePowerBonus(seconds); }
+    engine::Node* getPowerCountdown() override { return topBar.getPowerCountdown(); }
+    void refreshTopBar() override { topBar.refresh(); }
+
+private:
+    void createBoard();
+    void createChilds();
+
+    MergeBoard1* board = nullptr;
+    TopBar topBar;
+    TaskBar taskBar;
+    engine::Node* itemHint = nullptr;
+    engine::Node* notEnoughMagic = nullptr;
+    engine::Node* unlocksAt = nullptr;
+    engine::Node* btnSkip = nullptr;
+};
