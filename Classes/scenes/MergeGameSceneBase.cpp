@@ -277,7 +277,7 @@ void MergeGameSceneBase::initRewardFly(const TopBarCore* topBar, RewardFly::Mode
     if (MergeBoardBase* board = getBoard()) rewardFly.setBoardGeometry(board->nodeScale, board->cellSize.height);
 }
 
-void MergeGameSceneBase::installProgressHandlers(std::function<void()> fn) {
+void MergeGameSceneBase::installProgressHandlers(const std::function<void()>& fn) {
     gameData->unlockStateCallback = BarHandler<>{this, fn};
     RewardManager::getInstance()->changeCallback = BarHandler<>{this, fn};
     DailyAchievementManager::getInstance()->progressCallback = BarHandler<>{this, fn};
@@ -315,7 +315,7 @@ void MergeGameSceneBase::showToast(Node* toast) {
     toast->runAction(Sequence::create({DelayTime::create(TOAST_DELAY), FadeOut::create(TOAST_FADE)}));
 }
 
-void MergeGameSceneBase::enterStage(std::function<void()> afterOpen) {
+void MergeGameSceneBase::enterStage(const std::function<void()>& afterOpen) {
     pro::SoundManager::playBgMusic(MAIN_MUSIC);
     curtain.reset(true, -1, true);
     WeakRef<MergeGameSceneBase> self(this);
@@ -343,7 +343,7 @@ void MergeGameSceneBase::onExit() {
     ScaledLayer::onExit();
 }
 
-void MergeGameSceneBase::switchScene(std::function<Scene*()> make, const std::function<void()>& beforeClose) {
+void MergeGameSceneBase::switchScene(const std::function<Scene*()>& make, const std::function<void()>& beforeClose) {
     MergeGameData::getInstance()->clearHandlers();
     curtain.reset(true, -1, true);
     if (beforeClose) beforeClose();

@@ -201,7 +201,7 @@ protected:
     void initRewardFly(const TopBarCore* topBar, RewardFly::Mode mode);
     /// The game data's unlock-state handler and the two managers' progress handlers, all calling fn.
     /// They are this scene's: its destruction drops those still installed.
-    void installProgressHandlers(std::function<void()> fn);
+    void installProgressHandlers(const std::function<void()>& fn);
     /// Takes a named child out of a layout and adds it to the scene, kept in place against an edge.
     engine::Node* takeChild(engine::Node* layout, const char* name, pro::VerticalAnchor vertical,
                             pro::HorizontalAnchor horizontal, int z);
@@ -210,11 +210,11 @@ protected:
 
     /// After the entry transition: music, the curtain opens; when open, keys reach onKeyReleased, the
     /// touch trail shows and then afterOpen runs.
-    void enterStage(std::function<void()> afterOpen);
+    void enterStage(const std::function<void()>& afterOpen);
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
     /// Drops the game data's handlers, closes the curtain, then replaces the running scene by the one
     /// make builds. beforeClose runs once the curtain is opaque, before it closes.
-    void switchScene(std::function<engine::Scene*()> make, const std::function<void()>& beforeClose = nullptr);
+    void switchScene(const std::function<engine::Scene*()>& make, const std::function<void()>& beforeClose = nullptr);
 
     // What the tick asks of the concrete scene's bars.
 

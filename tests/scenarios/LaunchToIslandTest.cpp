@@ -134,22 +134,14 @@ TEST_F(LaunchToIslandTest, SplashThenPlayLeadsToTheIslandAtEveryScreenShape) {
         std::string splash = (shots / (std::string("splash-") + screen + ".png")).string();
         std::string start = (shots / (std::string("start-") + screen + ".png")).string();
         std::string island = (shots / (std::string("island-") + screen + ".png")).string();
-        Result r = play(data, screen,
-                        "wait 1\n"
-                        "shot " +
-                            splash +
-                            "\n"
-                            "wait-loading\n"
-                            "wait 10\n"
-                            "shot " +
-                            start +
-                            "\n"
-                            "tap btnPlay\n"
-                            "wait 4\n"
-                            "shot " +
-                            island +
-                            "\n"
-                            "tree\n");
+        std::string script = "wait 1\nshot ";
+        script += splash;
+        script += "\nwait-loading\nwait 10\nshot ";
+        script += start;
+        script += "\ntap btnPlay\nwait 4\nshot ";
+        script += island;
+        script += "\ntree\n";
+        Result r = play(data, screen, script);
         ASSERT_EQ(r.status, 0) << r.output;
         // The island is on screen: its board and both bars, with the splash gone.
         for (const char* node : {"board [MergeBoard1]", "TopBar [", "crown [", "power [", "gold [", "diamond [",

@@ -56,7 +56,10 @@ public:
     void refreshTickBars() override { ++ticks; }
     void refreshBottomBar() override { ++bottomRefreshes; }
     pro::PopupFrame* getPopupFrame() override { return this; }
-    void showDialog(pro::Popup* popup, bool now) override { MergeGameSceneBase::showDialog(popup, now); }
+    // The real frame's behaviour, made public for the tests.
+    void showDialog(pro::Popup* popup, bool now) override {
+        MergeGameSceneBase::showDialog(popup, now);  // NOLINT(bugprone-parent-virtual-call): the frame's own
+    }
     using MergeGameSceneBase::installProgressHandlers;
     using MergeGameSceneBase::switchScene;
 
