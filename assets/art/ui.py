@@ -1,6 +1,7 @@
 """The interface kit: wood-and-cream panels, ribbons, buttons, bars, badges, slots and the icons of the top bar,
 the tasks and the dialogs, and the game's title sign."""
 
+from .characters.witch import head_portrait
 from .common import face_coin, lock
 from .draw import (WHITE, around, circle, clip, dark, ellipse, glow, ink, light, lit, mirrored, path, place,
                    radial, rect, shine, sparkle, star, stem, stroke, vertical)
@@ -226,23 +227,8 @@ def flame():
 
 
 def witch_face():
-    """The witch: a lilac face under a tall crooked hat."""
-    skin, hat, hair = "#d8f0b8", "#6b3fc0", "#ff7a3c"
-    return [circle(0, 4, 38, fill=radial("#c6a4ff", "#8a5ad8"), line="#4a2a8a", width=3.5),
-            clip("M-38 4A38 38 0 0 0 38 4V-80H-38z",
-                 path("M-26 40Q-32 8-20-6H20Q32 8 26 40z", fill=hair, line=ink(hair), width=3),
-                 ellipse(0, 12, 21, 23, fill=lit(light(skin, .3), dark(skin, .08)), line=ink(skin), width=3),
-                 ellipse(-8, 8, 3.5, 4.5, fill="#2b1d3a"), ellipse(8, 8, 3.5, 4.5, fill="#2b1d3a"),
-                 stroke("M-14 1l9 3M14 1l-9 3", "#2b1d3a", 2.5),
-                 path("M0 10Q7 18 2 22", fill=dark(skin, .15), line=ink(skin), width=2.5),
-                 stroke("M-7 27Q0 24 7 27", "#7a3a3a", 2.5),
-                 ellipse(-13, 18, 4, 2.5, fill="#ff9aa8", opacity=.7)),
-            path("M-40-4Q0-20 40-4Q42 4 0 0Q-42 4-40-4z", fill=hat, line=ink(hat), width=3.5),
-            path("M-22-8Q-12-40 4-50Q16-58 26-44Q14-46 12-34Q14-20 22-10Q0-16-22-8z", fill=lit(light(hat, .3), hat),
-                 line=ink(hat), width=3.5),
-            path("M-22-8Q0-16 22-10L20-2Q0-8-21 0z", fill=GOLD, line=ink(GOLD), width=2.5),
-            rect(-5, -11, 10, 9, fill="none", line=ink(GOLD), width=2.5, r=1),
-            shine("M-12-20Q-6-38 4-46", 3, .5)]
+    """The witch as the game draws her everywhere else: her portrait, 76 across."""
+    return place(0, 4, head_portrait(), scale=0.5)
 
 
 def build_tip():
