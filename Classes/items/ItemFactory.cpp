@@ -2,8 +2,17 @@
 
 #include "data/ItemLevelLimits.h"
 #include "items/BigMergeItem.h"
+#include "items/BoxMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/ChestMergeItem.h"
+#include "items/DiamondMergeItem.h"
+#include "items/EnergyMergeItem.h"
+#include "items/FlowerMergeItem.h"
+#include "items/FoodMergeItem.h"
+#include "items/GoldMergeItem.h"
 #include "items/MergeItem.h"
+#include "items/WandMergeItem.h"
+#include "items/WishMergeItem.h"
 
 ItemClass itemClassOf(const MergeKind& kind) {
     switch (kind.type) {
@@ -79,31 +88,31 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::TREE:
             return MergeItem::create();
         case ItemClass::FOOD:
-            return MergeItem::create();
+            return FoodMergeItem::create();
         case ItemClass::DIAMOND:
-            return MergeItem::create();
+            return DiamondMergeItem::create();
         case ItemClass::GOLD:
-            return MergeItem::create();
+            return GoldMergeItem::create();
         case ItemClass::MAGICBALL:
             return MergeItem::create();
         case ItemClass::BOX:
-            return MergeItem::create();
+            return BoxMergeItem::create();
         case ItemClass::BUBBLE:
             return BubbleMergeItem::create();
         case ItemClass::WAND:
-            return MergeItem::create();
+            return WandMergeItem::create();
         case ItemClass::GLASS:
             return MergeItem::create();
         case ItemClass::WISH:
-            return MergeItem::create();
+            return WishMergeItem::create();
         case ItemClass::FLOWER:
-            return MergeItem::create();
+            return FlowerMergeItem::create();
         case ItemClass::FOUNTAIN:
             return MergeItem::create();
         case ItemClass::CHEST:
-            return MergeItem::create();
+            return ChestMergeItem::create();
         case ItemClass::ENERGY:
-            return MergeItem::create();
+            return EnergyMergeItem::create();
         case ItemClass::DRAGON:
             return MergeItem::create();
         case ItemClass::FOUNTAIN_MAX:

@@ -26,15 +26,16 @@ void ItemUI::close(CloseReason reason) {
 engine::Node* ItemUI::adoptLayoutChild(const std::string& layout, const char* child) {
     engine::Ref<engine::Node> root(engine::LayoutLoader::createNode(layout));
     if (!root) return nullptr;
-    engine::Node* part = pro::Util::getChildByName(root.get(), child);
-    if (!part) {
-        engine::fail("{} has no node {}", layout, child);
-        return nullptr;
-    }
+    engine::Node* part = layoutNode(root.get(), child);
+    if (!part) return nullptr;
     engine::Ref<engine::Node> keep(part);
     part->removeFromParent();
     addChild(part);
     return part;
+}
+
+void reportMissingNode(const engine::Node* root, const char* name) {
+    engine::fail("layout node {} is missing under {}", name, root ? root->getName() : std::string("nothing"));
 }
 
 const char* itemUIFontName() {

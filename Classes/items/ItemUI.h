@@ -14,6 +14,7 @@
 
 #include "engine/scene/Node.h"
 #include "pro/Localization.h"
+#include "pro/Util.h"
 
 namespace engine::ui {
 class Text;
@@ -58,6 +59,16 @@ protected:
 private:
     bool closed_ = false;
 };
+
+/// Says loudly that a layout lacks a node the game reads.
+void reportMissingNode(const engine::Node* root, const char* name);
+/// A node of type T found by name below root (as pro::Util::getChildByName); loud when it is missing.
+template <class T = engine::Node>
+T* layoutNode(const engine::Node* root, const char* name) {
+    T* node = root ? pro::Util::getChildByName<T>(root, name) : nullptr;
+    if (!node) reportMissingNode(root, name);
+    return node;
+}
 
 /// The font of the panels' texts in the current language: the CJK face for Chinese, Korean and Japanese.
 const char* itemUIFontName();

@@ -15,7 +15,7 @@ class TreeCollectUI;
 
 /// One tree index's growth: entry 0 the number of harvests; then (grow seconds, experience) for each
 /// harvest step 0..4.
-extern const int32_t gTreeGrowParams[11][11];
+extern const int32_t gTreeGrowParams[11][11];  // TreeGrowParams.cpp
 
 class TreeMergeItem : public WorkMergeItem {
 public:

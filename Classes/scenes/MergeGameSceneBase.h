@@ -152,6 +152,10 @@ public:
     virtual void showTutorial_Zone() {}
     /// The board picks an item that serves the task and moves the camera to it.
     virtual void findTask(const MergeTask& task) { (void)task; }
+    /// Where a collected food and a picked-up wand fly (world positions); the shop button until the scene
+    /// shows those counters itself.
+    virtual engine::Vec2 getFoodPosition() { return getShopPosition(); }
+    virtual engine::Vec2 getWandPosition() { return getShopPosition(); }
     /// The finish-or-stop dialog of a running countdown, opened now; null when none opens.
     virtual ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) {
         (void)panel;
