@@ -5,8 +5,8 @@ She is drawn in her board component's coordinates (y down); the game shows her s
 is a magic ball striking her. The story shows the same witch, larger, flying in.
 """
 
-from ..draw import (WHITE, blob, circle, clip, dark, ellipse, ink, light, lit, mirrored, path, place, rect, shadow,
-                    shine, sparkle, star, stem, stroke, vertical)
+from ..draw import (WHITE, blob, circle, clip, dark, ellipse, ink, lit, path, place, rect, shadow, shine, sparkle,
+                    star, stem, stroke)
 from ..parts import GOLD
 from ..picture import Picture
 from ..themes.alpaca import portrait

@@ -289,8 +289,8 @@ def thatch(x, y, r, h, colour="#9bc24a"):
 
 def volcanic_rock():
     """One fresh basalt rock, still warm: a craggy top, gas pores, and lava glowing through a crack."""
-    crag = (f"M-40 2C-44 -14 -36 -30 -24 -38L-14 -50L-2 -44L10 -54C22 -50 34 -40 38 -26C44 -12 42 0 36 4"
-            f"C20 10 -24 10 -40 2z")
+    crag = ("M-40 2C-44 -14 -36 -30 -24 -38L-14 -50L-2 -44L10 -54C22 -50 34 -40 38 -26C44 -12 42 0 36 4"
+            "C20 10 -24 10 -40 2z")
     crack = "M-14 -4l8 -14l-6 -10l10 -12M-6 -18l14 -6l8 -12"
     pores = [ellipse(x, y, r, r * .75, fill=dark(BASALT, 0.35), line=None) for x, y, r in
              ((20, -30, 3.2), (26, -18, 2.4), (-26, -22, 2.8), (-20, -10, 2), (14, -8, 2.2), (-30, -30, 1.8))]
