@@ -203,8 +203,8 @@ void MergeGameSceneBase::update(float dt) {
 }
 
 void MergeGameSceneBase::tickOnce() {
-    tickShopCountdown(gameData->lastShopbuildingSilverBoxtime, boxCountdownHook, false);
-    tickShopCountdown(gameData->lastShopEnergyFreeTime, energyCountdownHook, true);
+    refreshShopBuildingSilverBoxTime();
+    refreshShopEnergyFreeTime();
     tickPower();
     // A new local day: the daily achievements start again (the load counts the day's opening).
     int64_t today = pro::Util::getTodayStartTime(static_cast<long>(engine::now()));
@@ -213,6 +213,14 @@ void MergeGameSceneBase::tickOnce() {
         DailyAchievementManager::getInstance()->load();
     }
     refreshTickBars();
+}
+
+void MergeGameSceneBase::refreshShopBuildingSilverBoxTime() {
+    tickShopCountdown(gameData->lastShopbuildingSilverBoxtime, boxCountdownHook, false);
+}
+
+void MergeGameSceneBase::refreshShopEnergyFreeTime() {
+    tickShopCountdown(gameData->lastShopEnergyFreeTime, energyCountdownHook, true);
 }
 
 void MergeGameSceneBase::tickShopCountdown(int64_t time, const std::function<void(int)>& hook, bool energy) {
@@ -237,14 +245,17 @@ void MergeGameSceneBase::tickPower() {
         if (countdown) countdown->setVisible(false);
         return;
     }
-    int64_t now = engine::now();
-    if (gameData->lastPowerBonusTime == 0) gameData->setLastPowerBonusTime(now);
-    PowerRegen r = regeneratePower(gameData->powerCount, gameData->lastPowerBonusTime, now);
+    if (gameData->lastPowerBonusTime == 0) gameData->setLastPowerBonusTime(engine::now());
+    refreshPowerBonus();
+    // Shown for this tick also when the cap was just reached; the next tick hides it.
+    if (countdown) countdown->setVisible(true);
+}
+
+void MergeGameSceneBase::refreshPowerBonus() {
+    PowerRegen r = regeneratePower(gameData->powerCount, gameData->lastPowerBonusTime, engine::now());
     if (r.countdown >= 0) updatePowerBonus(r.countdown);
     if (r.power != gameData->powerCount) gameData->setPowerCount(r.power);
     if (r.lastTime != gameData->lastPowerBonusTime) gameData->setLastPowerBonusTime(r.lastTime);
-    // Shown for this tick also when the cap was just reached; the next tick hides it.
-    if (countdown) countdown->setVisible(true);
 }
 
 // ---- Building blocks ----
