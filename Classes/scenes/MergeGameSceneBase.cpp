@@ -33,6 +33,9 @@ constexpr int ARROW_HIDE_TAG = 0x4152;
 constexpr const char* SHEETS[] = {"merge/images/atlas.plist", "merge/images/atlas_ui.plist", "merge/images/ui.plist",
                                   "merge/images/bg.plist", "merge/images/effect.plist"};
 
+/// Seconds to show: a stored time far off (a damaged store, a clock set far back) stops at the top of int.
+int shownSeconds(int64_t seconds) { return static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)); }
+
 }  // namespace
 
 PowerRegen regeneratePower(int power, int64_t lastTime, int64_t now) {
@@ -40,7 +43,7 @@ PowerRegen regeneratePower(int power, int64_t lastTime, int64_t now) {
     if (lastTime == 0) return r;
     int64_t elapsed = now - lastTime;
     if (elapsed < POWER_REGEN_SECONDS) {
-        r.countdown = static_cast<int>(POWER_REGEN_SECONDS - elapsed);
+        r.countdown = shownSeconds(POWER_REGEN_SECONDS - elapsed);
         return r;
     }
     if (power >= POWER_REGEN_CAP) {
@@ -227,7 +230,7 @@ void MergeGameSceneBase::tickShopCountdown(int64_t time, const std::function<voi
     if (time == 0) return;
     int64_t left = time - engine::now();
     if (left < 0) return;
-    if (hook) hook(static_cast<int>(left));
+    if (hook) hook(shownSeconds(left));
     if (left != 0) return;
     if (energy) {
         gameData->setLastShopEnergyFreeTime(0);
