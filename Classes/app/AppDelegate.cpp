@@ -6,6 +6,7 @@
 #include "app/AppTables.h"
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
+#include "app/ZipTools.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,8 @@ AppDelegate::~AppDelegate() {
     RewardFly::settleAll();
     // The splash scene's worker may still be preloading sounds.
     SplashScene::waitForLoader();
+    // An unpacking under way ends before the game's files go.
+    ZipTools::destroyInstance();
     deleteSingleton(s_MergeGameData);
     pro::Localization::destroyInstance();
     s_Localization = nullptr;

@@ -7,6 +7,7 @@
 
 void VellBridge::download_data(const char*, bool) { g_downloadFinish = true; }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the texts are the request's once it is sent
 void VellBridge::upload_data(std::string, std::string) {}
 
 void VellBridge::upload_client(std::string username, std::string data) {
