@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "JavaSide.h"
 #include "app/QuilSDK.h"
 #include "app/VellBridge.h"
+#include "dialogs/GameDialog.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/Jni.h"
@@ -146,14 +149,44 @@ TEST_F(BridgeTest, ReportsFromJavaThreadsReachTheListenerOfTheirMomentOnTheEngin
     QuilSDK::setLoginNotifier(nullptr);
 }
 
-TEST_F(BridgeTest, ARewardedVideoPaysTheDialogThatAskedFromAJavaThread) {
+TEST_F(BridgeTest, ARewardedVideoPaysEveryDialogThatAskedFromAJavaThread) {
+    // As the dialogs' frame asks, once the application has started the bridge.
+    VellBridge::init();
+    ASSERT_TRUE(GameDialog::rewardVideos.isReady && GameDialog::rewardVideos.isReady());
+    struct Asked {
+        RewardVideoDialog dialog;
+        int code;
+        std::string paid;
+    };
+    const Asked asked[] = {
+        {RewardVideoDialog::Lottery, REWARD_VIDEO_LOTTERY, "4"},
+        {RewardVideoDialog::ExtraWand, REWARD_VIDEO_EXTRA_WAND, "8"},
+        {RewardVideoDialog::BuyFood, REWARD_VIDEO_BUY_FOOD, "32"},
+        {RewardVideoDialog::CompleteStop, REWARD_VIDEO_FINISH_RESOURCE, "128"},
+        {RewardVideoDialog::ExtraOffer, REWARD_VIDEO_EXTRA_OFFER, "256"},
+    };
+    std::vector<Heard> heard(std::size(asked));
+    std::vector<engine::Ref<FakeDialog>> open;
+    for (size_t i = 0; i < std::size(asked); ++i) {
+        open.push_back(FakeDialog::open(heard[i], asked[i].dialog));
+        GameDialog::rewardVideos.show(asked[i].code);
+    }
     Heard shop, extra;
     engine::Ref<FakeDialog> shopDialog = FakeDialog::open(shop, RewardVideoDialog::ShopEnergy);
     engine::Ref<FakeDialog> extraDialog = FakeDialog::open(extra, RewardVideoDialog::ExtraRewards);
-    ASSERT_TRUE(VellBridge::hasRewardVideoAds());
     VellBridge::showRewardVideoAds(REWARD_VIDEO_SHOP_ENERGY);
     VellBridge::showRewardVideoAds("gift", REWARD_VIDEO_EXTRA_REWARDS + 88);
-    ASSERT_TRUE(tickUntil(scheduler, [&] { return !shop.calls.empty() && !extra.calls.empty(); }));
+    auto allPaid = [&] {
+        for (const Heard& h : heard)
+            if (h.calls.empty()) return false;
+        return !shop.calls.empty() && !extra.calls.empty();
+    };
+    ASSERT_TRUE(tickUntil(scheduler, allPaid));
+    for (size_t i = 0; i < std::size(asked); ++i) {
+        EXPECT_EQ(heard[i].calls, std::vector<std::string>{asked[i].paid}) << asked[i].code;
+        EXPECT_FALSE(heard[i].offEngineThread);
+        VellBridge::removeRewardVideoListener(open[i].get());
+    }
     EXPECT_EQ(shop.calls, std::vector<std::string>{"16"});
     EXPECT_EQ(extra.calls, std::vector<std::string>{"88"});
     EXPECT_FALSE(shop.offEngineThread || extra.offEngineThread);
@@ -168,6 +201,7 @@ TEST_F(BridgeTest, ARewardedVideoPaysTheDialogThatAskedFromAJavaThread) {
     EXPECT_EQ(shop.calls.size(), 1u);
     VellBridge::removeRewardVideoListener(shopDialog.get());
     VellBridge::removeRewardVideoListener(extraDialog.get());
+    GameDialog::rewardVideos = {};
 }
 
 TEST_F(BridgeTest, TheActivityAndStoreCallsGiveTheJavaAnswers) {
