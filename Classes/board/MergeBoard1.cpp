@@ -10,6 +10,7 @@
 #include "items/BalanceTables.h"
 #include "items/BigMergeItem.h"
 #include "items/CastleMergeItem.h"
+#include "items/WorkMergeItem.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
@@ -28,8 +29,11 @@ constexpr int HOUSE_BOX_WEIGHT_BY_STARS[] = {HOUSE_BOX_WEIGHT, 70, 30, 0};
 constexpr engine::BlendFunc WATER_BLEND{1, 1};  // source one, destination one
 
 /// Whether an item holds one of the player's wands now: a producer collecting, a house building or a tree
-/// being removed. The plain items of the factory hold none.
-bool holdsWand(MergeItem*) { return false; }
+/// being removed.
+bool holdsWand(MergeItem* item) {
+    const auto* work = dynamic_cast<const WorkMergeItem*>(item);
+    return work && work->holdsWandNow();
+}
 
 }  // namespace
 
