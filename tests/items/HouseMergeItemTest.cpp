@@ -41,6 +41,7 @@ protected:
 
     /// The board goes as a game that ends does, and comes back from its save `seconds` later.
     MergeBoard1* restart(MergeBoardBase* board, const Layout& layout, int seconds) {
+        board->saveState(false);  // as the board's end does; the node itself may linger until the frame ends
         board->removeFromParent();
         boards.clear();
         clock += seconds;
