@@ -28,7 +28,8 @@ std::string TopBar::crownProgressOf(const MergeGameData& data) {
 
 bool TopBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     scene_ = scene;
-    core_.init(root, scene, {.level = crownLevelOf, .percent = crownPercentOf, .progress = crownProgressOf, .postSnapshots = true},
+    core_.init(root, scene,
+               {.level = crownLevelOf, .percent = crownPercentOf, .progress = crownProgressOf, .postSnapshots = true},
                [this] { onLevelUp(); });
     refresh();
     return true;

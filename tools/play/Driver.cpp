@@ -121,6 +121,9 @@ bool Driver::start(std::string* error) {
     if (!host::start(options, error)) return false;
     started_ = true;
     frames(FRAME);
+    // One frame is drawn as a real screen would: the pixel-exact hit tests draw with the renderer that
+    // the first frame makes, and find nothing touchable before it.
+    director()->draw();
     return true;
 }
 
@@ -167,8 +170,8 @@ std::string Driver::touch(const std::vector<std::string>& args) {
     using Phase = engine::EventDispatcher::TouchPhase;
     auto* events = director()->getEventDispatcher();
     std::vector<Vec2> points;
-    for (size_t i = args.empty() || args[0] == "down" || args[0] == "move" || args[0] == "up" ? 1 : 0;
-         i < args.size(); i += 2) {
+    for (size_t i = args.empty() || args[0] == "down" || args[0] == "move" || args[0] == "up" ? 1 : 0; i < args.size();
+         i += 2) {
         if (i + 1 >= args.size()) return "wants pairs of numbers";
         try {
             size_t usedX = 0, usedY = 0;
@@ -367,7 +370,7 @@ std::string Driver::execute(const std::string& rawLine, std::ostream& out) {
     } else if (verb == "tree" && args.size() == 1) {
         if (auto* scene = director()->getRunningScene()) printTree(scene, 0, out);
     } else if (auto it = commands().find(verb); it != commands().end()) {
-        error = it->second(*this, std::vector<std::string>(args.begin() + 1, args.end()));
+        error = it->second(*this, std::vector<std::string>(args.begin() + 1, args.end()), out);
     } else {
         error = "unknown or malformed command";
     }

@@ -41,8 +41,9 @@ struct Settings {
 
 class Driver {
 public:
-    /// A command added by a part of the game (the board adds tap-cell and drag). Returns an error, or empty.
-    using Command = std::function<std::string(Driver&, const std::vector<std::string>& args)>;
+    /// A command added by a part of the game (the board adds tap-cell and drag). Returns an error, or empty;
+    /// what it has to say besides goes to out.
+    using Command = std::function<std::string(Driver&, const std::vector<std::string>& args, std::ostream& out)>;
     static void addCommand(const std::string& name, Command command);
 
     explicit Driver(Settings settings);
