@@ -139,3 +139,36 @@ TEST_F(TouchTest, ItemsThatGoAwayMidGestureLeaveNoTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchTest, AFingerNearTheScreenEdgeDragsTheViewAlong) {
+    MergeBoard1* board = build(Layout(40, 14));
+    board->focus({board->boardSize.width / 2, board->boardSize.height / 2});
+    pro::IntVec2 mid = board->getSelectedRoughPosition({360, 640});
+    TestItem* item = put(board, mid.x, mid.y);
+    frame();
+    engine::Vec2 p = board->getCellWorldPos(mid);
+    at(finger, Phase::BEGAN, p);
+    at(finger, Phase::MOVED, p + engine::Vec2(10, 0));
+    ASSERT_EQ(item->getParent(), board->movingLayer);
+    // Design points of the finger and the shift of the view at each move: 0.3 of the way past the margin,
+    // the bottom one measured from 150 once the finger is below 120.
+    const struct {
+        engine::Vec2 finger, shift;
+    } cases[] = {
+        {{100, 640}, {15, 0}},  {{600, 640}, {-9, 0}}, {{360, 119}, {0, 9.3f}}, {{360, 120}, {0, 0}},
+        {{360, 1170}, {0, -3}}, {{150, 1160}, {0, 0}}, {{570, 121}, {0, 0}},    {{140, 100}, {3, 15}},
+    };
+    for (const auto& c : cases) {
+        engine::Vec2 before = board->getViewPosition();
+        at(finger, Phase::MOVED, c.finger);
+        engine::Vec2 shift = board->getViewPosition() - before;
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-3) << c.finger.x << " " << c.finger.y;
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-3) << c.finger.x << " " << c.finger.y;
+    }
+    at(finger, Phase::ENDED, board->getCellWorldPos(mid));
+    EXPECT_EQ(board->getItem(mid), item);
+}
+
+}  // namespace
