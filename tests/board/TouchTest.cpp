@@ -172,3 +172,52 @@ TEST_F(TouchTest, AFingerNearTheScreenEdgeDragsTheViewAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
+    MergeBoard1* board = build(Layout(8, 6));
+    TestItem* allowed = put(board, 2, 2);
+    TestItem* other = put(board, 4, 2, DIAMOND1);
+    TestItem* designated = put(board, 3, 4, DIAMOND1);
+    frame();
+    MergeGameData::getInstance()->tutorialStep = TUTORIAL_LAST_STEP;
+    board->allowedPositions.add({2, 2});
+    board->allowedPositions.add({3, 4});
+    auto tap = [&](TestItem* item) {
+        int before = item->clicks;
+        engine::Vec2 p = board->getCellWorldPos(item->row, item->col);
+        at(finger, Phase::BEGAN, p);
+        at(finger, Phase::ENDED, p);
+        return item->clicks - before;
+    };
+    EXPECT_EQ(tap(other), 0) << "not on an allowed position";
+    EXPECT_EQ(tap(allowed), 1);
+    board->designatedItem = designated;
+    EXPECT_EQ(tap(allowed), 0) << "another item is designated";
+    EXPECT_EQ(tap(designated), 1);
+    board->designatedItem = nullptr;
+
+    // The view stays put under a finger on nothing.
+    engine::Vec2 view = board->getViewPosition();
+    engine::Vec2 p = board->getCellWorldPos(5, 5);
+    at(finger, Phase::BEGAN, p);
+    at(finger, Phase::MOVED, p + engine::Vec2(-120, 0));
+    at(finger, Phase::ENDED, p + engine::Vec2(-120, 0));
+    EXPECT_EQ(board->getViewPosition(), view);
+
+    // An allowed item dropped on an empty cell, even an allowed one, goes home.
+    board->allowedPositions.add({6, 2});
+    for (pro::IntVec2 to : {pro::IntVec2{6, 0}, pro::IntVec2{6, 2}}) {
+        drag(board, {2, 2}, to);
+        EXPECT_EQ(board->getItem(2, 2), allowed);
+        EXPECT_EQ(board->getItem(to), nullptr);
+        EXPECT_EQ(allowed->getPosition(), board->getCellPos(2, 2));
+    }
+    // Once it is over, the same drop moves it.
+    MergeGameData::getInstance()->tutorialStep = TUTORIAL_ENDED;
+    drag(board, {2, 2}, {6, 2});
+    EXPECT_EQ(board->getItem(6, 2), allowed);
+}
+
+}  // namespace
