@@ -25,6 +25,9 @@
 namespace {
 
 constexpr const char* STARS_NODE = "stars";
+constexpr const char* CASTLE_BODY = "castle";
+/// Design units from an item's centre to the top of a one-cell picture, where the tips are drawn to stand.
+constexpr float ONE_CELL_ITEM_TOP = 110;
 constexpr const char* STAR_SPRITE = "star{}";
 constexpr const char* PARTICLES[] = {"particle1", "particle2"};
 constexpr const char* EATING_PROMPT_LAYOUT = "merge/effects/castle_prompt.csb";
@@ -219,6 +222,9 @@ void CastleMergeItem::showResultTip(bool show) {
         resultTip = ItemResultTipUI::create();
         if (!resultTip) return;
         addChild(resultTip, Z_RESULT_TIP);
+        // The tip is drawn for an item of one cell; a castle's rises to its roof.
+        if (engine::Node* body = image ? image->getChildByName(CASTLE_BODY) : nullptr)
+            resultTip->setPositionY(body->getContentSize().height * body->getScaleY() / 2 - ONE_CELL_ITEM_TOP);
         resultTip->setIcon({ITEM_TREE, kind.index, TIP_TREE_LEVEL, 0, 0});
         resultTip->clickCallback = [weak = engine::WeakRef<CastleMergeItem>(this)] {
             engine::Ref<CastleMergeItem> castle = weak.lock();

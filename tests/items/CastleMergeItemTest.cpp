@@ -3,7 +3,9 @@
 // trees wait in a tip. Every cell answers for the master, and a restart keeps score and cycle.
 
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/ProgressTimer.h"
 #include "items/CastleMergeItem.h"
 #include "items/ItemsTestSupport.h"
@@ -172,6 +174,23 @@ TEST_F(CastleMergeItemTest, ACycleWaitsInATipAndPaysItsStepAndTheRestartKeepsSco
     master->onEndMoving();
     EXPECT_TRUE(master->starsNode->isVisible());
     EXPECT_EQ(master->starsNode->getPosition(), master->getPosition());
+}
+
+TEST_F(CastleMergeItemTest, TheTipStandsOverTheCastleOnScreen) {
+    MergeBoard1* board = board1(layoutWith(castle(1, true)));
+    CastleMergeItem* master = at(board, MASTER);
+    master->setScore(120);
+    master->refreshStars();
+    master->forceResult();
+    board->focus(master->getPosition());
+    play(1);
+    // The tip's button bobs above the castle's centre, inside the screen.
+    engine::Size win = director->getWinSize();
+    const engine::Vec2 tip = pro::Util::getWorldPosition(master->resultTip->getChildren().front());
+    EXPECT_GT(tip.y, pro::Util::getWorldPosition(master).y);
+    EXPECT_TRUE(tip.x > 0 && tip.y > 0 && tip.x < win.width && tip.y < win.height) << tip.x << " " << tip.y;
+    if (const char* shots = std::getenv("HOOFHAVEN_SHOTS"))
+        engine::Platform::saveScreenshot(std::string(shots) + "/castle-tip.png");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // record says (a food line of one freed animal), then the next counts for the interval, through a restart
 // too; a tap on a counting item shows or hides the countdown, and a touch elsewhere closes it.
 
+#include <cstdlib>
 #include <map>
 
 #include "Static/Spine.h"
+#include "engine/platform/Platform.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/ui/Text.h"
 #include "items/DragonMergeItem.h"
@@ -168,6 +170,29 @@ TEST_F(DragonMergeItemTest, TapsShowAndHideTheCountdownATouchElsewhereClosesItAn
     EXPECT_EQ(dragon->getState(), 0);
     EXPECT_TRUE(tipShown(dragon));
     EXPECT_EQ(playing(dragon), "idle");
+}
+
+TEST_F(DragonMergeItemTest, TheTipAndTheCountdownStandOverTheirItemsOnScreen) {
+    MergeBoard2* board = board2(Layout(8, 6).item(3, 2, DRAGON5).item(3, 4, {ITEM_FOUNTAIN_MAX, 0, 1, 1, 0}));
+    auto* dragon = dynamic_cast<DragonMergeItem*>(board->getItem(3, 2));
+    auto* fountain = dynamic_cast<FountainMaxMergeItem*>(board->getItem(3, 4));
+    ASSERT_TRUE(dragon && fountain);
+    fountain->showCollectingUI(true);
+    board->focus(board->getCellPos(3, 3));
+    play(1);
+    // The tip's button and the countdown's clock stand above their items' centres, inside the screen.
+    engine::Size win = director->getWinSize();
+    const std::pair<MergeItem*, engine::Node*> shown[] = {{dragon, dragon->statusTip},
+                                                          {fountain, fountain->collectingUI}};
+    for (const auto& [item, panel] : shown) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_FALSE(panel->getChildren().empty());
+        const engine::Vec2 p = pro::Util::getWorldPosition(panel->getChildren().front());
+        EXPECT_GT(p.y, pro::Util::getWorldPosition(item).y);
+        EXPECT_TRUE(p.x > 0 && p.y > 0 && p.x < win.width && p.y < win.height) << p.x << " " << p.y;
+    }
+    if (const char* shots = std::getenv("HOOFHAVEN_SHOTS"))
+        engine::Platform::saveScreenshot(std::string(shots) + "/dragon-tip.png");
 }
 
 }  // namespace
