@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/SplashScene.h"
+#include "app/VellBridge.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +61,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     s_Localization->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(),
                          "cur_lang_index");
     MergeItem::initDesignNodes();
+    VellBridge::init();
 
     // Until there is a login, the game starts at the splash.
     director->runWithScene(SplashScene::createScene());

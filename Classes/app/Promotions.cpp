@@ -1,0 +1,3 @@
+#include "app/VellBridge.h"
+
+void VellBridge::downloadImage() {}
