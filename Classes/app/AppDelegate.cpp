@@ -4,9 +4,14 @@
 
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
+#include "app/LogInScene.h"
+#include "app/QuilSDK.h"
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
+#include "data/MergeGameData.h"
+#include "dialogs/SettingDialogs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
@@ -63,8 +68,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MergeItem::initDesignNodes();
     VellBridge::init();
 
-    // Until there is a login, the game starts at the splash.
-    director->runWithScene(SplashScene::createScene());
+    // Signing out leaves the game for the login scene, where the player may switch accounts.
+    UserAgreeDialog::signOut = [](MergeGameScene1*) {
+        if (MergeGameData::_instance) MergeGameData::_instance->clearHandlers();
+        QuilSDK::logout();
+        if (Scene* login = LogInScene::createScene()) Director::getInstance()->replaceScene(login);
+        Director::getInstance()->getScheduler()->performFunctionInMainThread([] { QuilSDK::setSwtichAccount(); });
+    };
+    director->runWithScene(LogInScene::createScene());
     return true;
 }
 

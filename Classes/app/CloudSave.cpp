@@ -139,8 +139,7 @@ bool CloudSave::applyDownload(std::string_view body) {
 
     bool duplicated = store().getBoolForKey("Duplicated", false);
     g_isEqualAccount = !duplicated;
-    MergeGameData* data = MergeGameData::getInstance();
-    if (duplicated) data->reset_userdefault();
+    if (duplicated) MergeGameData::getInstance()->reset_userdefault();
     if (noRecord) {
         store().flush();
         engine::log("cloud download: no record for this account yet");

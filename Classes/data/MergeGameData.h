@@ -218,8 +218,6 @@ public:
     void load_netData(const char*) {}
 
     static constexpr int NET_FIELD_COUNT = 136;
-    /// Sends a record under an account; the application sets it to the cloud bridge at launch.
-    static inline std::function<void(const std::string& account, const std::string& record)> uploader;
 
     // The fields, in order. Read them directly; change them through the operations.
 

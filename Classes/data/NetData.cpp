@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/VellBridge.h"
 #include "data/DailyAchievementManager.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
@@ -165,7 +166,7 @@ bool MergeGameData::make_netdata() {
     std::string record = netRecord();
     if (record.empty()) return false;
     engine::log("cloud record: {} bytes", record.size());
-    if (uploader) uploader(account, record);
+    VellBridge::upload_data(account, record);
     return true;
 }
 
