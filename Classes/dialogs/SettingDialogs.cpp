@@ -26,6 +26,8 @@ bool SettingDialog::initWithDialog(MergeGameScene1* scene) {
     gameScene_ = scene;
     text("title").setKey("Setting");
     text("lbl_explain").setKey("Setting Title");
+    text("music/name").setKey("Music");
+    text("sound/name").setKey("Sound");
     music_ = node("btn_music");
     sound_ = node("btn_sound");
     for (engine::Node* channel : {music_, sound_}) {

@@ -1,4 +1,4 @@
-// Plays the real game from launch with hoofhaven-play: the splash, Play, the curtain and the main island
+// Plays the real game from launch with hoofhaven-play: the login, the splash, Play, the curtain and the main island
 // with its board, top bar and task bar, at three screen shapes, each with a screenshot to look at.
 //
 // The play tool runs from a copy of the build whose assets are links to the real ones, so that layouts
@@ -80,6 +80,8 @@ protected:
         std::string before = files->getWritablePath();
         files->setWritablePath(data.string());
         engine::KeyValueStore::getInstance()->setBoolForKey("fte", true);
+        // The privacy notice was accepted on an earlier start.
+        engine::KeyValueStore::getInstance()->setBoolForKey("user_agree", true);
         // Two tasks running, as a player past the tutorial has them.
         TaskManager* tasks = TaskManager::getInstance();
         tasks->generateNewTask(MergeTask(TASK_MERGE_OBJECTS, {}, 3));
@@ -134,7 +136,8 @@ TEST_F(LaunchToIslandTest, SplashThenPlayLeadsToTheIslandAtEveryScreenShape) {
         std::string splash = (shots / (std::string("splash-") + screen + ".png")).string();
         std::string start = (shots / (std::string("start-") + screen + ".png")).string();
         std::string island = (shots / (std::string("island-") + screen + ".png")).string();
-        std::string script = "wait 1\nshot ";
+        // Offline as a guest: from the login scene to the splash.
+        std::string script = "wait 1\ntap btn_guestMode\nwait 1\nshot ";
         script += splash;
         script += "\nwait-loading\nwait 10\nshot ";
         script += start;

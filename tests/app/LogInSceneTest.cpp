@@ -1,0 +1,198 @@
+// The login scene by touches: the privacy notice of the first start, the guest buttons by what is stored,
+// the ways in that fail without the account service, offline play, the web sign-in's reports (a player
+// without an account keeps the progress), the cloud hint once, and no password kept without a keystore.
+
+#include <gtest/gtest.h>
+
+#include "../scenes/BarsTest.h"
+#include "app/AccountDialogs.h"
+#include "app/AppGlobals.h"
+#include "app/AppTables.h"
+#include "app/LogInScene.h"
+#include "app/QuilSDK.h"
+#include "app/SplashScene.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "pro/Localization.h"
+
+namespace {
+
+class LogInSceneTest : public bars_test::BarsTest {
+protected:
+    void SetUp() override {
+        BarsTest::SetUp();
+        // Nothing listens there: a splash's download fails at once.
+        ::setenv("HOOFHAVEN_CLOUD", "127.0.0.1:1", 1);
+        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
+                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
+        // As the application sets them: texts of every language find their characters.
+        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
+        SplashScene::setJumpTaken(false);
+    }
+    void TearDown() override {
+        SplashScene::waitForLoader();
+        BarsTest::TearDown();
+        engine::net::HttpClient::destroyInstance(0);
+        ::unsetenv("HOOFHAVEN_CLOUD");
+        s_MergeGameData = nullptr;
+        s_TaskManager = nullptr;
+        s_RewardManager = nullptr;
+        s_DailyAchieveManager = nullptr;
+        g_downloadFinish = false;
+    }
+    engine::KeyValueStore& store() { return *engine::KeyValueStore::getInstance(); }
+    LogInScene* open(bool agreed = true) {
+        store().setBoolForKey("user_agree", agreed);
+        store().flush();
+        LogInScene* login = LogInScene::createScene();
+        EXPECT_NE(login, nullptr);
+        director->replaceScene(login);
+        run(0.2f);
+        return login;
+    }
+    bool onLogin() { return dynamic_cast<LogInScene*>(director->getRunningScene()) != nullptr; }
+    bool onSplash() {
+        engine::Scene* s = director->getRunningScene();
+        return s && s->getChildByName("SplashScene");
+    }
+    void press(LogInScene* login, const char* name) {
+        tapNode(login->getButton(name));
+        run(0.1f);
+    }
+};
+
+TEST_F(LogInSceneTest, TheFirstStartShowsThePrivacyNoticeUntilItIsAccepted) {
+    LogInScene* login = open(false);
+    PrivacePolicyDialog* found = nullptr;
+    for (engine::Node* child : login->getChildren())
+        if (auto* d = dynamic_cast<PrivacePolicyDialog*>(child)) found = d;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getLocalZOrder(), LogInScene::PRIVACY_Z);
+    key(engine::KeyCode::BACK);
+    run(0.5f);
+    EXPECT_TRUE(found->getParent()) << "Back leaves the notice";
+    press(login, "btn_guestMode");
+    EXPECT_TRUE(onLogin()) << "the notice swallows the touches below it";
+    tapNode(found->getRoot()->getChildByName("btn_link"));
+    tapNode(found->getRoot()->getChildByName("btn_link"));  // as often as the player likes
+    tapNode(found->getRoot()->getChildByName("btn_ok"));
+    run(1);
+    EXPECT_TRUE(store().getBoolForKey("user_agree"));
+    EXPECT_FALSE(found->getParent());
+
+    open(true);
+    for (engine::Node* child : director->getRunningScene()->getChildren())
+        EXPECT_EQ(dynamic_cast<PrivacePolicyDialog*>(child), nullptr);
+}
+
+TEST_F(LogInSceneTest, TheGuestButtonsFollowTheStoredGuestAndTheEmailOnesStayHidden) {
+    for (const char* guest : {"", "guest-42"}) {
+        store().setStringForKey("guestname", guest);
+        LogInScene* login = open();
+        bool known = *guest != 0;
+        EXPECT_EQ(login->getButton("btn_guestLogin")->isVisible(), known) << guest;
+        EXPECT_EQ(login->getButton("btn_guestSignup")->isVisible(), !known) << guest;
+        EXPECT_EQ(login->getGuestName(), guest);
+        EXPECT_FALSE(login->getButton("btn_emailLogin")->isVisible());
+        EXPECT_FALSE(login->getButton("btn_emailSignup")->isVisible());
+        EXPECT_FALSE(login->getEmailBox()->isVisible());
+        EXPECT_FALSE(login->getPasswordBox()->isVisible());
+        EXPECT_TRUE(login->getButton("btn_guestMode")->getChildByName("lbl_offline")->isVisible());
+        auto* label = login->getButton("btn_googleLogin")->getChildByName<engine::ui::Text>("label");
+        EXPECT_EQ(label->getString(), pro::Localization::getInstance()->getString("Continue with Google"));
+    }
+}
+
+TEST_F(LogInSceneTest, WaysInFailCleanlyWithoutTheAccountService) {
+    if (QuilSDK::isPrepared()) GTEST_SKIP() << "the account service of this process is up";
+    store().setStringForKey("guestname", "guest-42");
+    store().setStringForKey("username", "pony");
+    store().setStringForKey("emailname", "pony@example.org");
+    store().setStringForKey("emailpass", "v1:not-for-this-keystore");
+    store().flush();
+    LogInScene* login = open();
+    EXPECT_EQ(login->getEmailBox()->getText(), "pony@example.org");
+    EXPECT_EQ(login->getPasswordBox()->getText(), "") << "a sealed value that can't be opened is no password";
+    for (void (LogInScene::*way)() : {&LogInScene::onGuestLogin, &LogInScene::onEmailLogin,
+                                      &LogInScene::onGuestSignup, &LogInScene::onEmailSignup}) {
+        (login->*way)();
+        run(0.1f);
+        EXPECT_TRUE(onLogin());
+    }
+    press(login, "btn_guestSignup");  // hidden: the touch finds nothing
+    EXPECT_EQ(store().getStringForKey("username"), "pony");
+    EXPECT_FALSE(store().hasKey("USERTYPE"));
+    EXPECT_FALSE(store().hasKey("Duplicated"));
+    EXPECT_EQ(LogInScene::sealPassword("secret"), "") << "no keystore: nothing is kept";
+
+    press(login, "btn_googleLogin");
+    EXPECT_FALSE(login->getButton("btn_googleLogin")->isEnabled()) << "while the web sign-in runs";
+    LogInScene::onWebLogin("google", "");
+    EXPECT_TRUE(login->getButton("btn_googleLogin")->isEnabled()) << "a failure makes it usable again";
+    EXPECT_TRUE(onLogin());
+}
+
+TEST_F(LogInSceneTest, OfflinePlayWritesOnlyTheCloudPlayFlag) {
+    store().setStringForKey("username", "pony");
+    store().setBoolForKey("play_mode", true);
+    LogInScene* login = open();
+    press(login, "btn_guestMode");
+    run(0.1f);
+    EXPECT_TRUE(onSplash());
+    EXPECT_FALSE(store().getBoolForKey("play_mode", true));
+    EXPECT_EQ(store().getStringForKey("username"), "pony");
+    EXPECT_TRUE(g_downloadFinish) << "no cloud play: no download to wait for";
+}
+
+TEST_F(LogInSceneTest, AWebSignInKeepsTheAccountAndGoesOn) {
+    struct Case {
+        const char* before;
+        const char* id;
+        bool duplicated;
+    };
+    const Case cases[] = {
+        {"", "web-7", false},  // no account before: the progress made here becomes this account's
+        {"web-7", "web-7", false},
+        {"guest-42", "web-7", true},
+    };
+    for (const Case& c : cases) {
+        store().setStringForKey("username", c.before);
+        open();
+        LogInScene::onWebLogin("google", c.id);
+        run(0.1f);
+        EXPECT_TRUE(onSplash()) << c.before;
+        EXPECT_EQ(store().getBoolForKey("Duplicated"), c.duplicated) << c.before;
+        EXPECT_EQ(g_isEqualAccount, !c.duplicated) << c.before;
+        EXPECT_EQ(store().getStringForKey("username"), c.id);
+        EXPECT_EQ(store().getStringForKey("USERTYPE"), "google");
+        EXPECT_TRUE(store().getBoolForKey("play_mode"));
+    }
+}
+
+TEST_F(LogInSceneTest, TheCloudHintShowsOnce) {
+    LogInScene* login = open();
+    engine::Node* tip = login->getButton("btn_googleLogin")->getChildByName("UI_tips_1");
+    engine::Node* bubble = login->getRoot()->getChildByName("img_hint");
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_FALSE(bubble->isVisible());
+    press(login, "btn_hint");
+    run(0.5f);
+    EXPECT_TRUE(bubble->isVisible()) << "the hint plays on the scene and reaches the root";
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(login->getButton("btn_hint")->isEnabled());
+    EXPECT_TRUE(store().getBoolForKey("cloud_hint"));
+    run(4);
+    EXPECT_FALSE(bubble->isVisible());
+    login->onHint();  // again: nothing
+    run(0.5f);
+    EXPECT_FALSE(bubble->isVisible());
+
+    LogInScene* again = open();
+    EXPECT_FALSE(again->getButton("btn_hint")->isEnabled());
+    EXPECT_FALSE(again->getButton("btn_googleLogin")->getChildByName("UI_tips_1")->isVisible());
+}
+
+}  // namespace
