@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "items/BigMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/ItemFactory.h"
 #include "items/ItemNames.h"
 #include "pro/Grey.h"
 #include "pro/Util.h"
@@ -51,18 +52,7 @@ MergeItem* MergeBoardBase::spawnNewItem(const MergeKind& kind) {
         engine::log("no item can be {} {} {}; dropped", kind.type, kind.index, kind.level);
         return nullptr;
     }
-    MergeItem* item = nullptr;
-    switch (kind.type) {
-        case ITEM_HOUSE:
-            item = isCastle(kind) ? BigMergeItem::create() : MergeItem::create();
-            break;
-        case ITEM_BUBBLE:
-            item = BubbleMergeItem::create();
-            break;
-        default:
-            item = MergeItem::create();
-            break;
-    }
+    MergeItem* item = createItemOfClass(itemClassOf(kind));
     if (!item) return nullptr;
     item->initWithKind(kind, this);
     return item;

@@ -127,6 +127,10 @@ public:
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
     virtual void onNoExtraWand() {}
+    /// The animal index of the trees and of the houses that a treasure box releases; the main island's
+    /// board weighs the animals it works on.
+    virtual int getTreeAnimalForBox() const { return 1; }
+    virtual int getHouseAnimalForBox() const { return 1; }
 
     // ---- What the board state and the task generator ask (virtual so their tests can stand in) ----
 

@@ -75,8 +75,10 @@ void MergeBoardInfo::initWithText(const std::string& text) {
             cols = c;
         }
     }
-    const rapidjson::Value* map = rows > 0 ? &doc["map"] : nullptr;
-    const rapidjson::Value* layout = rows > 0 ? &doc["layout"] : nullptr;
+    // The grids are there only when both counts are above 0 (a layout of rows by no columns needs none).
+    const bool cells = rows > 0 && cols > 0;
+    const rapidjson::Value* map = cells ? &doc["map"] : nullptr;
+    const rapidjson::Value* layout = cells ? &doc["layout"] : nullptr;
     for (int r = 0; r < MERGE_MAX_ROWS; ++r) {
         for (int c = 0; c < MERGE_MAX_COLS; ++c) {
             bool inside = r < rows && c < cols;

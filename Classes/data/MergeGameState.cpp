@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "board/MergeBoardBase.h"
@@ -91,6 +92,8 @@ float readFloat(const Value& doc, const char* name) {
 // Writing: compact, "%d" for integers and "%.2f" for floats.
 
 void appendFloat(std::string& out, float value) {
+    // "nan" or "inf" would make a file that no reader takes, and the whole board would start over.
+    if (!std::isfinite(value)) value = 0;
     char buffer[255];
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
     out += buffer;

@@ -1,14 +1,16 @@
 #include "items/ItemUI.h"
 
-ItemUI* ItemUI::create() {
-    auto* ui = new ItemUI();
-    if (!ui->init()) {
-        delete ui;
-        return nullptr;
-    }
-    ui->autorelease();
-    return ui;
-}
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Text.h"
+#include "pro/Util.h"
+
+namespace {
+constexpr const char* FONT_LATIN = "merge/fonts/Poetsen One.ttf";
+constexpr const char* FONT_CJK = "merge/fonts/heiti_s_t.ttc";
+}  // namespace
+
+ItemUI* ItemUI::create() { return createPanel<ItemUI>(); }
 
 void ItemUI::close(CloseReason reason) {
     if (closed_) return;
@@ -19,4 +21,36 @@ void ItemUI::close(CloseReason reason) {
         if (listener) listener(reason);
     }
     removeFromParent();
+}
+
+engine::Node* ItemUI::adoptLayoutChild(const std::string& layout, const char* child) {
+    engine::Ref<engine::Node> root(engine::LayoutLoader::createNode(layout));
+    if (!root) return nullptr;
+    engine::Node* part = layoutNode(root.get(), child);
+    if (!part) return nullptr;
+    engine::Ref<engine::Node> keep(part);
+    part->removeFromParent();
+    addChild(part);
+    return part;
+}
+
+void reportMissingNode(const engine::Node* root, const char* name) {
+    engine::fail("layout node {} is missing under {}", name, root ? root->getName() : std::string("nothing"));
+}
+
+const char* itemUIFontName() {
+    switch (pro::Localization::getInstance()->getCurrentLanguage()) {
+        case pro::Language::CHINESE:
+        case pro::Language::KOREAN:
+        case pro::Language::JAPANESE:
+            return FONT_CJK;
+        default:
+            return FONT_LATIN;
+    }
+}
+
+void setLocalizedText(engine::ui::Text* text, const char* key) {
+    if (!text) return;
+    text->setFontName(itemUIFontName());
+    text->setString(pro::Localization::getInstance()->getString(key));
 }

@@ -37,6 +37,10 @@ class TaskBar;
 class TopBarCore;
 struct MergeTask;
 class CastleMergeItem;
+class GlassMergeItem;
+class ItemCollectingUI;
+class ItemDialogLink;
+class TreeCollectUI;
 /// Shop tabs (0 building, 1 food, 2 energy, 3 gold, 4 diamond, 5 chosen by the shop), defined by the shop.
 enum SHOP_BUTTON_ITEM : int;
 
@@ -148,6 +152,26 @@ public:
     virtual void showTutorial_Zone() {}
     /// The board picks an item that serves the task and moves the camera to it.
     virtual void findTask(const MergeTask& task) { (void)task; }
+    /// Where a collected food and a picked-up wand fly (world positions); the shop button until the scene
+    /// shows those counters itself.
+    virtual engine::Vec2 getFoodPosition() { return getShopPosition(); }
+    virtual engine::Vec2 getWandPosition() { return getShopPosition(); }
+    /// The finish-or-stop dialog of a running countdown, opened now; null when none opens.
+    virtual ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) {
+        (void)panel;
+        return nullptr;
+    }
+    /// The finish-now dialog of a tree's regrowth, opened now; null when none opens.
+    virtual ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel) {
+        (void)panel;
+        return nullptr;
+    }
+    /// The offer of a glass's content; onAccept runs when the player takes it. Null when none opens.
+    virtual ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) {
+        (void)glass;
+        (void)onAccept;
+        return nullptr;
+    }
 
     // The reward bubble of a dialog that grants items: a new bubble from the board, shown in the dialog
     // until the board takes it over where it stands on screen and moves it to the view's centre.

@@ -172,6 +172,15 @@ void RewardFly::collect(const std::string& frame, int count, engine::Vec2 from, 
     }
 }
 
+std::function<void()> RewardFly::hold(std::function<void()> credit) {
+    if (!credit) return [] {};
+    int id = pending_->next++;
+    pending_->credits[id] = std::move(credit);
+    return [pending = std::weak_ptr<Pending>(pending_), id] {
+        if (auto p = pending.lock()) p->pay(id);
+    };
+}
+
 void RewardFly::addEffect(engine::Node* node, bool onTop) {
     engine::Node* target = layer(onTop);
     if (!node || !target) return;

@@ -70,6 +70,10 @@ public:
     /// Moves a node into an effect layer, keeping its world position and its running actions.
     void addEffect(engine::Node* node, bool onTop);
 
+    /// A credit for a flight the caller runs itself (an item flying to its counter): the returned function
+    /// pays it when the flight lands, settle() pays it first when the scene ends or the application leaves;
+    /// either way it runs once.
+    std::function<void()> hold(std::function<void()> credit);
     /// Runs every onArrive still waiting, in the order the flights started.
     void settle();
     /// settle() on every live RewardFly: the application goes to the background or exits.

@@ -98,6 +98,12 @@ TEST(MergeBoardInfoTest, LayoutsAreClampedAndCutToTheirSize) {
     EXPECT_EQ(info->rows, 0);
     EXPECT_FALSE(info->cellInfos[0][0].valid);
     EXPECT_EQ(info->itemInfos[0][0].type, ITEM_NONE);
+
+    // Rows without columns hold no cell, and need no grids.
+    info->initWithText(R"({"rows":5,"cols":0})");
+    EXPECT_EQ(info->rows, 5);
+    EXPECT_EQ(info->cols, 0);
+    EXPECT_FALSE(info->cellInfos[0][0].valid);
 }
 
 TEST(MergeBoardInfoTest, ABrokenLayoutReadsAsAnEmptyBoard) {

@@ -1,6 +1,7 @@
 // The board state file: a fresh state, the exact text of a save, loading it back, locked regions, older
 // files, and files that are damaged, impossible or can't be written.
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -172,6 +173,17 @@ TEST_F(StateTest, ImpossibleValuesAreDroppedOrClamped) {
     EXPECT_EQ(state->lastTime, 0);
     EXPECT_EQ(state->castleScores[0], 0);
     EXPECT_EQ(state->castleScores[1], 1);
+
+    // A view or bubble that lost its numbers is saved at 0 rather than as a file no load takes.
+    board.view = {std::nanf(""), INFINITY};
+    board.bubbles.push_back({{-INFINITY, 4}, {}});
+    state->save();
+    auto loaded = fresh();
+    ASSERT_TRUE(loaded->load());
+    EXPECT_EQ(loaded->position, engine::Vec2(0, 0));
+    ASSERT_EQ(loaded->bubbles.count, 1);
+    EXPECT_EQ(loaded->bubbles[0]->x, 0.0f);
+    EXPECT_EQ(loaded->bubbles[0]->y, 4.0f);
 }
 
 TEST_F(StateTest, ADamagedFileIsKeptAsideAndTheFreshStateStays) {

@@ -1,0 +1,124 @@
+#include "items/ItemFactory.h"
+
+#include "data/ItemLevelLimits.h"
+#include "items/BigMergeItem.h"
+#include "items/BoxMergeItem.h"
+#include "items/BubbleMergeItem.h"
+#include "items/ChestMergeItem.h"
+#include "items/DiamondMergeItem.h"
+#include "items/EnergyMergeItem.h"
+#include "items/FlowerMergeItem.h"
+#include "items/FoodMergeItem.h"
+#include "items/GoldMergeItem.h"
+#include "items/MergeItem.h"
+#include "items/WandMergeItem.h"
+#include "items/WishMergeItem.h"
+
+ItemClass itemClassOf(const MergeKind& kind) {
+    switch (kind.type) {
+        case ITEM_ANIMAL:
+            return ItemClass::ANIMAL;
+        case ITEM_RESOURCE:
+            return ItemClass::RESOURCE;
+        case ITEM_UNLOCK:
+            return ItemClass::UNLOCK;
+        case ITEM_CAGE:
+            return ItemClass::CAGE;
+        case ITEM_HOUSE:
+            return isCastle(kind) ? ItemClass::CASTLE : ItemClass::HOUSE;
+        case ITEM_TREE:
+            return ItemClass::TREE;
+        case ITEM_FOOD:
+            return ItemClass::FOOD;
+        case ITEM_DIAMOND:
+            return ItemClass::DIAMOND;
+        case ITEM_GOLD:
+            return ItemClass::GOLD;
+        case ITEM_MAGICBALL:
+            return ItemClass::MAGICBALL;
+        case ITEM_BOX:
+            return ItemClass::BOX;
+        case ITEM_BUBBLE:
+            return ItemClass::BUBBLE;
+        case ITEM_WAND:
+            return ItemClass::WAND;
+        case ITEM_GLASS:
+            return ItemClass::GLASS;
+        case ITEM_WISH:
+            return ItemClass::WISH;
+        case ITEM_FLOWER:
+            return ItemClass::FLOWER;
+        case ITEM_FOUNTAIN:
+            return ItemClass::FOUNTAIN;
+        case ITEM_CHEST:
+            return ItemClass::CHEST;
+        case ITEM_ENERGY:
+            return ItemClass::ENERGY;
+        case ITEM_DRAGON_RESOURCE1:
+        case ITEM_DRAGON_RESOURCE2:
+        case ITEM_ENERGY_RESOURCE:
+            return ItemClass::RESOURCE2;
+        case ITEM_DRAGON:
+            return ItemClass::DRAGON;
+        case ITEM_FOUNTAIN_MAX:
+            return ItemClass::FOUNTAIN_MAX;
+        default:
+            return ItemClass::PLAIN;
+    }
+}
+
+// One line for each class. A family whose class is not built yet stands as the plain item (a castle as
+// the plain four-cell item) until its line names its own create().
+MergeItem* createItemOfClass(ItemClass itemClass) {
+    switch (itemClass) {
+        case ItemClass::ANIMAL:
+            return MergeItem::create();
+        case ItemClass::RESOURCE:
+            return MergeItem::create();
+        case ItemClass::RESOURCE2:
+            return MergeItem::create();
+        case ItemClass::UNLOCK:
+            return MergeItem::create();
+        case ItemClass::CAGE:
+            return MergeItem::create();
+        case ItemClass::HOUSE:
+            return MergeItem::create();
+        case ItemClass::CASTLE:
+            return BigMergeItem::create();
+        case ItemClass::TREE:
+            return MergeItem::create();
+        case ItemClass::FOOD:
+            return FoodMergeItem::create();
+        case ItemClass::DIAMOND:
+            return DiamondMergeItem::create();
+        case ItemClass::GOLD:
+            return GoldMergeItem::create();
+        case ItemClass::MAGICBALL:
+            return MergeItem::create();
+        case ItemClass::BOX:
+            return BoxMergeItem::create();
+        case ItemClass::BUBBLE:
+            return BubbleMergeItem::create();
+        case ItemClass::WAND:
+            return WandMergeItem::create();
+        case ItemClass::GLASS:
+            return MergeItem::create();
+        case ItemClass::WISH:
+            return WishMergeItem::create();
+        case ItemClass::FLOWER:
+            return FlowerMergeItem::create();
+        case ItemClass::FOUNTAIN:
+            return MergeItem::create();
+        case ItemClass::CHEST:
+            return ChestMergeItem::create();
+        case ItemClass::ENERGY:
+            return EnergyMergeItem::create();
+        case ItemClass::DRAGON:
+            return MergeItem::create();
+        case ItemClass::FOUNTAIN_MAX:
+            return MergeItem::create();
+        case ItemClass::PLAIN:
+            break;
+    }
+    return MergeItem::create();
+}
