@@ -5,13 +5,11 @@
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/LogInScene.h"
-#include "app/QuilSDK.h"
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
-#include "data/MergeGameData.h"
+#include "app/ZipTools.h"
 #include "dialogs/SettingDialogs.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
@@ -41,6 +39,8 @@ AppDelegate::~AppDelegate() {
     RewardFly::settleAll();
     // The splash scene's worker may still be preloading sounds.
     SplashScene::waitForLoader();
+    // An unpacking under way ends before the game's files go.
+    ZipTools::destroyInstance();
     deleteSingleton(s_MergeGameData);
     pro::Localization::destroyInstance();
     s_Localization = nullptr;
@@ -69,12 +69,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     VellBridge::init();
 
     // Signing out leaves the game for the login scene, where the player may switch accounts.
-    UserAgreeDialog::signOut = [](MergeGameScene1*) {
-        if (MergeGameData::_instance) MergeGameData::_instance->clearHandlers();
-        QuilSDK::logout();
-        if (Scene* login = LogInScene::createScene()) Director::getInstance()->replaceScene(login);
-        Director::getInstance()->getScheduler()->performFunctionInMainThread([] { QuilSDK::setSwtichAccount(); });
-    };
+    UserAgreeDialog::signOut = [](MergeGameScene1*) { LogInScene::signOut(); };
     director->runWithScene(LogInScene::createScene());
     return true;
 }

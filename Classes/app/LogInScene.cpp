@@ -7,6 +7,7 @@
 #include "app/QuilSDK.h"
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
+#include "data/MergeGameData.h"
 #include "dialogs/GameDialog.h"
 #include "app/AccountDialogs.h"
 #include "engine/core/Log.h"
@@ -94,6 +95,13 @@ void LogInScene::setGoogleButtonEnabled(bool enabled) {
     jni::postToEngine([enabled] {
         if (_instance && _instance->googleLogin_) _instance->googleLogin_->setEnabled(enabled);
     });
+}
+
+void LogInScene::signOut() {
+    if (MergeGameData::_instance) MergeGameData::_instance->clearHandlers();
+    QuilSDK::logout();
+    if (LogInScene* login = createScene()) Director::getInstance()->replaceScene(login);
+    Director::getInstance()->getScheduler()->performFunctionInMainThread([] { QuilSDK::setSwtichAccount(); });
 }
 
 void LogInScene::menuCloseCallback(Node*) { Director::getInstance()->end(); }

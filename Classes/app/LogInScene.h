@@ -41,6 +41,9 @@ public:
     /// From any thread: enables or disables the web sign-in button of the live login scene at the next
     /// engine tick (nothing without one).
     static void setGoogleButtonEnabled(bool enabled);
+    /// Leaves the game for a new login scene: the game's handlers go, the account service signs out and
+    /// lets the player switch accounts at the next tick.
+    static void signOut();
     /// Ends the director (quits the application).
     void menuCloseCallback(engine::Node* sender);
 

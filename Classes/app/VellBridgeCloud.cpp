@@ -6,6 +6,7 @@
 
 void VellBridge::download_data(const char* username, bool) { CloudSave::download(username ? username : ""); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the texts are the request's once it is sent
 void VellBridge::upload_data(std::string username, std::string data) { CloudSave::upload(username, data); }
 
 void VellBridge::upload_client(std::string username, std::string data) {

@@ -11,6 +11,7 @@
 #include "app/LogInScene.h"
 #include "app/QuilSDK.h"
 #include "app/SplashScene.h"
+#include "dialogs/SettingDialogs.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Font.h"
@@ -193,6 +194,31 @@ TEST_F(LogInSceneTest, TheCloudHintShowsOnce) {
     LogInScene* again = open();
     EXPECT_FALSE(again->getButton("btn_hint")->isEnabled());
     EXPECT_FALSE(again->getButton("btn_googleLogin")->getChildByName("UI_tips_1")->isVisible());
+}
+
+TEST_F(LogInSceneTest, SignOutAndInAgainByTouches) {
+    UserAgreeDialog::signOut = [](MergeGameScene1*) { LogInScene::signOut(); };
+    store().setStringForKey("username", "pony");
+    store().setBoolForKey("user_agree", true);
+    SettingDialog* settings = SettingDialog::create();
+    ASSERT_TRUE(settings->initWithDialog(nullptr));
+    settings->show(root, 100);
+    run(0.5f);
+    tapNode(engine::LayoutLoader::findNode(settings->getRoot(), "btn_google"));
+    run(0.5f);
+    UserAgreeDialog* notice = nullptr;
+    for (engine::Node* child : settings->getChildren())
+        if (auto* d = dynamic_cast<UserAgreeDialog*>(child)) notice = d;
+    ASSERT_NE(notice, nullptr);
+    tapNode(engine::LayoutLoader::findNode(notice->getRoot(), "btn_ok"));
+    run(0.2f);
+    UserAgreeDialog::signOut = nullptr;
+    ASSERT_TRUE(onLogin());
+    auto* login = dynamic_cast<LogInScene*>(director->getRunningScene());
+    press(login, "btn_guestMode");
+    run(0.1f);
+    EXPECT_TRUE(onSplash());
+    EXPECT_EQ(store().getStringForKey("username"), "pony");
 }
 
 }  // namespace
