@@ -56,7 +56,8 @@ bool PrivacePolicyDialog::setUp() {
             close();
         },
         true);
-    onClick(this, node("btn_link"), [] { QuilSDK::showPrivacePolicy(); }, true);
+    onClick(
+        this, node("btn_link"), [] { QuilSDK::showPrivacePolicy(); }, true);
     applyTexts();
     return true;
 }
@@ -75,7 +76,8 @@ bool ExitWarningDialog::setUp() {
     textIn(node("btn_ok"), "label").setKey("Ok");
     // The warning stays: each press signs out again.
     auto* ok = node<ui::Widget>("btn_ok");
-    onClick(this, ok, [ok] { pro::Util::doButtonClick(ok, [] { QuilSDK::logout(); }); }, true);
+    onClick(
+        this, ok, [ok] { pro::Util::doButtonClick(ok, [] { QuilSDK::logout(); }); }, true);
     applyTexts();
     return true;
 }
@@ -90,8 +92,10 @@ bool SignUpDialog::initWithScene(LogInScene*) {
     textIn(node("btn_ok"), "label").setKey("Sign Up");
     textIn(node("btn_cancel"), "label").setKey("Cancel");
     text("title").setKey("Sign Up");
-    onClick(this, node("btn_ok"), [this] { signUp(); }, false);
-    onClick(this, node("btn_cancel"), [this] { close(); }, false);
+    onClick(
+        this, node("btn_ok"), [this] { signUp(); }, false);
+    onClick(
+        this, node("btn_cancel"), [this] { close(); }, false);
     applyTexts();
     return true;
 }

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <new>
 
+#include "app/AccountDialogs.h"
 #include "app/AppGlobals.h"
 #include "app/QuilSDK.h"
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
 #include "dialogs/GameDialog.h"
-#include "app/AccountDialogs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/Jni.h"
@@ -160,9 +160,8 @@ bool LogInScene::init() {
         emailText_ = email;
         emailBox_->setText(email);
     }
-    passwordBox_ =
-        makeBox("Password:", static_cast<int>(BOX_HEIGHT / 3), {emailPos.x, passwordAt ? passwordAt->getPositionY() : 0},
-                true);
+    passwordBox_ = makeBox("Password:", static_cast<int>(BOX_HEIGHT / 3),
+                           {emailPos.x, passwordAt ? passwordAt->getPositionY() : 0}, true);
     std::string password = openPassword(store().getStringForKey("emailpass", ""));
     if (!password.empty()) {
         passwordText_ = password;
@@ -231,9 +230,12 @@ void LogInScene::setTexts() {
         ui::Button* button;
         const char* key;
     };
-    const Label labels[] = {{guestLogin_, "Continue with Guest"}, {guestSignup_, "Continue with Guest"},
-                            {emailLogin_, "Continue with Email"}, {googleLogin_, "Continue with Google"},
-                            {emailSignup_, "Sign Up"},            {guestMode_, "Continue with Guest"}};
+    const Label labels[] = {{guestLogin_, "Continue with Guest"},
+                            {guestSignup_, "Continue with Guest"},
+                            {emailLogin_, "Continue with Email"},
+                            {googleLogin_, "Continue with Google"},
+                            {emailSignup_, "Sign Up"},
+                            {guestMode_, "Continue with Guest"}};
     auto* texts = pro::Localization::getInstance();
     auto setText = [&](Node* parent, const char* name, const char* key) {
         auto* text = parent ? dynamic_cast<ui::Text*>(nodeIn(parent, name)) : nullptr;

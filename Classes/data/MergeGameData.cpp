@@ -760,7 +760,6 @@ bool MergeGameData::hasNewlyUnlockItems2() const {
            itemUnlockStates2 + ITEM_UNLOCK_STATES2;
 }
 
-
 // The rate prompt.
 
 GameData* GameData::_instance = nullptr;

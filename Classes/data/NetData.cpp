@@ -48,13 +48,13 @@ struct Field {
 
 /// Fields 0..32: the key each restores into, and how.
 constexpr Field SINGLE_FIELDS[] = {
-    {"gc", Kind::Int},     {"fte", Kind::Bool},   {"ewcct", Kind::Int},  {"eact", Kind::Int},   {"mb", Kind::Int},
-    {"mp", Kind::Int},     {"cro", Kind::Int},    {"exp", Kind::Int},    {"pow", Kind::Int},    {"gol", Kind::Int},
-    {"dia", Kind::Int},    {"cr2", Kind::Int},    {"ex2", Kind::Int},    {"wn", Kind::Int},     {"wc", Kind::Int},
-    {"dac", Kind::Int},    {"wac", Kind::Int},    {"csd", Kind::Int},    {"wt", Kind::Text},    {"lbst", Kind::Text},
-    {"lseft", Kind::Text}, {"llrt", Kind::Text},  {"walt", Kind::Text},  {"lpbt", Kind::Text},  {"luagt", Kind::Text},
-    {"lst", Kind::Text},   {"dst", Kind::Text},   {"ituns", Kind::Text}, {"ituns2", Kind::Text}, {"tua", Kind::Int},
-    {"agf", Kind::Bool},   {"pts", Kind::Bool},   {"dgp", Kind::Bool}};
+    {"gc", Kind::Int},     {"fte", Kind::Bool},  {"ewcct", Kind::Int},  {"eact", Kind::Int},    {"mb", Kind::Int},
+    {"mp", Kind::Int},     {"cro", Kind::Int},   {"exp", Kind::Int},    {"pow", Kind::Int},     {"gol", Kind::Int},
+    {"dia", Kind::Int},    {"cr2", Kind::Int},   {"ex2", Kind::Int},    {"wn", Kind::Int},      {"wc", Kind::Int},
+    {"dac", Kind::Int},    {"wac", Kind::Int},   {"csd", Kind::Int},    {"wt", Kind::Text},     {"lbst", Kind::Text},
+    {"lseft", Kind::Text}, {"llrt", Kind::Text}, {"walt", Kind::Text},  {"lpbt", Kind::Text},   {"luagt", Kind::Text},
+    {"lst", Kind::Text},   {"dst", Kind::Text},  {"ituns", Kind::Text}, {"ituns2", Kind::Text}, {"tua", Kind::Int},
+    {"agf", Kind::Bool},   {"pts", Kind::Bool},  {"dgp", Kind::Bool}};
 constexpr int SINGLE_COUNT = sizeof SINGLE_FIELDS / sizeof SINGLE_FIELDS[0];
 
 /// Fields 33..91: runs of indexed bool or int keys; a run's keys count from `first`.
@@ -64,9 +64,12 @@ struct Run {
     int first;
     Kind kind;
 };
-constexpr Run RUNS[] = {{"dgc", DRAGON_GIFTS, 0, Kind::Bool},           {"foo", ANIMAL_COUNT, 1, Kind::Int},
-                        {"ca", ANIMAL_COUNT, 1, Kind::Bool},            {"lle", LOTTERY_SLOTS, 0, Kind::Bool},
-                        {"acd", DAILY_ACTIVITY_REWARDS, 0, Kind::Bool}, {"wacd", WEEKLY_ACTIVITY_REWARDS, 0, Kind::Bool}};
+constexpr Run RUNS[] = {{"dgc", DRAGON_GIFTS, 0, Kind::Bool},
+                        {"foo", ANIMAL_COUNT, 1, Kind::Int},
+                        {"ca", ANIMAL_COUNT, 1, Kind::Bool},
+                        {"lle", LOTTERY_SLOTS, 0, Kind::Bool},
+                        {"acd", DAILY_ACTIVITY_REWARDS, 0, Kind::Bool},
+                        {"wacd", WEEKLY_ACTIVITY_REWARDS, 0, Kind::Bool}};
 
 constexpr int DAILY_FIRST = 92;
 constexpr int TASK_FIRST = DAILY_FIRST + 2 * DAILY_ACHIEVEMENT_COUNT;

@@ -50,7 +50,9 @@ public:
     void onLanguageChanged() override;
     /// Selects exactly the box of the current language.
     void refresh();
-    engine::ui::CheckBox* getBox(int index) const { return index >= 0 && index < LANGUAGE_CHOICES ? boxes_[index] : nullptr; }
+    engine::ui::CheckBox* getBox(int index) const {
+        return index >= 0 && index < LANGUAGE_CHOICES ? boxes_[index] : nullptr;
+    }
 
 private:
     MergeGameScene1* gameScene_ = nullptr;

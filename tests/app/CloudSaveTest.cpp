@@ -241,7 +241,7 @@ TEST_F(CloudSaveTest, RepliesWithoutAUsableRecord) {
     struct Case {
         const char* what;
         std::string body;
-        bool accepted;   // a reply of the service (uploads may go)
+        bool accepted;  // a reply of the service (uploads may go)
         bool duplicated;
         bool reset;
     };

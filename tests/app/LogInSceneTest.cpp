@@ -117,8 +117,8 @@ TEST_F(LogInSceneTest, WaysInFailCleanlyWithoutTheAccountService) {
     LogInScene* login = open();
     EXPECT_EQ(login->getEmailBox()->getText(), "pony@example.org");
     EXPECT_EQ(login->getPasswordBox()->getText(), "") << "a sealed value that can't be opened is no password";
-    for (void (LogInScene::*way)() : {&LogInScene::onGuestLogin, &LogInScene::onEmailLogin,
-                                      &LogInScene::onGuestSignup, &LogInScene::onEmailSignup}) {
+    for (void (LogInScene::*way)() : {&LogInScene::onGuestLogin, &LogInScene::onEmailLogin, &LogInScene::onGuestSignup,
+                                      &LogInScene::onEmailSignup}) {
         (login->*way)();
         run(0.1f);
         EXPECT_TRUE(onLogin());

@@ -13,8 +13,7 @@ namespace {
 using data_test::DataTest;
 
 /// A board file with two bubbles: braces followed by commas inside the object.
-const std::string BOARD =
-    R"({"region":3,"bubbles":[{"x":1,"items":[2]},{"x":4,"items":[5]}],"cells":"0 1 2"})";
+const std::string BOARD = R"({"region":3,"bubbles":[{"x":1,"items":[2]},{"x":4,"items":[5]}],"cells":"0 1 2"})";
 
 class NetDataTest : public DataTest {
 protected:
