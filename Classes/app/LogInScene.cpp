@@ -92,7 +92,7 @@ LogInScene::~LogInScene() {
 }
 
 void LogInScene::setGoogleButtonEnabled(bool enabled) {
-    jni::postToEngine([enabled] {
+    Director::getInstance()->getScheduler()->performFunctionInMainThread([enabled] {
         if (_instance && _instance->googleLogin_) _instance->googleLogin_->setEnabled(enabled);
     });
 }

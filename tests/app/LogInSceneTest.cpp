@@ -12,6 +12,7 @@
 #include "app/QuilSDK.h"
 #include "app/SplashScene.h"
 #include "dialogs/SettingDialogs.h"
+#include "engine/jni/Jni.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Font.h"
@@ -20,6 +21,8 @@
 #include "pro/Localization.h"
 
 namespace {
+
+namespace jni = engine::jni;
 
 class LogInSceneTest : public bars_test::BarsTest {
 protected:
@@ -62,6 +65,32 @@ protected:
     void press(LogInScene* login, const char* name) {
         tapNode(login->getButton(name));
         run(0.1f);
+    }
+    /// Each way in with the account service missing: nothing written, the scene stays, the buttons usable.
+    bool waysInFailCleanly() {
+        auto& kv = store();
+        kv.setStringForKey("guestname", "guest-42");
+        kv.setStringForKey("username", "pony");
+        kv.setStringForKey("emailname", "pony@example.org");
+        kv.setStringForKey("emailpass", "v1:not-for-this-keystore");
+        kv.flush();
+        LogInScene* login = open();
+        bool ok = !jni::vm() && !QuilSDK::isPrepared();
+        ok = ok && login->getEmailBox()->getText() == "pony@example.org";
+        ok = ok && login->getPasswordBox()->getText().empty();  // a sealed value that can't be opened: none
+        for (void (LogInScene::*way)() : {&LogInScene::onGuestLogin, &LogInScene::onEmailLogin,
+                                          &LogInScene::onGuestSignup, &LogInScene::onEmailSignup}) {
+            (login->*way)();
+            run(0.1f);
+            ok = ok && onLogin();
+        }
+        ok = ok && kv.getStringForKey("username") == "pony" && !kv.hasKey("USERTYPE") && !kv.hasKey("Duplicated");
+        ok = ok && LogInScene::sealPassword("secret").empty();  // no keystore: nothing is kept
+        press(login, "btn_googleLogin");
+        ok = ok && !login->getButton("btn_googleLogin")->isEnabled();  // while the web sign-in runs
+        LogInScene::onWebLogin("google", "");
+        ok = ok && login->getButton("btn_googleLogin")->isEnabled() && onLogin();  // a failure: usable again
+        return ok;
     }
 };
 
@@ -108,32 +137,17 @@ TEST_F(LogInSceneTest, TheGuestButtonsFollowTheStoredGuestAndTheEmailOnesStayHid
 }
 
 TEST_F(LogInSceneTest, WaysInFailCleanlyWithoutTheAccountService) {
-    if (QuilSDK::isPrepared()) GTEST_SKIP() << "the account service of this process is up";
-    store().setStringForKey("guestname", "guest-42");
-    store().setStringForKey("username", "pony");
-    store().setStringForKey("emailname", "pony@example.org");
-    store().setStringForKey("emailpass", "v1:not-for-this-keystore");
-    store().flush();
-    LogInScene* login = open();
-    EXPECT_EQ(login->getEmailBox()->getText(), "pony@example.org");
-    EXPECT_EQ(login->getPasswordBox()->getText(), "") << "a sealed value that can't be opened is no password";
-    for (void (LogInScene::*way)() : {&LogInScene::onGuestLogin, &LogInScene::onEmailLogin, &LogInScene::onGuestSignup,
-                                      &LogInScene::onEmailSignup}) {
-        (login->*way)();
-        run(0.1f);
-        EXPECT_TRUE(onLogin());
-    }
-    press(login, "btn_guestSignup");  // hidden: the touch finds nothing
-    EXPECT_EQ(store().getStringForKey("username"), "pony");
-    EXPECT_FALSE(store().hasKey("USERTYPE"));
-    EXPECT_FALSE(store().hasKey("Duplicated"));
-    EXPECT_EQ(LogInScene::sealPassword("secret"), "") << "no keystore: nothing is kept";
-
-    press(login, "btn_googleLogin");
-    EXPECT_FALSE(login->getButton("btn_googleLogin")->isEnabled()) << "while the web sign-in runs";
-    LogInScene::onWebLogin("google", "");
-    EXPECT_TRUE(login->getButton("btn_googleLogin")->isEnabled()) << "a failure makes it usable again";
-    EXPECT_TRUE(onLogin());
+    // In a fresh copy of the test program, where no Java VM was ever made.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool clean = waysInFailCleanly();
+            std::fputs(clean ? "clean\n" : "not clean\n", stderr);
+            std::exit(clean ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "clean");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(LogInSceneTest, OfflinePlayWritesOnlyTheCloudPlayFlag) {
