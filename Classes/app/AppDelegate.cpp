@@ -60,18 +60,22 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     Font::setFallbacks({LABEL_FONT, CJK_FONT});
 
-    pro::ProLib_Initialize();
-    pro::SoundManager::init(MUSIC_TRACK_COUNT, gszMusicFilenames, SOUND_EFFECT_COUNT, gszSoundFilenames);
-    s_Localization = pro::Localization::getInstance();
-    s_Localization->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(),
-                         "cur_lang_index");
-    MergeItem::initDesignNodes();
+    initialize();
     VellBridge::init();
 
     // Signing out leaves the game for the login scene, where the player may switch accounts.
     UserAgreeDialog::signOut = [](MergeGameScene1*) { LogInScene::signOut(); };
     director->runWithScene(LogInScene::createScene());
     return true;
+}
+
+void AppDelegate::initialize() {
+    pro::ProLib_Initialize();
+    pro::SoundManager::init(MUSIC_TRACK_COUNT, gszMusicFilenames, SOUND_EFFECT_COUNT, gszSoundFilenames);
+    s_Localization = pro::Localization::getInstance();
+    s_Localization->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(),
+                         "cur_lang_index");
+    MergeItem::initDesignNodes();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

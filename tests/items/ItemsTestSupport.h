@@ -1,0 +1,138 @@
+#pragma once
+// What the item tests share: the board fixture with a game scene that records what items ask of it
+// (dialogs, shop tabs, fly effects), a dialog stand-in for the countdown panels, and frame stepping.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/BoardTestSupport.h"
+#include "engine/input/EventDispatcher.h"
+#include "items/panels/ItemDialogLink.h"
+#include "pro/Localization.h"
+#include "pro/Util.h"
+#include "scenes/MergeGameSceneBase.h"
+
+namespace items_test {
+
+using namespace board_test;
+
+/// A finish-or-stop or finish-now dialog: records the times it is told and can close itself.
+class FakeDialog : public ItemDialogLink {
+public:
+    void setTime(int seconds) override { times.push_back(seconds); }
+    void notifyUIClose() override { ++uiClosed; }
+    void setLinkCloseCallback(std::function<void()> fn) override { onClose = std::move(fn); }
+    void close() {
+        if (auto fn = std::move(onClose)) fn();
+    }
+
+    std::vector<int> times;
+    int uiClosed = 0;
+    std::function<void()> onClose;
+};
+
+/// The game scene as the items see it: it answers everything and writes down what it was asked.
+class RecordingScene : public MergeGameSceneBase {
+public:
+    MergeBoardBase* board = nullptr;
+    std::vector<int> shopTabs;
+    std::vector<MergeKind> hints;
+    int extraWandDialogs = 0;
+    int playTutorials = 0;
+    int tutorials = 0;
+    int gold = 0, diamonds = 0, energy = 0, experience = 0;
+    FakeDialog dialog;
+    int completeStopDialogs = 0;
+    engine::Vec2 foodPosition{600, 1200};
+    engine::Vec2 wandPosition{100, 1200};
+
+    MergeBoardBase* getBoard() override { return board; }
+    void onLanguageChanged() override {}
+    engine::Vec2 getPowerPlusPosition() override { return {}; }
+    engine::Vec2 getShopPosition() override { return {}; }
+    void showDialog(pro::Popup*, bool) override {}
+    void showMagicIslandDlg(int) override {}
+    void showItemHintDlg(const MergeKind& kind) override { hints.push_back(kind); }
+    void showShopDlg(SHOP_BUTTON_ITEM tab, bool) override { shopTabs.push_back(static_cast<int>(tab)); }
+    void showAnimalFeedDlg(int) override {}
+    void showAnimalUnlockDlg(int) override {}
+    void showAnimalCompletedDlg(int) override {}
+    void showCastleUnlockDlg(int) override {}
+    void showCastleUpgradeDlg(CastleMergeItem*) override {}
+    void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) override {}
+    void showCastleCompletedDlg(CastleMergeItem*) override {}
+    void showExtraWandDlg(bool) override { ++extraWandDialogs; }
+    void showNewTaskDlg(int, const std::function<void(int)>&) override {}
+    void addExperienceWithEffect(const engine::Vec2&, int amount, bool) override { experience += amount; }
+    void addGoldWithEffect(const engine::Vec2&, int amount, bool) override { gold += amount; }
+    void addDiamondWithEffect(const engine::Vec2&, int amount, bool) override { diamonds += amount; }
+    void addEnergyWithEffect(const engine::Vec2&, int amount, bool) override { energy += amount; }
+    /// Keeps the node's world position on the scene itself.
+    void addEffect(engine::Node* node, bool) override {
+        engine::Vec2 world = pro::Util::getWorldPosition(node);
+        engine::Ref<engine::Node> keep(node);
+        node->removeFromParent();
+        node->setPosition(pro::Util::getLocalPosition(this, world));
+        addChild(node, Z_EFFECT);
+    }
+    void showTutorial() override { ++tutorials; }
+    void showTutorial_Play() override { ++playTutorials; }
+    void showNewRegionDialogs(int, bool, int, bool, int) override {}
+    void refreshSelf() override {}
+    engine::Vec2 getFoodPosition() override { return foodPosition; }
+    engine::Vec2 getWandPosition() override { return wandPosition; }
+    ItemDialogLink* showCompleteStopDlg(ItemCollectingUI*) override {
+        ++completeStopDialogs;
+        return &dialog;
+    }
+};
+
+class ItemTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        static const pro::Language english[] = {pro::Language::ENGLISH};
+        static const char* const files[] = {"merge/texts/en.xml"};
+        pro::Localization::getInstance()->init(1, english, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
+        gameScene = new RecordingScene();
+        gameScene->autorelease();
+        scene->addChild(gameScene.get());
+    }
+    void TearDown() override {
+        if (gameScene) gameScene->removeFromParent();
+        gameScene = nullptr;
+        BoardTest::TearDown();
+        pro::Localization::destroyInstance();
+    }
+
+    /// A main island board of that layout, known to the recording scene.
+    MergeBoard1* board1(const Layout& layout) {
+        MergeBoard1* board = build(layout);
+        gameScene->board = board;
+        return board;
+    }
+
+    /// Seconds of frames, so actions and landings run.
+    void play(float seconds) {
+        for (long i = std::lround(seconds * 60); i > 0; --i)
+            frame();
+    }
+
+    /// A touch down and up at a world point, as a finger gives it.
+    void tap(engine::Vec2 at) {
+        engine::Touch t;
+        t.location = t.previous = t.start = at;
+        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::BEGAN, {&t});
+        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
+    }
+    void tapNode(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
+    }
+
+    engine::Ref<RecordingScene> gameScene;
+};
+
+}  // namespace items_test
