@@ -100,6 +100,7 @@ TEST_F(LogInSceneTest, TheFirstStartShowsThePrivacyNoticeUntilItIsAccepted) {
     for (engine::Node* child : login->getChildren())
         if (auto* d = dynamic_cast<PrivacePolicyDialog*>(child)) found = d;
     ASSERT_NE(found, nullptr);
+    engine::Ref<PrivacePolicyDialog> keep(found);  // watched after it has gone
     EXPECT_EQ(found->getLocalZOrder(), LogInScene::PRIVACY_Z);
     key(engine::KeyCode::BACK);
     run(0.5f);

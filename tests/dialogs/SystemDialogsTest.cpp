@@ -28,6 +28,7 @@ protected:
         engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
     }
     void TearDown() override {
+        kept.clear();
         UserAgreeDialog::signOut = nullptr;
         pro::SoundManager::setBgMusicOn(true);
         pro::SoundManager::setEffectsOn(true);
@@ -37,6 +38,7 @@ protected:
     }
     template <class D>
     D* show(D* dialog, engine::Node* on = nullptr) {
+        kept.emplace_back(dialog);
         dialog->show(on ? on : root, 100);
         run(0.5f);
         return dialog;
@@ -53,14 +55,20 @@ protected:
         auto* text = dynamic_cast<engine::ui::Text*>(at(dialog, path));
         return text ? text->getString() : "<none>";
     }
-    /// The dialog of that type standing on a node, or null.
+    /// The dialog of that type standing on a node, or null; kept for the test's look after it has gone.
     template <class D>
-    static D* on(engine::Node* node) {
-        for (engine::Node* child : node->getChildren())
-            if (auto* d = dynamic_cast<D*>(child)) return d;
+    D* on(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* d = dynamic_cast<D*>(child)) {
+                kept.emplace_back(d);
+                return d;
+            }
+        }
         return nullptr;
     }
     static std::string text(const char* key) { return pro::Localization::getInstance()->getString(key); }
+
+    std::vector<engine::Ref<engine::Node>> kept;
 };
 
 TEST_F(SystemDialogsTest, TheSwitchesTurnMusicAndSoundsOnAndOff) {
