@@ -1,6 +1,7 @@
 #include "app/VellBridge.h"
 
 #include <array>
+#include <utility>
 
 #include "dialogs/GameDialog.h"
 #include "engine/jni/Jni.h"
@@ -38,9 +39,15 @@ constexpr RouteEntry ROUTES[] = {
 
 constexpr size_t DIALOG_COUNT = static_cast<size_t>(RewardVideoDialog::ExtraRewards) + 1;
 
-/// The open dialog of each kind that offers a video. Engine thread only.
-std::array<RewardVideoListener*, DIALOG_COUNT>& listeners() {
-    static std::array<RewardVideoListener*, DIALOG_COUNT> slots{};
+/// The receiver of a kind of dialog: watched, never owned.
+struct Receiver {
+    engine::WeakRef<engine::Object> owner;
+    std::function<void(int)> handler;
+};
+
+/// Engine thread only.
+std::array<Receiver, DIALOG_COUNT>& receivers() {
+    static std::array<Receiver, DIALOG_COUNT> slots{};
     return slots;
 }
 
@@ -75,22 +82,29 @@ void VellBridge::showRewardVideoAds(const char* placement, int type) {
     jni::callStatic<void>(ADS, "showRewardVideoAds", "(Ljava/lang/String;I)V", placement, type);
 }
 
-void VellBridge::setRewardVideoListener(RewardVideoDialog dialog, RewardVideoListener* listener) {
-    listeners()[static_cast<size_t>(dialog)] = listener;
+void VellBridge::setRewardVideoListener(RewardVideoDialog dialog, engine::Object* owner,
+                                        std::function<void(int value)> handler) {
+    Receiver& slot = receivers()[static_cast<size_t>(dialog)];
+    slot.owner = owner;
+    slot.handler = owner ? std::move(handler) : nullptr;
 }
 
-void VellBridge::removeRewardVideoListener(RewardVideoListener* listener) {
-    if (!listener) return;
-    for (auto& slot : listeners())
-        if (slot == listener) slot = nullptr;
+void VellBridge::removeRewardVideoListener(const engine::Object* owner) {
+    if (!owner) return;
+    for (Receiver& slot : receivers())
+        if (slot.owner.get() == owner) slot = {};
 }
 
 void VellBridge::dispatchRewardVideo(int code) {
     std::optional<RewardVideoRoute> route = rewardVideoRoute(code);
     if (!route) return;
-    // A dialog that closed meanwhile has left its slot: the reward is dropped, nothing is kept for later.
-    if (RewardVideoListener* listener = listeners()[static_cast<size_t>(route->dialog)])
-        listener->onRewardVideoFinished(route->value);
+    Receiver& slot = receivers()[static_cast<size_t>(route->dialog)];
+    // A dialog gone meanwhile leaves nobody to pay: the reward is dropped. The receiver is held, and its
+    // handler copied, for the call: the handler may close the dialog or hand the slot to another.
+    engine::Ref<engine::Object> owner = slot.owner.lock();
+    if (!owner || !slot.handler) return;
+    std::function<void(int)> handler = slot.handler;
+    handler(route->value);
 }
 
 bool VellBridge::hasInterstitialAd() { return true; }

@@ -8,14 +8,19 @@
 // reward, an update notice) arrives on a Java thread and is handed to the engine thread before it touches
 // anything.
 //
-// Rewarded videos: a dialog asks `hasRewardVideoAds()`, then `showRewardVideoAds(code)`. While it is open
-// it is registered as the listener of its kind of dialog (`setRewardVideoListener` when it opens,
-// `removeRewardVideoListener` in its destructor); the reward reaches the listener registered at the moment
-// it arrives, and is dropped when none is.
+// Rewarded videos: a dialog asks `hasRewardVideoAds()`, then `showRewardVideoAds(code)`. When it opens it
+// registers itself as the receiver of its kind of dialog, from its source file:
+//
+//     VellBridge::setRewardVideoListener(RewardVideoDialog::ShopEnergy, this, [this](int) { getADEnergy(); });
+//
+// The reward reaches the receiver of that moment, on the engine thread; once the dialog is gone (or has
+// removed itself) a reward is dropped, and nothing is kept for a later dialog.
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "pro/List.h"
 
 namespace engine {
@@ -47,14 +52,6 @@ struct RewardVideoRoute {
 /// The route of a reported code; none for a code no dialog handles (1, 2, 130, negative ones...).
 std::optional<RewardVideoRoute> rewardVideoRoute(int code);
 
-/// A dialog that offers a rewarded video, while it is open. Called on the engine thread.
-class RewardVideoListener {
-public:
-    virtual ~RewardVideoListener() = default;
-    /// The video paid: `value` as its route gives it.
-    virtual void onRewardVideoFinished(int value) = 0;
-};
-
 class VellBridge {
 public:
     /// A promotional download: a label (unused by the download), the archive's URL and the folder under the
@@ -80,10 +77,12 @@ public:
     /// Plays a rewarded video; its reward comes back later with the same code.
     static void showRewardVideoAds(int type);
     static void showRewardVideoAds(const char* placement, int type);
-    /// Makes `listener` the one of `dialog` (null clears the slot). It must stay alive while registered.
-    static void setRewardVideoListener(RewardVideoDialog dialog, RewardVideoListener* listener);
-    /// Clears every slot that still names `listener` (a dialog's destructor calls it).
-    static void removeRewardVideoListener(RewardVideoListener* listener);
+    /// Makes `owner` the receiver of `dialog`'s rewards, replacing the one before: `handler` gets the value
+    /// of the reward's route. Only a weak hold is kept: the slot empties by itself when the owner dies.
+    static void setRewardVideoListener(RewardVideoDialog dialog, engine::Object* owner,
+                                       std::function<void(int value)> handler);
+    /// Empties every slot that `owner` holds (a dialog that stops offering its video while it stays).
+    static void removeRewardVideoListener(const engine::Object* owner);
     /// Engine thread: hands a reported reward to the listener of its route, or drops it.
     static void dispatchRewardVideo(int code);
     /// Always true: interstitials are never waited for.

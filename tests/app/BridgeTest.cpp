@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +16,8 @@
 #include "JavaSide.h"
 #include "app/QuilSDK.h"
 #include "app/VellBridge.h"
+#include "dialogs/GameDialog.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/Jni.h"
 
@@ -50,9 +54,16 @@ struct FakeLogin : LoginNotifier {
     Heard& heard;
 };
 
-struct FakeDialog : RewardVideoListener {
+/// A dialog that offers a video: registered as the receiver of its kind while it lives.
+struct FakeDialog : engine::Object {
+    static engine::Ref<FakeDialog> open(Heard& heard, RewardVideoDialog kind) {
+        auto* made = new FakeDialog(heard);
+        engine::Ref<FakeDialog> dialog(made);
+        made->release();
+        VellBridge::setRewardVideoListener(kind, made, [made](int value) { made->heard.add(std::to_string(value)); });
+        return dialog;
+    }
     explicit FakeDialog(Heard& heard) : heard(heard) {}
-    void onRewardVideoFinished(int value) override { heard.add(std::to_string(value)); }
     Heard& heard;
 };
 
@@ -138,29 +149,59 @@ TEST_F(BridgeTest, ReportsFromJavaThreadsReachTheListenerOfTheirMomentOnTheEngin
     QuilSDK::setLoginNotifier(nullptr);
 }
 
-TEST_F(BridgeTest, ARewardedVideoPaysTheDialogThatAskedFromAJavaThread) {
+TEST_F(BridgeTest, ARewardedVideoPaysEveryDialogThatAskedFromAJavaThread) {
+    // As the dialogs' frame asks, once the application has started the bridge.
+    VellBridge::init();
+    ASSERT_TRUE(GameDialog::rewardVideos.isReady && GameDialog::rewardVideos.isReady());
+    struct Asked {
+        RewardVideoDialog dialog;
+        int code;
+        std::string paid;
+    };
+    const Asked asked[] = {
+        {RewardVideoDialog::Lottery, REWARD_VIDEO_LOTTERY, "4"},
+        {RewardVideoDialog::ExtraWand, REWARD_VIDEO_EXTRA_WAND, "8"},
+        {RewardVideoDialog::BuyFood, REWARD_VIDEO_BUY_FOOD, "32"},
+        {RewardVideoDialog::CompleteStop, REWARD_VIDEO_FINISH_RESOURCE, "128"},
+        {RewardVideoDialog::ExtraOffer, REWARD_VIDEO_EXTRA_OFFER, "256"},
+    };
+    std::vector<Heard> heard(std::size(asked));
+    std::vector<engine::Ref<FakeDialog>> open;
+    for (size_t i = 0; i < std::size(asked); ++i) {
+        open.push_back(FakeDialog::open(heard[i], asked[i].dialog));
+        GameDialog::rewardVideos.show(asked[i].code);
+    }
     Heard shop, extra;
-    FakeDialog shopDialog(shop), extraDialog(extra);
-    VellBridge::setRewardVideoListener(RewardVideoDialog::ShopEnergy, &shopDialog);
-    VellBridge::setRewardVideoListener(RewardVideoDialog::ExtraRewards, &extraDialog);
-    ASSERT_TRUE(VellBridge::hasRewardVideoAds());
+    engine::Ref<FakeDialog> shopDialog = FakeDialog::open(shop, RewardVideoDialog::ShopEnergy);
+    engine::Ref<FakeDialog> extraDialog = FakeDialog::open(extra, RewardVideoDialog::ExtraRewards);
     VellBridge::showRewardVideoAds(REWARD_VIDEO_SHOP_ENERGY);
     VellBridge::showRewardVideoAds("gift", REWARD_VIDEO_EXTRA_REWARDS + 88);
-    ASSERT_TRUE(tickUntil(scheduler, [&] { return !shop.calls.empty() && !extra.calls.empty(); }));
+    auto allPaid = [&] {
+        for (const Heard& h : heard)
+            if (h.calls.empty()) return false;
+        return !shop.calls.empty() && !extra.calls.empty();
+    };
+    ASSERT_TRUE(tickUntil(scheduler, allPaid));
+    for (size_t i = 0; i < std::size(asked); ++i) {
+        EXPECT_EQ(heard[i].calls, std::vector<std::string>{asked[i].paid}) << asked[i].code;
+        EXPECT_FALSE(heard[i].offEngineThread);
+        VellBridge::removeRewardVideoListener(open[i].get());
+    }
     EXPECT_EQ(shop.calls, std::vector<std::string>{"16"});
     EXPECT_EQ(extra.calls, std::vector<std::string>{"88"});
     EXPECT_FALSE(shop.offEngineThread || extra.offEngineThread);
 
-    // The shop closes before its reward comes: the reward is dropped, and not kept for a later shop.
+    // The shop closes before its reward comes: the reward is dropped, and not kept for the next shop.
     VellBridge::showRewardVideoAds(REWARD_VIDEO_SHOP_ENERGY);
-    VellBridge::removeRewardVideoListener(&shopDialog);
-    VellBridge::removeRewardVideoListener(&extraDialog);
+    shopDialog = nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     scheduler.update(1.f / 60);
-    VellBridge::setRewardVideoListener(RewardVideoDialog::ShopEnergy, &shopDialog);
+    shopDialog = FakeDialog::open(shop, RewardVideoDialog::ShopEnergy);
     scheduler.update(1.f / 60);
-    VellBridge::removeRewardVideoListener(&shopDialog);
     EXPECT_EQ(shop.calls.size(), 1u);
+    VellBridge::removeRewardVideoListener(shopDialog.get());
+    VellBridge::removeRewardVideoListener(extraDialog.get());
+    GameDialog::rewardVideos = {};
 }
 
 TEST_F(BridgeTest, TheActivityAndStoreCallsGiveTheJavaAnswers) {
@@ -236,23 +277,40 @@ TEST(RewardVideoRoutes, EachCodeReachesItsDialogOrNone) {
         {-16, std::nullopt},
     };
     Heard heard;
-    std::vector<std::unique_ptr<FakeDialog>> dialogs;
-    for (int d = 0; d <= static_cast<int>(D::ExtraRewards); ++d) {
-        dialogs.push_back(std::make_unique<FakeDialog>(heard));
-        VellBridge::setRewardVideoListener(static_cast<D>(d), dialogs.back().get());
-    }
+    std::vector<engine::Ref<FakeDialog>> dialogs;
+    for (int d = 0; d <= static_cast<int>(D::ExtraRewards); ++d)
+        dialogs.push_back(FakeDialog::open(heard, static_cast<D>(d)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(rewardVideoRoute(c.code), c.route);
         heard.calls.clear();
         VellBridge::dispatchRewardVideo(c.code);
-        EXPECT_EQ(heard.calls.size(), c.route ? 1u : 0u);
+        EXPECT_EQ(heard.calls,
+                  c.route ? std::vector<std::string>{std::to_string(c.route->value)} : std::vector<std::string>{});
     }
-    for (auto& dialog : dialogs)
-        VellBridge::removeRewardVideoListener(dialog.get());
+    // A newer dialog of a kind takes the rewards; one that removed itself, or died, hears nothing.
+    Heard newer;
+    engine::Ref<FakeDialog> second = FakeDialog::open(newer, D::ShopEnergy);
     heard.calls.clear();
-    VellBridge::dispatchRewardVideo(16);
-    EXPECT_TRUE(heard.calls.empty()) << "a closed dialog hears nothing";
+    VellBridge::dispatchRewardVideo(REWARD_VIDEO_SHOP_ENERGY);
+    EXPECT_EQ(newer.calls, std::vector<std::string>{"16"});
+    VellBridge::removeRewardVideoListener(second.get());
+    dialogs.clear();
+    for (int code : {4, 8, 16, 32, 64, 256, 600})
+        VellBridge::dispatchRewardVideo(code);
+    EXPECT_TRUE(heard.calls.empty());
+    EXPECT_EQ(newer.calls.size(), 1u);
+
+    // A handler may close its own dialog, which then goes during the call.
+    Heard closing;
+    auto* made = new FakeDialog(closing);
+    VellBridge::setRewardVideoListener(D::Lottery, made, [made](int value) {
+        made->heard.add(std::to_string(value));
+        made->release();
+    });
+    VellBridge::dispatchRewardVideo(REWARD_VIDEO_LOTTERY);
+    VellBridge::dispatchRewardVideo(REWARD_VIDEO_LOTTERY);
+    EXPECT_EQ(closing.calls, std::vector<std::string>{"4"});
 }
 
 /// Runs in a fresh copy of the test program, where no Java VM was ever made.

@@ -184,13 +184,16 @@ TEST_F(PromotionTest, ZipToolsUnpackInsideTheirFolderAndRemoveTheArchive) {
     EXPECT_FALSE(tools->writeToLocal((root / "nowhere/at/all").string(), data, 1, 1));
 
     // Jobs still waiting when the tools go report false; the one under way ends first.
-    std::atomic<bool> release{false};
+    std::atomic<bool> started{false}, release{false};
     std::future<bool> running = tools->later([&] {
+        started = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     });
     std::future<bool> waiting = tools->later([] { return true; });
+    while (!started)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         release = true;
