@@ -98,6 +98,8 @@ void CastleMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     holder->setName(STARS_NODE);
     owner->addItemUI(this, holder, false);
     starsNode = holder;
+    // Hidden until the castle starts its life: a castle under the clouds shows no stars above them.
+    starsNode->setVisible(false);
 }
 
 // ---- Reading the state ----

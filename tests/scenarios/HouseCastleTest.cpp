@@ -119,7 +119,7 @@ TEST_F(HouseCastleTest, AHouseBuiltHousesMergedIntoTheCastleAndOneEatenForItsFir
     const std::string castle = (shots / "castle-active.png").string();
     const std::string star = (shots / "castle-star.png").string();
 
-    std::string script = "wait-loading\nwait 10\ntap btnPlay\nwait 4\n";
+    std::string script = std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n";
     script += cell("tap-cell", UNBUILT) + "wait 1\nshot " + offer + "\ntree\n";
     script += "tap box/btn\nwait 1\nshot " + building + "\ntree\n";
     script += "wait 31\ntree\n";
@@ -147,7 +147,8 @@ TEST_F(HouseCastleTest, AHouseBuiltHousesMergedIntoTheCastleAndOneEatenForItsFir
     EXPECT_EQ(played.castleScore(1), 81);
 
     // A second launch finds the castle awake with its score, and the built house still built.
-    Result second = play(data, SCREEN, "wait-loading\nwait 10\ntap btnPlay\nwait 4\ntree\n");
+    Result second =
+        play(data, SCREEN, std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\ntree\n");
     ASSERT_EQ(second.status, 0) << second.output;
     Saved again = readSaved(data);
     EXPECT_EQ(again.castleScore(1), 81);
