@@ -5,6 +5,8 @@
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/SplashScene.h"
+#include "app/VellBridge.h"
+#include "app/ZipTools.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +37,8 @@ AppDelegate::~AppDelegate() {
     RewardFly::settleAll();
     // The splash scene's worker may still be preloading sounds.
     SplashScene::waitForLoader();
+    // An unpacking under way ends before the game's files go.
+    ZipTools::destroyInstance();
     deleteSingleton(s_MergeGameData);
     pro::Localization::destroyInstance();
     s_Localization = nullptr;
@@ -54,16 +58,21 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     Font::setFallbacks({LABEL_FONT, CJK_FONT});
 
+    initialize();
+    VellBridge::init();
+
+    // Until there is a login, the game starts at the splash.
+    director->runWithScene(SplashScene::createScene());
+    return true;
+}
+
+void AppDelegate::initialize() {
     pro::ProLib_Initialize();
     pro::SoundManager::init(MUSIC_TRACK_COUNT, gszMusicFilenames, SOUND_EFFECT_COUNT, gszSoundFilenames);
     s_Localization = pro::Localization::getInstance();
     s_Localization->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(),
                          "cur_lang_index");
     MergeItem::initDesignNodes();
-
-    // Until there is a login, the game starts at the splash.
-    director->runWithScene(SplashScene::createScene());
-    return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
