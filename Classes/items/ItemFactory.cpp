@@ -11,6 +11,8 @@
 #include "items/FoodMergeItem.h"
 #include "items/GoldMergeItem.h"
 #include "items/MergeItem.h"
+#include "items/ResourceMergeItem.h"
+#include "items/ResourceMergeItem2.h"
 #include "items/WandMergeItem.h"
 #include "items/WishMergeItem.h"
 
@@ -74,9 +76,9 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::ANIMAL:
             return MergeItem::create();
         case ItemClass::RESOURCE:
-            return MergeItem::create();
+            return ResourceMergeItem::create();
         case ItemClass::RESOURCE2:
-            return MergeItem::create();
+            return ResourceMergeItem2::create();
         case ItemClass::UNLOCK:
             return MergeItem::create();
         case ItemClass::CAGE:
