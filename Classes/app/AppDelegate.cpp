@@ -54,16 +54,20 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     Font::setFallbacks({LABEL_FONT, CJK_FONT});
 
+    initialize();
+
+    // Until there is a login, the game starts at the splash.
+    director->runWithScene(SplashScene::createScene());
+    return true;
+}
+
+void AppDelegate::initialize() {
     pro::ProLib_Initialize();
     pro::SoundManager::init(MUSIC_TRACK_COUNT, gszMusicFilenames, SOUND_EFFECT_COUNT, gszSoundFilenames);
     s_Localization = pro::Localization::getInstance();
     s_Localization->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(),
                          "cur_lang_index");
     MergeItem::initDesignNodes();
-
-    // Until there is a login, the game starts at the splash.
-    director->runWithScene(SplashScene::createScene());
-    return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -12,4 +12,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
+    /// The foundation services alone (random seed, sounds, languages, item templates): no view, no first
+    /// scene.
+    void initialize();
 };

@@ -163,11 +163,13 @@ void SplashScene::startLoader() {
     if (loader.joinable()) loader.join();
     // The worker keeps its own share of the flag; the scene may be gone when it finishes.
     std::shared_ptr<std::atomic<bool>> loaded = loaded_;
-    loader = std::thread([loaded] {
-        pro::Math::randomize();
-        pro::SoundManager::preloadSounds();
-        loaded->store(true, std::memory_order_release);
-    });
+    loader = std::thread([loaded] { loadLevelDataThread(loaded); });
+}
+
+void SplashScene::loadLevelDataThread(const std::shared_ptr<std::atomic<bool>>& loaded) {
+    pro::Math::randomize();
+    pro::SoundManager::preloadSounds();
+    loaded->store(true, std::memory_order_release);
 }
 
 void SplashScene::waitForLoader() {

@@ -63,6 +63,11 @@ public:
     /// Closes the curtain, then the main island replaces this scene.
     void gotoGameScene();
 
+    /// Starts the worker, as the scene does itself on the frame after it is built.
+    void loadPlistFiles() { startLoader(); }
+    /// The worker's body: seeds the random generator, preloads every sound, then raises loaded. It touches
+    /// nothing else, so it may outlive the scene that started it.
+    static void loadLevelDataThread(const std::shared_ptr<std::atomic<bool>>& loaded);
     /// Waits until the last worker started has finished (the application's exit).
     static void waitForLoader();
     /// Whether this process has had its jump (a test starts a process afresh).

@@ -1,5 +1,9 @@
 #include "dialogs/TaskDialogs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
 #include "engine/action/Actions.h"
@@ -31,7 +35,9 @@ MergeBonusType taskBonusType(const MergeTask& task, int bonus) {
 int taskBonusAmount(const MergeTask& task, int bonus) {
     if (!isTaskId(task.id) || bonus < 0 || bonus > 1) return 0;
     bool byLevel = task.id == TASK_MAKE_BUILDINGS || task.id == TASK_GET_MAGIC_PROPS;
-    return gTaskBonus[task.id][bonus * 2 + 1] * (byLevel ? task.kind.level : 1);
+    // A level read from a damaged store may be huge: the amount stops at the top of the range.
+    int64_t amount = int64_t{gTaskBonus[task.id][bonus * 2 + 1]} * (byLevel ? task.kind.level : 1);
+    return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
 }
 
 // The list of running tasks.

@@ -59,6 +59,8 @@ public:
 
     /// The zone-lock toast: the zones portal below its level.
     void showUnlocksAt();
+    /// A match has no effect on the island's scene.
+    void onPlayMatch() {}
 
     MergeBoard1* getBoard1() const { return board; }
     TopBar& getTopBar() { return topBar; }

@@ -33,6 +33,9 @@ constexpr int ARROW_HIDE_TAG = 0x4152;
 constexpr const char* SHEETS[] = {"merge/images/atlas.plist", "merge/images/atlas_ui.plist", "merge/images/ui.plist",
                                   "merge/images/bg.plist", "merge/images/effect.plist"};
 
+/// Seconds to show: a stored time far off (a damaged store, a clock set far back) stops at the top of int.
+int shownSeconds(int64_t seconds) { return static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)); }
+
 }  // namespace
 
 PowerRegen regeneratePower(int power, int64_t lastTime, int64_t now) {
@@ -40,7 +43,7 @@ PowerRegen regeneratePower(int power, int64_t lastTime, int64_t now) {
     if (lastTime == 0) return r;
     int64_t elapsed = now - lastTime;
     if (elapsed < POWER_REGEN_SECONDS) {
-        r.countdown = static_cast<int>(POWER_REGEN_SECONDS - elapsed);
+        r.countdown = shownSeconds(POWER_REGEN_SECONDS - elapsed);
         return r;
     }
     if (power >= POWER_REGEN_CAP) {
@@ -203,8 +206,8 @@ void MergeGameSceneBase::update(float dt) {
 }
 
 void MergeGameSceneBase::tickOnce() {
-    tickShopCountdown(gameData->lastShopbuildingSilverBoxtime, boxCountdownHook, false);
-    tickShopCountdown(gameData->lastShopEnergyFreeTime, energyCountdownHook, true);
+    refreshShopBuildingSilverBoxTime();
+    refreshShopEnergyFreeTime();
     tickPower();
     // A new local day: the daily achievements start again (the load counts the day's opening).
     int64_t today = pro::Util::getTodayStartTime(static_cast<long>(engine::now()));
@@ -215,11 +218,19 @@ void MergeGameSceneBase::tickOnce() {
     refreshTickBars();
 }
 
+void MergeGameSceneBase::refreshShopBuildingSilverBoxTime() {
+    tickShopCountdown(gameData->lastShopbuildingSilverBoxtime, boxCountdownHook, false);
+}
+
+void MergeGameSceneBase::refreshShopEnergyFreeTime() {
+    tickShopCountdown(gameData->lastShopEnergyFreeTime, energyCountdownHook, true);
+}
+
 void MergeGameSceneBase::tickShopCountdown(int64_t time, const std::function<void(int)>& hook, bool energy) {
     if (time == 0) return;
     int64_t left = time - engine::now();
     if (left < 0) return;
-    if (hook) hook(static_cast<int>(left));
+    if (hook) hook(shownSeconds(left));
     if (left != 0) return;
     if (energy) {
         gameData->setLastShopEnergyFreeTime(0);
@@ -237,14 +248,17 @@ void MergeGameSceneBase::tickPower() {
         if (countdown) countdown->setVisible(false);
         return;
     }
-    int64_t now = engine::now();
-    if (gameData->lastPowerBonusTime == 0) gameData->setLastPowerBonusTime(now);
-    PowerRegen r = regeneratePower(gameData->powerCount, gameData->lastPowerBonusTime, now);
+    if (gameData->lastPowerBonusTime == 0) gameData->setLastPowerBonusTime(engine::now());
+    refreshPowerBonus();
+    // Shown for this tick also when the cap was just reached; the next tick hides it.
+    if (countdown) countdown->setVisible(true);
+}
+
+void MergeGameSceneBase::refreshPowerBonus() {
+    PowerRegen r = regeneratePower(gameData->powerCount, gameData->lastPowerBonusTime, engine::now());
     if (r.countdown >= 0) updatePowerBonus(r.countdown);
     if (r.power != gameData->powerCount) gameData->setPowerCount(r.power);
     if (r.lastTime != gameData->lastPowerBonusTime) gameData->setLastPowerBonusTime(r.lastTime);
-    // Shown for this tick also when the cap was just reached; the next tick hides it.
-    if (countdown) countdown->setVisible(true);
 }
 
 // ---- Building blocks ----

@@ -249,6 +249,15 @@ protected:
     /// The last step of a tick: the side and bottom bars.
     virtual void refreshTickBars() {}
 
+    // The steps of a tick.
+
+    /// A shop countdown: its hook hears the seconds left; at exactly 0 the time is cleared and the bars
+    /// that show it redraw. A time already past does nothing.
+    void refreshShopBuildingSilverBoxTime();
+    void refreshShopEnergyFreeTime();
+    /// Credits the energy regenerated since lastPowerBonusTime and shows the countdown to the next point.
+    void refreshPowerBonus();
+
     MergeGameData* gameData = nullptr;
     float tickSeconds = 0;
     /// The local midnight of the day the daily achievements were last loaded for.

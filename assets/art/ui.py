@@ -1,6 +1,7 @@
 """The interface kit: wood-and-cream panels, ribbons, buttons, bars, badges, slots and the icons of the top bar,
 the tasks and the dialogs, and the game's title sign."""
 
+from .characters.witch import head_portrait
 from .common import face_coin, lock
 from .draw import (WHITE, around, circle, clip, dark, ellipse, glow, ink, light, lit, mirrored, path, place,
                    radial, rect, shine, sparkle, star, stem, stroke, vertical)
@@ -226,23 +227,8 @@ def flame():
 
 
 def witch_face():
-    """The witch: a lilac face under a tall crooked hat."""
-    skin, hat, hair = "#d8f0b8", "#6b3fc0", "#ff7a3c"
-    return [circle(0, 4, 38, fill=radial("#c6a4ff", "#8a5ad8"), line="#4a2a8a", width=3.5),
-            clip("M-38 4A38 38 0 0 0 38 4V-80H-38z",
-                 path("M-26 40Q-32 8-20-6H20Q32 8 26 40z", fill=hair, line=ink(hair), width=3),
-                 ellipse(0, 12, 21, 23, fill=lit(light(skin, .3), dark(skin, .08)), line=ink(skin), width=3),
-                 ellipse(-8, 8, 3.5, 4.5, fill="#2b1d3a"), ellipse(8, 8, 3.5, 4.5, fill="#2b1d3a"),
-                 stroke("M-14 1l9 3M14 1l-9 3", "#2b1d3a", 2.5),
-                 path("M0 10Q7 18 2 22", fill=dark(skin, .15), line=ink(skin), width=2.5),
-                 stroke("M-7 27Q0 24 7 27", "#7a3a3a", 2.5),
-                 ellipse(-13, 18, 4, 2.5, fill="#ff9aa8", opacity=.7)),
-            path("M-40-4Q0-20 40-4Q42 4 0 0Q-42 4-40-4z", fill=hat, line=ink(hat), width=3.5),
-            path("M-22-8Q-12-40 4-50Q16-58 26-44Q14-46 12-34Q14-20 22-10Q0-16-22-8z", fill=lit(light(hat, .3), hat),
-                 line=ink(hat), width=3.5),
-            path("M-22-8Q0-16 22-10L20-2Q0-8-21 0z", fill=GOLD, line=ink(GOLD), width=2.5),
-            rect(-5, -11, 10, 9, fill="none", line=ink(GOLD), width=2.5, r=1),
-            shine("M-12-20Q-6-38 4-46", 3, .5)]
+    """The witch as the game draws her everywhere else: her portrait, 76 across."""
+    return place(0, 4, head_portrait(), scale=0.5)
 
 
 def build_tip():
@@ -292,19 +278,26 @@ def zone_frame(reached, w=160, h=110):
 
 
 def hand():
-    """The tutorial hand pointing down, drawn about its fingertip."""
+    """The tutorial hand pointing down, drawn about its fingertip: a sleeve, a fist with its fingers curled
+    and the thumb across, and one short index finger."""
     skin, sleeve = "#ffd7b5", "#4f8fe6"
     line = ink("#e8a47a")
     flesh = lit(light(skin, .3), dark(skin, .08))
-    return [rect(-24, -150, 62, 28, fill=lit(light(sleeve, .25), sleeve), line=ink(sleeve), width=4, r=10),
-            stroke("M-16-140H30", light(sleeve, .5), 3, .6),
-            path("M-12-76V-12A12 12 0 0 0 12-12V-76z", fill=flesh, line=line, width=4),
-            ellipse(0, -18, 6, 8, fill="#fff0e6", line=dark(skin, .15), width=1.5),
-            path("M-22-72Q-34-78-32-98Q-30-122-6-124H20Q40-122 40-100Q40-76 22-70Q2-66-22-72z", fill=flesh, line=line,
+    curled = [path(f"M14 {y}Q40 {y - 2} 40 {y + 7}Q40 {y + 15} 14 {y + 14}z", fill=flesh, line=line, width=3.5)
+              for y in (-104, -90, -76)]
+    return [path("M-22-112L-26-144Q-26-154-16-154H28Q38-154 38-144L34-110z", fill=lit(light(sleeve, .25), sleeve),
+                 line=ink(sleeve), width=4),
+            path("M-24-124H36", fill="none", line=light(sleeve, .6), width=6),
+            stroke("M-16-146H26", light(sleeve, .5), 3, .6),
+            path("M-12-66V-12A12 12 0 0 0 12-12V-66z", fill=flesh, line=line, width=4),
+            ellipse(0, -17, 6, 8, fill="#fff0e6", line=dark(skin, .15), width=1.5),
+            stroke("M-7-40Q0-37 7-40", line, 2.5),
+            path("M-26-62Q-36-86-28-110Q-20-122 0-122H18Q34-120 34-104V-66Q20-56-26-62z", fill=flesh, line=line,
                  width=4),
-            stroke("M26-112Q34-110 36-104M28-94Q36-92 38-86", line, 3),
-            path("M-30-104Q-44-88-28-74Q-18-68-12-78Q-18-86-16-96z", fill=flesh, line=line, width=3.5),
-            shine("M-22-110Q-20-118-8-120", 4, .7)]
+            curled,
+            path("M-28-104Q-42-86-30-70Q-20-62-8-70Q-12-80-12-92Q-16-102-28-104z", fill=flesh, line=line,
+                 width=3.5),
+            shine("M-20-108Q-16-116-6-118", 4, .7)]
 
 
 def clock():

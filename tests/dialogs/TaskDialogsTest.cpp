@@ -48,6 +48,8 @@ TEST_F(TaskDialogsTest, BonusesByTask) {
         {MergeTask(TASK_GET_MAGIC_PROPS, {10, 0, 2, 0, 0}, 1), 4, 20},
         {MergeTask(TASK_USE_WANDS, {4, 0, 6, 0, 0}, 3), 10, 5},
         {MergeTask(TASK_SAVE_ANIMAL, {}, 1), 100, 20},
+        // A level from a damaged store: the amounts stop at the top of the range.
+        {MergeTask(TASK_MAKE_BUILDINGS, {5, 1, INT32_MAX, 0, 0}, 1), INT32_MAX, INT32_MAX},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(taskBonusType(c.task, 0), BONUS_GOLD);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BarsTest.h"
+#include "data/DataHelpers.h"
 #include "engine/ui/Text.h"
 #include "scenes/MergeGameSceneBase.h"
 
@@ -20,15 +21,16 @@ TEST(RegeneratePowerTest, CreditsWholePeriodsUpToTheCap) {
         PowerRegen want;
     };
     const Case cases[] = {
-        {70, 0, {70, 0, -1}},                  // the clock stopped: nothing
-        {79, NOW - 119, {79, NOW - 119, 1}},   // one second to go
-        {79, NOW - 120, {80, 0, -1}},          // the cap: the clock stops
-        {70, NOW - 250, {72, NOW - 10, 110}},  // two points, 10 s into the next period
-        {50, NOW - 3600, {80, 0, -1}},         // an hour away: 30 points, capped
-        {40, NOW - 3600, {70, NOW, 120}},      // exactly on a period's end
-        {80, NOW - 500, {80, 0, -1}},          // raised to the cap by other means
-        {85, NOW - 10, {85, NOW - 10, 110}},   // a running period still counts down
-        {60, NOW + 5, {60, NOW + 5, 125}},     // a clock set back: more than a period
+        {70, 0, {70, 0, -1}},                                     // the clock stopped: nothing
+        {79, NOW - 119, {79, NOW - 119, 1}},                      // one second to go
+        {79, NOW - 120, {80, 0, -1}},                             // the cap: the clock stops
+        {70, NOW - 250, {72, NOW - 10, 110}},                     // two points, 10 s into the next period
+        {50, NOW - 3600, {80, 0, -1}},                            // an hour away: 30 points, capped
+        {40, NOW - 3600, {70, NOW, 120}},                         // exactly on a period's end
+        {80, NOW - 500, {80, 0, -1}},                             // raised to the cap by other means
+        {85, NOW - 10, {85, NOW - 10, 110}},                      // a running period still counts down
+        {60, NOW + 5, {60, NOW + 5, 125}},                        // a clock set back: more than a period
+        {60, MAX_STORED_TIME, {60, MAX_STORED_TIME, INT32_MAX}},  // far off: the countdown stops at the top
     };
     for (const Case& c : cases) {
         PowerRegen got = regeneratePower(c.power, c.last, NOW);
@@ -132,6 +134,9 @@ TEST_F(SceneFrameTest, ShopCountdownsReachZeroOnce) {
     frameScene->update(1);
     EXPECT_EQ(box, 1);
     EXPECT_EQ(frameScene->bottomRefreshes, 1);
+    data->setLastShopbuildingSilverBoxtime(MAX_STORED_TIME);  // a damaged store: far off, no wrap
+    frameScene->update(1);
+    EXPECT_EQ(box, INT32_MAX);
 }
 
 TEST_F(SceneFrameTest, ANewLocalDayReloadsTheDailyAchievements) {

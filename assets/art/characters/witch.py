@@ -5,8 +5,8 @@ She is drawn in her board component's coordinates (y down); the game shows her s
 is a magic ball striking her. The story shows the same witch, larger, flying in.
 """
 
-from ..draw import (WHITE, blob, circle, clip, dark, ellipse, ink, light, lit, mirrored, path, place, rect, shadow,
-                    shine, sparkle, star, stem, stroke, vertical)
+from ..draw import (WHITE, blob, circle, clip, dark, ellipse, ink, lit, path, place, rect, shadow, shine, sparkle,
+                    star, stem, stroke)
 from ..parts import GOLD
 from ..picture import Picture
 from ..themes.alpaca import portrait
@@ -228,11 +228,16 @@ def board():
     return rig
 
 
+def head_portrait():
+    """Her grinning head in a round frame, 160 across: the speech boxes' portrait and the witch's icon."""
+    head = [hair_back(), face_disc(), eyes("open"), mouth("grin"), bangs(), hat_brim(), hat_crown()]
+    return portrait("#c9a4ff", place(8, 152, head), x=0, y=22, scale=1.25)
+
+
 def head_picture():
     """The round portrait of the speech boxes."""
-    head = [hair_back(), face_disc(), eyes("open"), mouth("grin"), bangs(), hat_brim(), hat_crown()]
-    return Picture(("merge/images/atlas_ui/UI_pic_witch_Head.png",),
-                   portrait("#c9a4ff", place(8, 152, head), x=0, y=22, scale=1.25), (-80, -80, 160, 160), tight=False)
+    return Picture(("merge/images/atlas_ui/UI_pic_witch_Head.png",), head_portrait(), (-80, -80, 160, 160),
+                   tight=False)
 
 
 SKELETONS = [board()]

@@ -288,12 +288,26 @@ def thatch(x, y, r, h, colour="#9bc24a"):
 
 
 def volcanic_rock():
-    return [shadow(38), boulder(0, 0, 38, 42, BASALT)]
+    """One fresh basalt rock, still warm: a craggy top, gas pores, and lava glowing through a crack."""
+    crag = ("M-40 2C-44 -14 -36 -30 -24 -38L-14 -50L-2 -44L10 -54C22 -50 34 -40 38 -26C44 -12 42 0 36 4"
+            "C20 10 -24 10 -40 2z")
+    crack = "M-14 -4l8 -14l-6 -10l10 -12M-6 -18l14 -6l8 -12"
+    pores = [ellipse(x, y, r, r * .75, fill=dark(BASALT, 0.35), line=None) for x, y, r in
+             ((20, -30, 3.2), (26, -18, 2.4), (-26, -22, 2.8), (-20, -10, 2), (14, -8, 2.2), (-30, -30, 1.8))]
+    return [shadow(36), place(0, 0, path(crag, BASALT),
+                              stroke("M-24 -38L-14 -30L-2 -44M-14 -30L-10 -16", dark(BASALT, 0.2), 2.5, 0.7),
+                              pores, stroke(crack, LAVA, 4.5), stroke(crack, HOT, 1.8),
+                              shine("M-32 -16C-32 -26 -26 -34 -18 -40", 4, 0.55), scale=0.85)]
 
 
 def volcanic_stone():
-    return [shadow(56), boulder(-24, 4, 30, 30, BASALT, -6), boulder(28, 6, 26, 24, BASALT, 8),
-            boulder(2, -22, 28, 34, dark(BASALT, 0.05), 2, glowing=True)]
+    """Three rocks piled, the top one cracked and glowing, sparks rising from it."""
+    return [shadow(56), glow(2, -40, 34, LAVA, 0.4), boulder(-24, 4, 30, 30, BASALT, -6),
+            boulder(28, 6, 26, 24, BASALT, 8), boulder(2, -22, 28, 34, dark(BASALT, 0.05), 2, glowing=True),
+            [ellipse(x, y, r, r * .75, fill=dark(BASALT, 0.35), line=None) for x, y, r in
+             ((-34, -8, 2.6), (-18, -2, 2), (34, -4, 2.2), (20, 0, 1.8))],
+            circle(-6, -66, 3, fill=HOT, line=None), circle(10, -76, 2.2, fill=LAVA, line=None),
+            circle(0, -86, 1.6, fill=HOT, line=None)]
 
 
 def simple_cave():

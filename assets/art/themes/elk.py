@@ -1,6 +1,6 @@
 """The elk's snowy woods: cedar green, red-painted sledges with gold trim, bells and strawberries."""
 
-from ..draw import (WHITE, around, blob, circle, dark, ellipse, glow, ink, light, path, place, poly,
+from ..draw import (WHITE, around, blob, circle, clip, dark, ellipse, glow, ink, light, path, place, poly,
                     rect, shadow, shine, star, stem, stroke, vertical)
 from ..parts import GOLD, ball, cone, door, drum, flag, flower, gem, leaf, window
 from ..picture import theme
@@ -206,14 +206,20 @@ def sledge_foot():
 
 
 def snowboarder():
-    board = "#4aa8ff"
-    """A snowboard planted upright in a heap of snow."""
-    deck = "M-60 0Q-70 0-70-8Q-70-16-60-16H56Q70-16 70-8Q70 0 60 0z"
-    return [shadow(54), place(-4, -64, path(deck, board), stroke("M-50-8H50", WHITE, 3, 0.7),
-                              star(-36, -8, 6, "#ffd23f", width=2), place(16, -8, rect(-8, -6, 16, 12, "#3c3c48", r=3,
-                                                                                       width=2), rotate=90),
-                              rotate=-82, scale=(0.95, 1.9)),
-            blob([(-34, 8, 16), (-6, 2, 24), (26, 8, 18)], "#f4fbff"), glint(36, -112, 7)]
+    """A snowboard planted slantwise in a heap of snow: a broad deck with rounded tips, a bold stripe, two
+    bindings."""
+    board, stripe = "#4aa8ff", "#ffd23f"
+    deck = "M-66 -22Q-80 -22-80 0Q-80 22-66 22H66Q80 22 80 0Q80 -22 66 -22z"
+    binding = lambda x: [rect(x - 9, -19, 18, 38, "#3c3c48", r=5, width=2.5),
+                         stroke(f"M{x - 12} -10h24M{x - 12} 8h24", "#ff6a5c", 4)]
+    return [shadow(56),
+            place(-4, -34, path(deck, board),
+                  clip(deck, path("M-20-24L8-24L-8 24L-36 24z", fill=stripe, line=None),
+                       path("M14-24L24-24L8 24L-2 24z", fill=WHITE, line=None, opacity=0.8)),
+                  path(deck, fill="none", line=ink(board), width=3.5),
+                  binding(-44), binding(40), shine("M-66-14H30", 3.5, 0.6), rotate=-50, scale=0.72),
+            blob([(-34, 10, 14), (-10, 4, 20), (18, 9, 16), (36, 13, 9)], "#f4fbff"),
+            shine("M-26-8Q-14-16 0-13", 3, 0.8), glint(36, -84, 6)]
 
 
 def crude_sleigh():

@@ -217,7 +217,23 @@ def chisel(x, y, left, right, h, colour, rows=2):
 
 
 def cut_stone():
-    return [shadow(46), block(0, 24, 40, 40, 34, SANDSTONE), chisel(0, 24, 40, 40, 34, SANDSTONE, 1),
+    """One rough-hewn sandstone block: a chipped corner, a crack, the grain of the stone and a chip beside it."""
+    grain = dark(SANDSTONE, 0.2)
+    pores = [ellipse(x, y, r, r * .7, fill=grain, line=None, opacity=0.7) for x, y, r in
+             ((-28, -4, 2.2), (-16, 6, 1.6), (-32, 12, 1.4), (-8, -8, 1.4), (14, 2, 1.8), (28, -10, 1.4),
+              (24, 10, 2), (8, 14, 1.4))]
+    edge = {"line": ink(SANDSTONE), "width": 3.5}
+    hewn = [poly([(0, 24), (-40, 1), (-42, -27), (-35, -35), (-4, -17), (0, -7)],
+                 fill=vertical(light(SANDSTONE, 0.2), SANDSTONE), **edge),
+            poly([(0, 24), (40, 1), (42, -25), (36, -34), (7, -15), (0, -7)],
+                 fill=vertical(dark(SANDSTONE, 0.08), dark(SANDSTONE, 0.18)), **edge),
+            poly([(0, -7), (-4, -17), (-35, -35), (-31, -42), (-6, -57), (6, -58), (33, -42), (36, -34), (7, -15)],
+                 light(SANDSTONE, 0.35), **edge),
+            poly([(0, -7), (-4, -17), (7, -15)], fill=dark(SANDSTONE, 0.05), **edge)]
+    return [shadow(48), hewn, pores,
+            stroke("M26-16l-5 9l6 7l-3 8", grain, 2.5), stroke("M-30-22q10 2 16 8", grain, 2, 0.6),
+            poly([(34, 26), (40, 18), (50, 20), (52, 27), (44, 31)], SANDSTONE, width=2.5),
+            stem("M-44 28q-2-8-6-12M-44 28q1-9 4-13M-44 28q3-5 8-7", "#9ab04a", 2.5),
             shine("M-32-26l18 10", 3, 0.6)]
 
 

@@ -114,7 +114,10 @@ def little_snowflake():
 
 
 def snowflake():
-    return floating(flake(40, "#dff3ff", 1, 6), hexagon(11, "#dff3ff", width=3))
+    """A proper snowflake, lacier than the little one: twigged arms with short spikes between them."""
+    snow = "#dff3ff"
+    return floating(place(0, 0, flake(22, snow, 0, 4), rotate=30), flake(42, snow, 1, 6),
+                    hexagon(12, snow, width=3), circle(0, 0, 4, fill=WHITE), glint(24, -36, 6))
 
 
 def blue_snowflake():
