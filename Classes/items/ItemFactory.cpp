@@ -71,6 +71,7 @@ ItemClass itemClassOf(const MergeKind& kind) {
 
 // One line for each class. A family whose class is not built yet stands as the plain item (a castle as
 // the plain four-cell item) until its line names its own create().
+// NOLINTBEGIN(bugprone-branch-clone): until every family is built, several lines name the plain item
 MergeItem* createItemOfClass(ItemClass itemClass) {
     switch (itemClass) {
         case ItemClass::ANIMAL:
@@ -124,3 +125,4 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
     }
     return MergeItem::create();
 }
+// NOLINTEND(bugprone-branch-clone)
