@@ -1,20 +1,20 @@
 // Plays the real game from launch with hoofhaven-play: the splash, Play, the curtain and the main island
 // with its board, top bar and task bar, at three screen shapes, each with a screenshot to look at.
 
-#include <string>
-
-#include "scenarios/PlayScenario.h"
+#include "PlayScenario.h"
 
 namespace {
 
-using namespace play_scenario;
+using namespace scenario;
 
-class LaunchToIslandTest : public PlayScenarioTest {};
+using LaunchToIslandTest = PlayScenarioTest;
 
 TEST_F(LaunchToIslandTest, SplashThenPlayLeadsToTheIslandAtEveryScreenShape) {
     for (const char* screen : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(screen);
-        fs::path data = freshData(screen);
+        // Two tasks running, as a player past the tutorial has them.
+        fs::path data = freshData(
+            screen, {MergeTask(TASK_MERGE_OBJECTS, {}, 3), MergeTask(TASK_COLLECT_GOLD, {ITEM_GOLD, 0, 1, 0, 0}, 100)});
         std::string splash = (shots / (std::string("splash-") + screen + ".png")).string();
         std::string start = (shots / (std::string("start-") + screen + ".png")).string();
         std::string island = (shots / (std::string("island-") + screen + ".png")).string();
@@ -29,11 +29,12 @@ TEST_F(LaunchToIslandTest, SplashThenPlayLeadsToTheIslandAtEveryScreenShape) {
         ASSERT_EQ(r.status, 0) << r.output;
         // The island is on screen: its board and both bars, with the splash gone.
         for (const char* node : {"board [MergeBoard1]", "TopBar [", "crown [", "power [", "gold [", "diamond [",
-                                 "LeftBar [", "lbl_cnt [Text] \"0/3\""})
+                                 "LeftBar [", "lbl_cnt [Text] \"0/3\"", "lbl_exp [Text] \"0/20\""})
             EXPECT_NE(r.output.find(node), std::string::npos) << node << "\n" << r.output;
-        size_t tree = r.output.rfind("MergeGameScene1 [MergeGameScene1]");
-        ASSERT_NE(tree, std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("btnPlay", tree), std::string::npos) << "the splash is still there";
+        std::vector<std::string> shown = trees(r.output);
+        ASSERT_EQ(shown.size(), 1u) << r.output;
+        EXPECT_EQ(shown[0].find("btnPlay"), std::string::npos) << "the splash is still there";
+        EXPECT_EQ(textIn(shown[0], "crown [", "lbl_cnt"), "1");
         for (const std::string& shot : {splash, start, island})
             EXPECT_GT(fs::file_size(shot), 1000u) << shot;
     }

@@ -1,9 +1,9 @@
 #pragma once
-// What the scenario tests share: a copy of the build whose assets are links to the real ones, fresh
-// player data, and hoofhaven-play runs of a script with their output and exit status.
+// What the scenarios share: a copy of the play tool with its assets, a store made the way a player past
+// the tutorial has it, runs of the tool by script, and reading what its `tree` prints.
 //
-// Layouts still being drawn elsewhere can stand in as plain nodes; once one is built its absence is loud
-// again.
+// The play tool runs from a copy of the build whose assets are links to the real ones, so that layouts
+// still being drawn elsewhere can stand in as plain nodes; once one is built its absence is loud again.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,16 +14,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 
-namespace play_scenario {
+namespace scenario {
 
 namespace fs = std::filesystem;
 
@@ -54,6 +54,29 @@ inline bool mayStandIn(const std::string& layout) {
     return false;
 }
 
+/// The trees a run printed, in order: each begins with the running scene's own line.
+inline std::vector<std::string> trees(const std::string& output, const std::string& scene = "MergeGameScene1") {
+    std::vector<std::string> out;
+    std::string head = "\n" + scene + " [";
+    for (size_t at = output.find(head); at != std::string::npos;) {
+        size_t next = output.find(head, at + 1);
+        out.push_back(output.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        at = next;
+    }
+    return out;
+}
+
+/// The text of the first Text node `name` printed after the line holding `after` ("" when there is none).
+inline std::string textIn(const std::string& tree, const std::string& after, const std::string& name) {
+    size_t from = tree.find(after);
+    if (from == std::string::npos) return {};
+    std::string head = " " + name + " [Text] \"";
+    size_t at = tree.find(head, from);
+    if (at == std::string::npos) return {};
+    at += head.size();
+    return tree.substr(at, tree.find('"', at) - at);
+}
+
 class PlayScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,44 +96,39 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    /// Changes the key-value store of a data directory, as the game would find it at launch.
-    static void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {
+    /// A player who has ended the tutorial, as the store holds it, with these tasks running.
+    fs::path freshData(const std::string& name, const std::vector<MergeTask>& running) {
+        fs::path data = root / ("data-" + name);
+        fs::create_directories(data);
         auto* files = engine::FileUtils::getInstance();
         std::string before = files->getWritablePath();
         files->setWritablePath(data.string());
-        edit(*engine::KeyValueStore::getInstance());
+        engine::KeyValueStore::getInstance()->setBoolForKey("fte", true);
+        TaskManager* tasks = TaskManager::getInstance();
+        for (const MergeTask& task : running)
+            tasks->generateNewTask(task);
+        tasks->save();
         delete TaskManager::_instance;
         delete MergeGameData::_instance;
         engine::KeyValueStore::destroyInstance();
         files->setWritablePath(before);
-    }
-
-    /// A player who has ended the tutorial, as the store holds it.
-    fs::path freshData(const std::string& name) {
-        fs::path data = root / ("data-" + name);
-        fs::create_directories(data);
-        editStore(data, [](engine::KeyValueStore& store) {
-            store.setBoolForKey("fte", true);
-            // Two tasks running, as a player past the tutorial has them.
-            TaskManager* tasks = TaskManager::getInstance();
-            tasks->generateNewTask(MergeTask(TASK_MERGE_OBJECTS, {}, 3));
-            tasks->generateNewTask(MergeTask(TASK_COLLECT_GOLD, {}, 20));
-            tasks->save();
-        });
         return data;
     }
 
-    /// Runs a script on the island's board as its layout starts it, or, when state is given, on that saved
-    /// board. Layouts missing from the build where others are still drawing get a stand-in and the run
-    /// starts again, so that only real trouble remains.
-    Result play(const fs::path& data, const std::string& screen, const std::string& script,
-                const std::string& state = "") {
+    /// Runs a script on the data; layouts missing from the build where others are still drawing get a
+    /// stand-in and the run starts again from the data as it was, so that only real trouble remains.
+    Result play(const fs::path& data, const std::string& screen, const std::string& script) {
         fs::path file = root / "script.txt";
         std::ofstream(file) << script;
+        fs::path before = root / "data-before";
+        fs::remove_all(before);
+        fs::copy(data, before, fs::copy_options::recursive);
         Result r;
         for (int attempt = 0; attempt < 8; ++attempt) {
-            fs::remove_all(data / "state1.json");
-            if (!state.empty()) std::ofstream(data / "state1.json") << state;
+            if (attempt > 0) {
+                fs::remove_all(data);
+                fs::copy(before, data, fs::copy_options::recursive);
+            }
             // The offscreen drivers leave allocations behind when they unload; leak checks would only
             // see those. Every other check of a sanitized build stays on.
             r = runCommand("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
@@ -138,4 +156,4 @@ protected:
     std::string realAssets;
 };
 
-}  // namespace play_scenario
+}  // namespace scenario

@@ -6,19 +6,21 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "PlayScenario.h"
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
-#include "scenarios/PlayScenario.h"
 
 namespace {
 
-using namespace play_scenario;
+using namespace scenario;
 
 constexpr MergeKind FIRST_PRODUCER{ITEM_RESOURCE, 1, 1, 0, 0};  // two steps: houses, then a box
 constexpr MergeKind LONG_PRODUCER{ITEM_RESOURCE, 3, 1, 3, 0};   // its last step of 40 s
@@ -29,7 +31,6 @@ constexpr int FIRST_ROW = 60, FIRST_COL = 6;
 constexpr int LONG_ROW = 58, LONG_COL = 4;
 constexpr int WANDS = 2;
 constexpr int ENERGY = 50;
-constexpr const char* TREE_ROOT = "MergeGameScene1 [MergeGameScene1]";
 
 /// The screen box of the first node of that name in a tree dump; none when it isn't there.
 std::optional<engine::Rect> boxOf(const std::string& tree, const std::string& name) {
@@ -37,17 +38,6 @@ std::optional<engine::Rect> boxOf(const std::string& tree, const std::string& na
     std::smatch m;
     if (!std::regex_search(tree, m, line)) return std::nullopt;
     return engine::Rect(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4]));
-}
-
-/// The tree dumps of a run, in order.
-std::vector<std::string> treesOf(const std::string& output) {
-    std::vector<std::string> trees;
-    for (size_t at = output.find(TREE_ROOT); at != std::string::npos;) {
-        size_t next = output.find(TREE_ROOT, at + 1);
-        trees.push_back("\n" + output.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return trees;
 }
 
 /// The saved kind (type, index, level, extra) of a cell of a state file's item grid; the layout's own item
@@ -83,15 +73,21 @@ void expectOver(const std::optional<engine::Rect>& part, engine::Vec2 producer, 
     EXPECT_GT(part->maxX(), producer.x) << what;
 }
 
-class ProducerScenarioTest : public PlayScenarioTest {};
+class ProducerScenarioTest : public PlayScenarioTest {
+protected:
+    /// Changes the key-value store of a data directory, as the game will find it at launch.
+    static void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {
+        auto* files = engine::FileUtils::getInstance();
+        std::string before = files->getWritablePath();
+        files->setWritablePath(data.string());
+        edit(*engine::KeyValueStore::getInstance());
+        engine::KeyValueStore::destroyInstance();
+        files->setWritablePath(before);
+    }
+};
 
 TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
-    fs::path data = freshData("producer");
-    editStore(data, [](engine::KeyValueStore& store) {
-        store.setIntegerForKey("pow", ENERGY);
-        store.setIntegerForKey("wn", WANDS);
-        store.setIntegerForKey("wc", WANDS);
-    });
+    fs::path data = freshData("producer", {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
     // The island as a first game saves it, with the two producers put on empty cells of its first region.
     Result first = play(data, "720x1280", "wait-loading\nwait 10\ntap btnPlay\nwait 2\n");
     ASSERT_EQ(first.status, 0) << first.output;
@@ -121,20 +117,26 @@ TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     script += "tap box/btn\nwait 1.5\ntree\n" + shot("countdown");
     // A minute away: the countdown ran out meanwhile, and the tip waits.
     script += "away 60\nwait 1\n" + shot("ready") + "tap-cell " + longCell + "\nwait 1\n" + shot("done");
-    Result r = play(data, "720x1280", script, text.GetString());
+    std::ofstream(data / "state1.json") << text.GetString();
+    editStore(data, [](engine::KeyValueStore& store) {
+        store.setIntegerForKey("pow", ENERGY);
+        store.setIntegerForKey("wn", WANDS);
+        store.setIntegerForKey("wc", WANDS);
+    });
+    Result r = play(data, "720x1280", script);
     ASSERT_EQ(r.status, 0) << r.output;
 
     // Where the panels stood: over the second producer, whose step bar marks its place.
-    std::vector<std::string> trees = treesOf(r.output);
-    ASSERT_EQ(trees.size(), 3u) << r.output;
-    std::optional<engine::Rect> bar = boxOf(trees[0], "item_step_bar");
-    ASSERT_TRUE(bar.has_value()) << trees[0];
+    std::vector<std::string> shown = trees(r.output);
+    ASSERT_EQ(shown.size(), 3u) << r.output;
+    std::optional<engine::Rect> bar = boxOf(shown[0], "item_step_bar");
+    ASSERT_TRUE(bar.has_value()) << shown[0];
     const engine::Vec2 producer{bar->minX(), bar->minY()};
-    expectOver(boxOf(trees[1], "frame"), producer, "the offer");
-    EXPECT_FALSE(boxOf(trees[1], "item_step_bar").has_value()) << "the bar hides behind the offer";
-    expectOver(boxOf(trees[1], "btn"), producer, "the offer's button", false);
-    expectOver(boxOf(trees[2], "btn_dlg"), producer, "the countdown");
-    EXPECT_NE(trees[2].find("time [Text] \"0:39\""), std::string::npos) << trees[2];
+    expectOver(boxOf(shown[1], "frame"), producer, "the offer");
+    EXPECT_FALSE(boxOf(shown[1], "item_step_bar").has_value()) << "the bar hides behind the offer";
+    expectOver(boxOf(shown[1], "btn"), producer, "the offer's button", false);
+    expectOver(boxOf(shown[2], "btn_dlg"), producer, "the countdown");
+    EXPECT_EQ(textIn(shown[2], "btn_dlg [", "time"), "0:39");
 
     // Both producers became boxes, the first one's houses stand, and every wand is back.
     rapidjson::Document after = readState(data);
