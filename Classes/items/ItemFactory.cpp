@@ -73,6 +73,7 @@ ItemClass itemClassOf(const MergeKind& kind) {
 // the plain four-cell item) until its line names its own create().
 // NOLINTBEGIN(bugprone-branch-clone): until every family is built, several lines name the plain item
 MergeItem* createItemOfClass(ItemClass itemClass) {
+    // NOLINTBEGIN(bugprone-branch-clone): one line for each class, alike until its family lands
     switch (itemClass) {
         case ItemClass::ANIMAL:
             return MergeItem::create();
@@ -123,6 +124,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::PLAIN:
             break;
     }
+    // NOLINTEND(bugprone-branch-clone)
     return MergeItem::create();
 }
 // NOLINTEND(bugprone-branch-clone)
