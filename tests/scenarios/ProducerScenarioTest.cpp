@@ -89,7 +89,7 @@ protected:
 TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     fs::path data = freshData("producer", {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
     // The island as a first game saves it, with the two producers put on empty cells of its first region.
-    Result first = play(data, "720x1280", "wait-loading\nwait 10\ntap btnPlay\nwait 2\n");
+    Result first = play(data, "720x1280", std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 2\n");
     ASSERT_EQ(first.status, 0) << first.output;
     rapidjson::Document state = readState(data);
     ASSERT_TRUE(state.IsObject() && state.HasMember("items"));
@@ -106,7 +106,7 @@ TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     };
     const std::string firstCell = std::to_string(FIRST_ROW) + " " + std::to_string(FIRST_COL);
     const std::string longCell = std::to_string(LONG_ROW) + " " + std::to_string(LONG_COL);
-    std::string script = "wait-loading\nwait 10\ntap btnPlay\nwait 4\n" + shot("island");
+    std::string script = std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n" + shot("island");
     // The first producer: its offer, 2 s of work, the tip, two houses; then its last step into a box.
     script += "tap-cell " + firstCell + "\n" + shot("offer") + "tap box/btn\nwait 3\n" + shot("tip");
     script += "tap-cell " + firstCell + "\nwait 1\n";
