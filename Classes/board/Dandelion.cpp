@@ -71,6 +71,14 @@ void Dandelion::startMoving() {
     runAction(engine::MoveBy::create(distance / DRIFT_SPEED, {distance, 0}));
 }
 
+void Dandelion::onUpdate(float dt) {
+    // A move sets the position from where it started, so it would undo a jump made beside it.
+    bool drifting = getNumberOfRunningActions() > 0;
+    stopMoving();
+    setPositionX(getPositionX() + DRIFT_SPEED * dt);
+    if (drifting) startMoving();
+}
+
 // ---- The main island's flights ----
 
 void MergeBoard1::emitDandelions() {

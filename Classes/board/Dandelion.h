@@ -37,8 +37,9 @@ public:
     /// A steady drift across the whole board and beyond, from wherever it is now.
     void startMoving();
     void stopMoving() { stopAllActions(); }
-    /// The drift of dt seconds at once (the catch-up after the background).
-    void onUpdate(float dt) { setPositionX(getPositionX() + DRIFT_SPEED * dt); }
+    /// The drift of dt seconds at once (the catch-up after the background); a drifting one drifts on from
+    /// there.
+    void onUpdate(float dt);
 
     MergeBoardBase* board = nullptr;  // not owned
     DandelionType type = DANDELION_NORMAL;

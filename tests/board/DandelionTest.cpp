@@ -76,8 +76,12 @@ TEST_F(DandelionTest, ItDriftsTwelveUnitsASecondAcrossTheBoardAndBeyondAndAFinge
     ASSERT_FLOAT_EQ(board->boardSize.width, 3120);
     Dandelion* d = launch(board, board->getCellWorldPos(3, 10) + engine::Vec2(0, 60));
     const float x0 = d->getPositionX();
-    play(10);
-    EXPECT_NEAR(d->getPositionX() - x0, 120, 0.5);
+    play(5);
+    EXPECT_NEAR(d->getPositionX() - x0, 60, 0.5);
+    // Time away drifts it as far at once, and it drifts on from there.
+    board->refresh(100);
+    play(1);
+    EXPECT_NEAR(d->getPositionX() - x0, 60 + 1200 + 12, 0.5);
 
     // A finger on it holds it; dragged, it follows; let go, it drifts a whole move again.
     engine::Touch t;
@@ -104,14 +108,20 @@ TEST_F(DandelionTest, ItDriftsTwelveUnitsASecondAcrossTheBoardAndBeyondAndAFinge
     const float let = d->getPositionX();
     play(1);
     EXPECT_NEAR(d->getPositionX() - let, 12, 0.5);
+    // A touch taken away before it moved (a second finger, the system) lets it drift on too.
+    at = puff->convertToWorldSpace({puff->getContentSize().width / 2, puff->getContentSize().height / 2});
+    send(engine::EventDispatcher::TouchPhase::BEGAN, at);
+    EXPECT_EQ(d->getNumberOfRunningActions(), 0u);
+    send(engine::EventDispatcher::TouchPhase::CANCELLED, at);
+    EXPECT_EQ(d->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(board->touchedComponent.get(), nullptr);
 
     // A move runs the board's width and 500 more: from the far left it just reaches the right edge, where
     // it goes, after (3120 + 500) / 12 = 301.7 s.
     d->stopMoving();
     d->setPositionX(-500);
     d->startMoving();
-    for (int i = 0; i < 301; ++i)
-        frame(1);
+    frame(301);
     EXPECT_NEAR(d->getPositionX(), -500 + 12 * 301, 0.5);
     EXPECT_EQ(board->dandelionList.count, 1);
     frame(1);
