@@ -1,35 +1,17 @@
 // Dandelions over the main island by touches: a flight launched after ten minutes of play from the fourth
 // region on, one caught into a sapling; and the zones portal's hint below its level.
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <sstream>
+#include <string>
 
 #include "PlayScenario.h"
+#include "SavedBoard.h"
+#include "data/MergeKind.h"
 
 namespace {
 
 using namespace scenario;
 
 constexpr const char* SCREEN = "720x1280";
-
-rapidjson::Document readState(const fs::path& data) {
-    std::ifstream in(data / "state1.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
-    return doc;
-}
-
-void writeState(const fs::path& data, const rapidjson::Document& doc) {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    doc.Accept(writer);
-    std::ofstream(data / "state1.json") << text.GetString();
-}
 
 /// The level-1 trees of the first animal a saved board holds.
 int saplings(const rapidjson::Document& state) {
