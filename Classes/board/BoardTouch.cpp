@@ -499,10 +499,11 @@ void MergeBoardBase::onTouchesCancelled(const std::vector<engine::Touch*>& touch
             pro::SoundManager::playEffectSound(SOUND_TILE_MOVE);
             node->onEndMoving();
             steps.back(node);
-        } else if (MergeComponent* picked = touchedComponent.get();
-                   picked && picked->getComponentType() == COMPONENT_DANDELION) {
-            static_cast<Dandelion*>(picked)->startMoving();
         }
     }
+    // A dandelion held still by the finger drifts on, moved or not: held for good it would never leave.
+    if (MergeComponent* picked = touchedComponent.get();
+        picked && !draggedItem.get() && picked->getComponentType() == COMPONENT_DANDELION)
+        static_cast<Dandelion*>(picked)->startMoving();
     steps.clear();
 }

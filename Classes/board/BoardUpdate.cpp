@@ -235,16 +235,6 @@ void MergeBoardBase::addAndLocateBubble(BubbleMergeItem* bubble) {
     locateBubble(bubble, getCurrentFocus(), ADOPTED_BUBBLE_FLIGHT);
 }
 
-void MergeBoardBase::locateBubble(BubbleMergeItem* bubble, const engine::Vec2& target, float duration) {
-    if (!bubble) return;
-    bubble->stopAllActions();
-    if (duration <= 0) {
-        bubble->setPosition(target);
-    } else {
-        bubble->runAction(engine::EaseSineOut::create(engine::MoveTo::create(duration, target)));
-    }
-}
-
 void MergeBoardBase::notifyBubbleDestroy(BubbleMergeItem* bubble) {
     int i = bubbleList.indexOf(bubble);
     if (i >= 0) bubbleList.remove(i);

@@ -4,6 +4,7 @@
 
 #include "board/MergeCell.h"
 #include "board/WaterEffectSprite.h"
+#include "board/ZonesPortal.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
 #include "data/TaskManager.h"
@@ -11,6 +12,7 @@
 #include "items/BigMergeItem.h"
 #include "items/CastleMergeItem.h"
 #include "items/WorkMergeItem.h"
+#include "pro/Math.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
@@ -85,6 +87,7 @@ void MergeBoard1::createBoard() {
     }
     createBubbles();
     createMarkers();
+    createZonesPortal();
 }
 
 void MergeBoard1::addWater() {
@@ -139,4 +142,17 @@ void MergeBoard1::fixWandCount() {
     MergeGameData* data = MergeGameData::getInstance();
     for (int i = data->wandCount + holding; i < data->wandNumber; ++i)
         data->returnWand();
+}
+
+int MergeBoard1::getTreeAnimalForBox() const {
+    int freed = std::clamp(MergeGameData::getInstance()->topUnlockedAnimal, 0, ANIMAL_COUNT);
+    int pick = pro::Math::random(freed, animalWeights, -1);
+    if (pick >= 0) return pick + 1;
+    int current = getState1()->animal;
+    // No animal freed yet: the trees are the first animal's, whose cage opens first.
+    return isAnimalIndex(current) ? current : 1;
+}
+
+void MergeBoard1::appendFreeComponents(pro::List<MergeComponent*>& out) {
+    if (zonesPortal) out.add(zonesPortal);
 }

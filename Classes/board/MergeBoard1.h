@@ -23,6 +23,22 @@ public:
     void onCastleActivated(CastleMergeItem* castle) override;
 
     MergeGameState1* getState1() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
+    /// A weighted pick among the animals freed so far (the current one weighs most); the current animal
+    /// when none is freed, and the first animal before there is one.
+    int getTreeAnimalForBox() const override;
+    void appendFreeComponents(pro::List<MergeComponent*>& out) override;
+
+    // Dandelions and the zones portal (Dandelion.cpp, ZonesPortal.cpp).
+
+    /// Four dandelions from left of the board, between 0.1 and 0.4 screen heights above the screen's centre;
+    /// in about half of the flights the last one carries the extra rewards.
+    void emitDandelions() override;
+    /// The dandelion goes; a level-1 tree of getTreeAnimalForBox flies from it to a free cell near the point
+    /// a third of the screen below it, or, with none free, a bubble holding the tree flies above that point.
+    void processDandelion(Dandelion* dandelion) override;
+    /// Shows the portal, centres the view on it at once and points the tutorial's arrow at it.
+    void showTutorial_Zone();
+    void showZonesPortal(bool visible);
     /// Gives back the wands that no running job holds: producers collecting, houses building and trees
     /// being removed on living cells each hold one.
     void fixWandCount();
@@ -46,4 +62,5 @@ public:
 protected:
     void createBoard();
     void addWater();
+    void createZonesPortal();
 };

@@ -12,7 +12,8 @@
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
 // effects, panels), BoardTouch.cpp (touches and picking), BoardMerge.cpp (the merge, its rule in
-// MergeRules.h) and BoardMove.cpp (pushing items aside, castles, layer changes).
+// MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes) and BubbleFlight.cpp (where
+// bubbles float to).
 
 #include <functional>
 #include <memory>
@@ -113,16 +114,24 @@ public:
     /// A new, empty bubble on the moving layer and in the bubble list; the caller fills, places and
     /// locates it. Null when it can't be made.
     virtual BubbleMergeItem* addNewBubble();
-    /// Sends a bubble on the moving layer to its place near target, over duration seconds (0: at once).
+    /// Sends a bubble on the moving layer over duration seconds (0 or less: at once) to target when that
+    /// lies over the island, else half a cell above the cell around target that keeps it farthest from the
+    /// other bubbles (BubbleFlight.cpp). With no cell around it stays where it is.
     virtual void locateBubble(BubbleMergeItem* bubble, const engine::Vec2& target, float duration);
+    /// Whether the island (not the sea) is drawn at a board point: a cell plate, the map picture, the portal.
+    bool isOverMap(const engine::Vec2& p);
     /// A bubble at the board's scale, added nowhere and not listed (a dialog fills and shows it).
     virtual BubbleMergeItem* prepareNewBubble();
     /// Adopts a prepared bubble onto the board: it keeps its place on screen, joins the moving layer and the
     /// bubble list (saved with the board from then on), then floats in 0.3 s to the centre of the view. A
     /// bubble already listed is left as it is.
     virtual void addAndLocateBubble(BubbleMergeItem* bubble);
+    /// A flight of dandelions from the left edge (the main island's board only).
     virtual void emitDandelions() {}
+    /// A tapped dandelion turns into a sapling under it, or a bubble holding one (the main island's board).
     virtual void processDandelion(Dandelion*) {}
+    /// The tutorial's arrow at a board point.
+    virtual void showTutorialArrow(const engine::Vec2& point) { (void)point; }
     /// The grid position under a board point, by arithmetic only; no bounds check.
     virtual pro::IntVec2 getSelectedRoughPositionLocal(const engine::Vec2& p);
     virtual void processTutorial() {}

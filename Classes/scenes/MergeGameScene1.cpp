@@ -170,6 +170,10 @@ void MergeGameScene1::showNewRegionDialogs(int, bool, int, bool, int) {}
 
 void MergeGameScene1::refreshSelf() { topBar.refresh(); }
 
+void MergeGameScene1::showTutorial_Zone() {
+    if (board) board->showTutorial_Zone();
+}
+
 void MergeGameScene1::showUnlocksAt() {
     setLabel(unlocksAt, "label", pro::Localization::getInstance()->format("Unlock at level", ZONES_LEVEL));
     showToast(unlocksAt);

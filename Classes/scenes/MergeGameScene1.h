@@ -57,8 +57,9 @@ public:
     void refreshSelf() override;
     TaskBar* getTaskBar() override { return &taskBar; }
 
+    void showTutorial_Zone() override;
     /// The zone-lock toast: the zones portal below its level.
-    void showUnlocksAt();
+    void showUnlocksAt() override;
     /// A match has no effect on the island's scene.
     void onPlayMatch() {}
 

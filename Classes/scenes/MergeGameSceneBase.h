@@ -150,6 +150,12 @@ public:
     virtual void refreshBottomBar() {}
     /// The board shows the zones portal, moves the camera to it and points at it.
     virtual void showTutorial_Zone() {}
+    /// The zones portal's travel dialog, shown at once.
+    virtual void showZonesPortalDlg() {}
+    /// The toast that says at which level the zones portal opens.
+    virtual void showUnlocksAt() {}
+    /// The extra rewards a special dandelion brings, queued.
+    virtual void showExtraRewardDlg() {}
     /// The board picks an item that serves the task and moves the camera to it.
     virtual void findTask(const MergeTask& task) { (void)task; }
     /// Where a collected food and a picked-up wand fly (world positions); the shop button until the scene

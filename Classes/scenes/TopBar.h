@@ -7,6 +7,7 @@
 // level-up redraws the bars and queues the level-up dialog, whose closing at level 9 shows the zones
 // portal. Held by value in its scene and built from the scene layout's node "TopBar". Engine thread only.
 
+#include "board/ZonesPortal.h"
 #include "scenes/TopBarCore.h"
 
 class TopBar {
@@ -14,7 +15,7 @@ public:
     /// From this crown level on the shop buttons and the free-energy hint show.
     static constexpr int SHOP_LEVEL = 4;
     /// Reaching this crown level opens the way to the dragon event's zones portal.
-    static constexpr int ZONES_PORTAL_LEVEL = 9;
+    static constexpr int ZONES_PORTAL_LEVEL = ZonesPortal::OPEN_LEVEL;
 
     /// Finds the nodes under root, fills them, wires the buttons, installs the change callbacks and
     /// refreshes. Call once, after root has been moved onto the scene.

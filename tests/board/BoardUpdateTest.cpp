@@ -1,6 +1,8 @@
 // How a built board lives: every living item updated each frame, at most one save a frame, the catch-up
 // after an absence, dandelions leaving, the wheel zoom and the current panel.
 
+#include <cmath>
+
 #include "board/BoardTestSupport.h"
 #include "board/Dandelion.h"
 #include "items/BubbleMergeItem.h"
@@ -183,8 +185,10 @@ TEST_F(BoardUpdateTest, ARewardBubbleHandedOverJoinsTheBoardOnceWhereItShowsAndI
     EXPECT_NEAR(now.y, shown.y, 0.01);
     for (int i = 0; i < 8; ++i)
         frame(0.05f);
-    EXPECT_NEAR(bubble->getPositionX(), board->getCurrentFocus().x, 0.01);
-    EXPECT_NEAR(bubble->getPositionY(), board->getCurrentFocus().y, 0.01);
+    // It has flown to its place near the centre of the view (where exactly is the placement's to say).
+    EXPECT_EQ(bubble->getNumberOfRunningActions(), 0u);
+    engine::Vec2 off = bubble->getPosition() - board->getCurrentFocus();
+    EXPECT_LT(std::sqrt(off.x * off.x + off.y * off.y), 2 * board->cellSize.width);
 
     dialog->removeFromParent();  // the dialog goes, the reward stays
     board->saveState(false);

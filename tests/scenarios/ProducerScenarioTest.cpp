@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PlayScenario.h"
+#include "SavedBoard.h"
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
 
@@ -48,15 +49,6 @@ MergeKind savedKind(const rapidjson::Document& state, int row, int col) {
     auto u = static_cast<uint32_t>(n);
     return {static_cast<int32_t>(u & 0xFF), static_cast<int32_t>(u >> 8 & 0xFF), static_cast<int32_t>(u >> 16 & 0xFF),
             static_cast<int32_t>(u >> 24), 0};
-}
-
-rapidjson::Document readState(const fs::path& data) {
-    std::ifstream in(data / "state1.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
-    return doc;
 }
 
 /// A panel part lies inside the screen and above the producer (across its column, when asked).
