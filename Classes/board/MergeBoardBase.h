@@ -30,6 +30,7 @@ class EventMouse;
 class Sprite;
 struct Touch;
 }  // namespace engine
+class AnimalMergeItem;
 class BigMergeItem;
 class BubbleMergeItem;
 class CastleMergeItem;
@@ -126,6 +127,9 @@ public:
     virtual void processTutorial() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
+    /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
+    /// could not be made.
+    virtual void onAnimalUnlocked(AnimalMergeItem*) {}
     virtual void onNoExtraWand() {}
     /// The animal index of the trees and of the houses that a treasure box releases; the main island's
     /// board weighs the animals it works on.

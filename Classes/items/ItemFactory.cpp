@@ -1,9 +1,11 @@
 #include "items/ItemFactory.h"
 
 #include "data/ItemLevelLimits.h"
+#include "items/AnimalMergeItem.h"
 #include "items/BigMergeItem.h"
 #include "items/BoxMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/CageMergeItem.h"
 #include "items/ChestMergeItem.h"
 #include "items/DiamondMergeItem.h"
 #include "items/EnergyMergeItem.h"
@@ -11,6 +13,7 @@
 #include "items/FoodMergeItem.h"
 #include "items/GoldMergeItem.h"
 #include "items/MergeItem.h"
+#include "items/UnlockMergeItem.h"
 #include "items/WandMergeItem.h"
 #include "items/WishMergeItem.h"
 
@@ -72,15 +75,15 @@ ItemClass itemClassOf(const MergeKind& kind) {
 MergeItem* createItemOfClass(ItemClass itemClass) {
     switch (itemClass) {
         case ItemClass::ANIMAL:
-            return MergeItem::create();
+            return AnimalMergeItem::create();
         case ItemClass::RESOURCE:
             return MergeItem::create();
         case ItemClass::RESOURCE2:
             return MergeItem::create();
         case ItemClass::UNLOCK:
-            return MergeItem::create();
+            return UnlockMergeItem::create();
         case ItemClass::CAGE:
-            return MergeItem::create();
+            return CageMergeItem::create();
         case ItemClass::HOUSE:
             return MergeItem::create();
         case ItemClass::CASTLE:
