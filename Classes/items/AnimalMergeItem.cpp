@@ -38,6 +38,7 @@ constexpr const char* TOUCH_SLOT = "touch";
 constexpr engine::Vec2 TIP_POSITION_FIRST{0, 60};
 constexpr engine::Vec2 TIP_POSITION{0, 0};
 constexpr int TIP_Z = 2;
+constexpr const char* STATUS_TIP_NAME = "status_tip";
 
 /// An option's weight when all its foods are known: one more per food, so richer options come up more.
 constexpr int FEED_WEIGHT_BASE = 7;
@@ -81,6 +82,7 @@ void AnimalMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     if (kind.index >= 1 && kind.index <= ANIMAL_COUNT) {
         spine = pro::Spine::create(gAnimalSpineNames[kind.index - 1]);
         if (spine) {
+            spine->setName(gAnimalSpineNames[kind.index - 1]);
             spine->setScale(spineScale(kind.index));
             spine->setPosition(SPINE_POSITION);
             addChild(spine);
@@ -194,6 +196,7 @@ void AnimalMergeItem::showStatusTip(State state, bool show) {
     if (!statusTip) {
         statusTip = ItemStatusTipUI::create();
         if (!statusTip) return;
+        statusTip->setName(STATUS_TIP_NAME);
         statusTip->setPosition(kind.index == 1 ? TIP_POSITION_FIRST : TIP_POSITION);
         addChild(statusTip, TIP_Z);
     } else {
