@@ -96,6 +96,7 @@ bool UnlockMergeItem::onClick() {
 }
 
 void UnlockMergeItem::flyToCage(CageMergeItem* cage) {
+    if (!board || !cage) return;
     showArrow(false);
     cage->claimed = true;
     auto busy = std::make_shared<std::shared_ptr<void>>(board->holdBusy());
@@ -105,19 +106,20 @@ void UnlockMergeItem::flyToCage(CageMergeItem* cage) {
     board->focus(target, duration);
     board->makeAsEffect(this);  // over the items between
     auto arrive = [this, busy, weakCage = engine::WeakRef<CageMergeItem>(cage)] {
-        engine::Ref<UnlockMergeItem> self(this);
+        engine::Ref<UnlockMergeItem> self(this);  // the landing takes the key away
         std::shared_ptr<void> hold = std::move(*busy);
         engine::Ref<CageMergeItem> opened = weakCage.lock();
-        if (!board) return;
-        if (!opened || opened->board != board) {
+        MergeBoardBase* owner = self->board;
+        if (!owner) return;
+        if (!opened || opened->board != owner) {
             // The cage went while the key flew: the key goes back to its cell.
-            board->makeAsItem(this);
-            board->locateItem(this, {row, col});
+            owner->makeAsItem(self.get());
+            owner->locateItem(self.get(), {self->row, self->col});
             return;
         }
         // The key held its cell until now, so a save during the flight keeps it.
-        if (board->getItem(row, col) == this) board->itemGrid[row][col] = nullptr;
-        destroy();
+        if (owner->getItem(self->row, self->col) == self.get()) owner->itemGrid[self->row][self->col] = nullptr;
+        self->destroy();
         opened->unlock();
     };
     runAction(engine::Sequence::create(
