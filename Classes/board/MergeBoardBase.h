@@ -129,14 +129,14 @@ public:
     virtual void processTutorial() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
-    /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
-    /// could not be made.
-    virtual void onAnimalUnlocked(AnimalMergeItem*) {}
     virtual void onNoExtraWand() {}
     /// The animal index of the trees and of the houses that a treasure box releases; the main island's
     /// board weighs the animals it works on.
     virtual int getTreeAnimalForBox() const { return 1; }
     virtual int getHouseAnimalForBox() const { return 1; }
+    /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
+    /// could not be made.
+    virtual void onAnimalUnlocked(AnimalMergeItem*) {}
 
     // ---- What the board state and the task generator ask (virtual so their tests can stand in) ----
 

@@ -138,12 +138,46 @@ TEST_F(CageMergeItemTest, AKeyWithoutAFreeCageOfItsIndexOnALivingCellStays) {
     layout.item(0, 0, key(2, 4)).item(0, 2, key(2, 4)).item(4, 4, cage(2));
     MergeBoard1* board = board1(layout);
     MergeItem* second = board->getItem(0, 2);
+    engine::WeakRef<MergeItem> watch(second);
     board->getItem(0, 0)->onClick();
     second->onClick();
-    play(3);
+    play(0.2f);
     EXPECT_EQ(board->getItem(0, 2), second);
+    EXPECT_EQ(second->getPosition(), board->getCellPos(0, 2));
+    // Once the animal is out, the key that stayed has nothing left to open and goes.
+    play(3);
     EXPECT_NE(dynamic_cast<AnimalMergeItem*>(board->getItem(4, 4)), nullptr);
+    EXPECT_EQ(watch.get(), nullptr);
     EXPECT_EQ(gameScene->completedDialogs, std::vector<int>{2});
+}
+
+TEST_F(CageMergeItemTest, AFreedAnimalBecomesTheCurrentOneAndItsOtherKeysLeaveTheBoard) {
+    Layout layout(8, 6);
+    layout.item(0, 0, key(2, 4)).item(6, 4, cage(2));
+    layout.item(0, 2, key(2, 1)).item(1, 1, key(2, 3));     // lower keys of the same animal go too
+    layout.item(2, 2, key(3, 2));                           // another animal's key stays
+    layout.item(7, 0, key(2, 2)).cell(7, 0, cellValue(2));  // under a cloud it stays
+    MergeBoard1* board = board1(layout);
+    board->getState1()->animal = 1;
+    board->animalWeights[0] = 100;
+    TaskManager* tasks = TaskManager::getInstance();
+    const int slot = tasks->generateNewTask(MergeTask(TASK_GET_MAGIC_PROPS, key(2, 3), 1));
+    ASSERT_GE(slot, 0);
+
+    board->getItem(0, 0)->onClick();
+    play(4);
+    auto* animal = dynamic_cast<AnimalMergeItem*>(board->getItem(6, 4));
+    ASSERT_NE(animal, nullptr);
+    EXPECT_EQ(board->animals[1], animal);
+    EXPECT_EQ(board->getState1()->animal, 2);
+    EXPECT_EQ(board->animalWeights[0], 25);
+    EXPECT_EQ(board->animalWeights[1], 100);
+    EXPECT_EQ(board->getItem(0, 2), nullptr);
+    EXPECT_EQ(board->getItem(1, 1), nullptr);
+    EXPECT_NE(board->getItem(2, 2), nullptr);
+    EXPECT_NE(board->getItem(7, 0), nullptr);
+    // The running magic-prop task was replaced, and the new one announced.
+    EXPECT_EQ(gameScene->newTaskDialogs, std::vector<int>{slot});
 }
 
 TEST_F(CageMergeItemTest, TheFirstAnimalsTopKeyAndCageMoveTheTutorialOn) {

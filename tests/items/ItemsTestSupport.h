@@ -46,6 +46,7 @@ public:
     int helpCloses = 0;
     /// The animal index of every feeding, unlock and freed-animal dialog asked for.
     std::vector<int> feedDialogs, unlockDialogs, completedDialogs;
+    std::vector<int> newTaskDialogs;
     int gold = 0, diamonds = 0, energy = 0, experience = 0;
     FakeDialog dialog;
     int completeStopDialogs = 0;
@@ -68,7 +69,7 @@ public:
     void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) override {}
     void showCastleCompletedDlg(CastleMergeItem*) override {}
     void showExtraWandDlg(bool) override { ++extraWandDialogs; }
-    void showNewTaskDlg(int, const std::function<void(int)>&) override {}
+    void showNewTaskDlg(int slot, const std::function<void(int)>&) override { newTaskDialogs.push_back(slot); }
     void addExperienceWithEffect(const engine::Vec2&, int amount, bool) override { experience += amount; }
     void addGoldWithEffect(const engine::Vec2&, int amount, bool) override { gold += amount; }
     void addDiamondWithEffect(const engine::Vec2&, int amount, bool) override { diamonds += amount; }
