@@ -2,9 +2,12 @@
 // each), hunger after a result, the tutorial's feeding, restarts in the middle of a meal and a full board.
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <string>
 
 #include "Static/Spine.h"
+#include "engine/platform/Platform.h"
 #include "items/AnimalMergeItem.h"
 #include "items/BubbleMergeItem.h"
 #include "items/ItemsTestSupport.h"
@@ -276,6 +279,51 @@ TEST_F(AnimalMergeItemTest, ATouchOnTheSkeletonPicksTheAnimal) {
         EXPECT_EQ(board->getSelectedItem(&touch, false, false), animal) << row << " " << col;
         EXPECT_EQ(animal->isMovable(), true);
     }
+}
+
+TEST_F(AnimalMergeItemTest, EveryAnimalStandsOnItsCellWithItsTipOverIt) {
+    MergeBoard1* board = board1(Layout(26, 7));
+    frame();
+    const engine::Size win = director->getWinSize();
+    const pro::IntVec2 mid = board->getSelectedRoughPosition({win.width / 2, win.height / 2});
+    std::vector<AnimalMergeItem*> animals;
+    for (int index = 1; index <= ANIMAL_COUNT; ++index) {
+        const int i = index - 1;
+        auto* animal = dynamic_cast<AnimalMergeItem*>(
+            board->addNewItem(mid.x - 10 + (i / 2) * 4, mid.y - 1 + (i % 2) * 2, {ITEM_ANIMAL, index, 0, 0, 0}));
+        ASSERT_NE(animal, nullptr) << index;
+        animal->onStartLife();
+        animal->startFeeding(i % 2);
+        if (i % 2 == 0) animal->forceResult();  // the clock and the result in turn
+        animals.push_back(animal);
+    }
+    play(1);
+    const float cell = board->cellSize.width * board->getViewScale();
+    for (AnimalMergeItem* animal : animals) {
+        SCOPED_TRACE(animal->kind.index);
+        ASSERT_TRUE(animal->spine && tipShown(animal));
+        const engine::Vec2 feet = pro::Util::getWorldPosition(animal);
+        engine::Node* bubble = animal->statusTip->getChildByName("btn");
+        ASSERT_NE(bubble, nullptr);
+        const engine::Size size = bubble->getContentSize();
+        const engine::Vec2 low = bubble->convertToWorldSpace({0, 0}),
+                           high = bubble->convertToWorldSpace({size.width, size.height});
+        EXPECT_GT(low.y, feet.y) << "the tip starts above the animal's cell";
+        EXPECT_LT(low.y, feet.y + 2 * cell) << "the tip stays near its animal";
+        EXPECT_LT(low.x, feet.x + cell * 0.6f);
+        EXPECT_GT(high.x, feet.x);
+        EXPECT_TRUE(low.x >= 0 && high.x <= win.width && high.y <= win.height) << "on screen";
+        // The skeleton stands on the cell: its touch box covers the cell's centre column.
+        engine::Rect touch = animal->spine->getSkeletonAnimation()->getBoundingBox("touch");
+        const engine::Vec2 t0 = animal->spine->convertToWorldSpace(touch.origin);
+        const engine::Vec2 t1 =
+            animal->spine->convertToWorldSpace(touch.origin + engine::Vec2(touch.size.width, touch.size.height));
+        EXPECT_LT(t0.x, feet.x);
+        EXPECT_GT(t1.x, feet.x);
+        EXPECT_LT(t1.y - t0.y, 2.5f * cell) << "no taller than about two cells";
+    }
+    if (const char* shots = std::getenv("HOOFHAVEN_SHOTS"))
+        engine::Platform::saveScreenshot(std::string(shots) + "/animal-tips.png");
 }
 
 }  // namespace
