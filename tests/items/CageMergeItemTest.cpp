@@ -57,6 +57,7 @@ TEST_F(CageMergeItemTest, ATopKeyFliesToItsCageWhichOpensIntoTheFreedAnimal) {
     auto* keyItem = dynamic_cast<UnlockMergeItem*>(board->getItem(1, 1));
     auto* cageItem = dynamic_cast<CageMergeItem*>(board->getItem(36, 5));
     ASSERT_TRUE(keyItem && cageItem);
+    engine::WeakRef<CageMergeItem> watchCage(cageItem);
     EXPECT_NE(keyItem->arrow, nullptr);
     // The caged animal is a picture inside the cage at the cage's level, on no cell.
     auto* caged = dynamic_cast<AnimalMergeItem*>(cageItem->getChildByName("caged_animal"));
@@ -96,7 +97,7 @@ TEST_F(CageMergeItemTest, ATopKeyFliesToItsCageWhichOpensIntoTheFreedAnimal) {
     EXPECT_EQ(data()->topUnlockedAnimal, 2);
     EXPECT_EQ(gameScene->completedDialogs, std::vector<int>{2});
     EXPECT_EQ(gameScene->tutorials, 0);
-    EXPECT_EQ(cageItem->getParent(), nullptr);
+    EXPECT_EQ(watchCage.get(), nullptr);  // the cage is gone
 
     // The board saved the freed animal.
     board->removeFromParent();

@@ -60,7 +60,8 @@ TEST_F(AnimalScenarioTest, KeysFreeTheFirstAnimalWhichEatsAcrossARestartAndPays)
     // Three flower keys merge into the magic key, which points at itself; tapped, it flies to the cage.
     std::string script = launch();
     script += "drag " + cell(KEY2_ROW, KEY2_COL) + " " + key + "\nwait 2\ntree\n" + shot("key");
-    script += "tap-cell " + key + "\nwait 3\ntree\n" + shot("freed");
+    script += "tap-cell " + key + "\nwait 0.7\n" + shot("opening") + "wait 0.7\n" + shot("burst");
+    script += "wait 2\ntree\n" + shot("freed");
     Result first = play(data, SCREEN, script);
     ASSERT_EQ(first.status, 0) << first.output;
     std::vector<std::string> seen = trees(first.output);
