@@ -9,6 +9,7 @@
 #include "data/TaskManager.h"
 #include "items/AnimalMergeItem.h"
 #include "items/BigMergeItem.h"
+#include "items/WorkMergeItem.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
@@ -25,8 +26,11 @@ constexpr int OTHER_ANIMAL_WEIGHT = 25;
 constexpr engine::BlendFunc WATER_BLEND{1, 1};  // source one, destination one
 
 /// Whether an item holds one of the player's wands now: a producer collecting, a house building or a tree
-/// being removed. The plain items of the factory hold none.
-bool holdsWand(MergeItem*) { return false; }
+/// being removed.
+bool holdsWand(MergeItem* item) {
+    const auto* work = dynamic_cast<const WorkMergeItem*>(item);
+    return work && work->holdsWandNow();
+}
 
 /// A key of that animal, on a cell or offered inside a glass (a glass shows what it offers as a child item).
 bool isKeyOf(const MergeItem* item, int index) {
