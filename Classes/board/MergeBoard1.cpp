@@ -8,6 +8,7 @@
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
 #include "data/TaskManager.h"
+#include "items/AnimalMergeItem.h"
 #include "items/BalanceTables.h"
 #include "items/BigMergeItem.h"
 #include "items/CastleMergeItem.h"
@@ -35,6 +36,17 @@ constexpr engine::BlendFunc WATER_BLEND{1, 1};  // source one, destination one
 bool holdsWand(MergeItem* item) {
     const auto* work = dynamic_cast<const WorkMergeItem*>(item);
     return work && work->holdsWandNow();
+}
+
+/// A key of that animal, on a cell or offered inside a glass (a glass shows what it offers as a child item).
+bool isKeyOf(const MergeItem* item, int index) {
+    auto isKey = [index](const MergeItem* k) { return k && k->kind.type == ITEM_UNLOCK && k->kind.index == index; };
+    if (isKey(item)) return true;
+    if (!item || item->kind.type != ITEM_GLASS) return false;
+    for (engine::Node* child : item->getChildren()) {
+        if (isKey(dynamic_cast<const MergeItem*>(child))) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -88,6 +100,33 @@ void MergeBoard1::createBoard() {
     createBubbles();
     createMarkers();
     createZonesPortal();
+}
+
+void MergeBoard1::onAnimalUnlocked(AnimalMergeItem* animal) {
+    if (!animal || !isAnimalIndex(animal->kind.index)) return;
+    const int index = animal->kind.index;
+    animals[index - 1] = animal;
+    MergeGameState1* saved = getState1();
+    if (isAnimalIndex(saved->animal)) animalWeights[saved->animal - 1] = OTHER_ANIMAL_WEIGHT;
+    saved->animal = index;
+    animalWeights[index - 1] = CURRENT_ANIMAL_WEIGHT;
+
+    // The keys still meant for the freed animal have nothing left to open.
+    pro::List<MergeItem*> keys;
+    getUnlockedCellsAndItems([index](MergeCell*, MergeItem* item) { return isKeyOf(item, index); }, nullptr, &keys);
+    for (MergeItem* key : keys) {
+        if (getItem(key->row, key->col) == key) itemGrid[key->row][key->col] = nullptr;
+        key->destroy();
+    }
+
+    // A task to collect magic props (the keys' merges among them) gives way to a new one.
+    TaskManager* tasks = TaskManager::getInstance();
+    MergeTask task;
+    const int slot = tasks->findTask(TASK_GET_MAGIC_PROPS, &task);
+    if (slot < 0 || task.isDone()) return;
+    tasks->tasks[slot].clear();
+    tasks->generateNewTask(slot);
+    if (MergeGameSceneBase* s = MergeGameSceneBase::_instance) s->showNewTaskDlg(slot, nullptr);
 }
 
 void MergeBoard1::addWater() {

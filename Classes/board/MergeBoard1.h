@@ -42,6 +42,9 @@ public:
     /// Gives back the wands that no running job holds: producers collecting, houses building and trees
     /// being removed on living cells each hold one.
     void fixWandCount();
+    /// A freed animal becomes the current one; the keys still meant for it leave the board, and a running
+    /// task for magic props is replaced.
+    void onAnimalUnlocked(AnimalMergeItem* animal) override;
 
     /// Background colour of the main island's sea.
     static constexpr engine::Color4B BACKGROUND{29, 136, 204, 255};

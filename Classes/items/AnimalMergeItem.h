@@ -11,7 +11,9 @@
 struct AnimalFeedParam;
 struct AnimalParam;
 class ItemStatusTipUI;
+namespace pro {
 class Spine;
+}
 
 class AnimalMergeItem : public MergeItem {
 public:
@@ -60,5 +62,5 @@ public:
     ItemStatusTipUI* statusTip = nullptr;  // a child at z-order 2
     bool feedPending = false;
     int32_t feedOption = -1;
-    Spine* spine = nullptr;
+    pro::Spine* spine = nullptr;  // a child
 };

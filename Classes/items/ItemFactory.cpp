@@ -1,8 +1,10 @@
 #include "items/ItemFactory.h"
 
 #include "data/ItemLevelLimits.h"
+#include "items/AnimalMergeItem.h"
 #include "items/BoxMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/CageMergeItem.h"
 #include "items/CastleMergeItem.h"
 #include "items/ChestMergeItem.h"
 #include "items/DiamondMergeItem.h"
@@ -17,6 +19,7 @@
 #include "items/MergeItem.h"
 #include "items/ResourceMergeItem.h"
 #include "items/ResourceMergeItem2.h"
+#include "items/UnlockMergeItem.h"
 #include "items/WandMergeItem.h"
 #include "items/WishMergeItem.h"
 
@@ -80,15 +83,15 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
     // NOLINTBEGIN(bugprone-branch-clone): one line for each class, alike until its family lands
     switch (itemClass) {
         case ItemClass::ANIMAL:
-            return MergeItem::create();
+            return AnimalMergeItem::create();
         case ItemClass::RESOURCE:
             return ResourceMergeItem::create();
         case ItemClass::RESOURCE2:
             return ResourceMergeItem2::create();
         case ItemClass::UNLOCK:
-            return MergeItem::create();
+            return UnlockMergeItem::create();
         case ItemClass::CAGE:
-            return MergeItem::create();
+            return CageMergeItem::create();
         case ItemClass::HOUSE:
             return HouseMergeItem::create();
         case ItemClass::CASTLE:

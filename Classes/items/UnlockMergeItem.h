@@ -4,6 +4,8 @@
 
 #include "items/MergeItem.h"
 
+class CageMergeItem;
+
 class UnlockMergeItem : public MergeItem {
 public:
     static UnlockMergeItem* create();
@@ -19,4 +21,8 @@ public:
     void showArrow(bool show);
 
     engine::Node* arrow = nullptr;  // a child at z-order 1
+
+private:
+    /// Claims the cage and flies there (the view follows); the cage opens when the key lands.
+    void flyToCage(CageMergeItem* cage);
 };

@@ -132,6 +132,8 @@ public:
     virtual void showTutorialArrow(const engine::Vec2& position, pro::Direction direction, float seconds);
     virtual void hideTutorialArrow();
     virtual void showTutorial_Play() {}
+    /// Closes the open tutorial help popup, if any (the first animal's key and cage move the tutorial on).
+    virtual void closeHelpDialog() {}
     virtual void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) = 0;
     /// Redraws the scene's bars.
     virtual void refreshSelf() = 0;

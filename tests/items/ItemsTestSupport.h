@@ -42,6 +42,11 @@ public:
     int extraWandDialogs = 0;
     int playTutorials = 0;
     int tutorials = 0;
+    int arrowHides = 0;
+    int helpCloses = 0;
+    /// The animal index of every feeding, unlock and freed-animal dialog asked for.
+    std::vector<int> feedDialogs, unlockDialogs, completedDialogs;
+    std::vector<int> newTaskDialogs;
     int gold = 0, diamonds = 0, energy = 0, experience = 0;
     FakeDialog dialog;
     int completeStopDialogs = 0;
@@ -60,9 +65,9 @@ public:
     void showMagicIslandDlg(int) override {}
     void showItemHintDlg(const MergeKind& kind) override { hints.push_back(kind); }
     void showShopDlg(SHOP_BUTTON_ITEM tab, bool) override { shopTabs.push_back(static_cast<int>(tab)); }
-    void showAnimalFeedDlg(int) override {}
-    void showAnimalUnlockDlg(int) override {}
-    void showAnimalCompletedDlg(int) override {}
+    void showAnimalFeedDlg(int animal) override { feedDialogs.push_back(animal); }
+    void showAnimalUnlockDlg(int animal) override { unlockDialogs.push_back(animal); }
+    void showAnimalCompletedDlg(int animal) override { completedDialogs.push_back(animal); }
     void showCastleUnlockDlg(int animal) override { castleUnlocks.push_back(animal); }
     void showCastleUpgradeDlg(CastleMergeItem*) override { ++castleUpgrades; }
     void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>& onClose) override {
@@ -70,7 +75,7 @@ public:
     }
     void showCastleCompletedDlg(CastleMergeItem*) override { ++castlesCompleted; }
     void showExtraWandDlg(bool) override { ++extraWandDialogs; }
-    void showNewTaskDlg(int, const std::function<void(int)>&) override {}
+    void showNewTaskDlg(int slot, const std::function<void(int)>&) override { newTaskDialogs.push_back(slot); }
     void addExperienceWithEffect(const engine::Vec2&, int amount, bool) override { experience += amount; }
     void addGoldWithEffect(const engine::Vec2&, int amount, bool) override { gold += amount; }
     void addDiamondWithEffect(const engine::Vec2&, int amount, bool) override { diamonds += amount; }
@@ -85,6 +90,8 @@ public:
     }
     void showTutorial() override { ++tutorials; }
     void showTutorial_Play() override { ++playTutorials; }
+    void hideTutorialArrow() override { ++arrowHides; }
+    void closeHelpDialog() override { ++helpCloses; }
     void showNewRegionDialogs(int, bool, int, bool, int) override {}
     void refreshSelf() override {}
     engine::Vec2 getFoodPosition() override { return foodPosition; }
