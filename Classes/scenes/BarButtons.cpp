@@ -5,6 +5,7 @@
 #include "dialogs/GameDialog.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -64,6 +65,18 @@ void setTitle(engine::Node* parent, const char* key) {
     if (!title) return;
     title->setFontName(currentLabelFont());
     title->setString(pro::Localization::getInstance()->getString(key));
+}
+
+void spreadAcross(engine::Node* root) {
+    if (!root || !root->getParent()) return;
+    const float width = root->getContentSize().width;
+    // The screen's edges in the row's units.
+    const float winWidth = engine::Director::getInstance()->getWinSize().width;
+    const float left = root->convertToNodeSpace({0, 0}).x;
+    const float right = root->convertToNodeSpace({winWidth, 0}).x;
+    if (width < 1 || right - left - width < 1) return;
+    for (engine::Node* child : root->getChildren())
+        child->setPositionX(left + child->getPositionX() * (right - left) / width);
 }
 
 engine::Vec2 worldOf(const engine::Node* node) { return node ? pro::Util::getWorldPosition(node) : engine::Vec2{}; }

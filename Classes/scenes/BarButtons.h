@@ -28,6 +28,9 @@ void setEnabled(engine::Node* node, bool enabled);
 bool isEnabled(const engine::Node* node);
 /// The "title" text under a button's node: the current language's label font and the localised key.
 void setTitle(engine::Node* parent, const char* key);
+/// On a screen wider than the design, moves the root's children apart in proportion, so that a row
+/// drawn for the design's width spans the screen's.
+void spreadAcross(engine::Node* root);
 /// The world position of a node (the zero vector for none).
 engine::Vec2 worldOf(const engine::Node* node);
 

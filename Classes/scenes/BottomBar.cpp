@@ -21,6 +21,7 @@ bool BottomBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     scene_ = scene;
     data_ = MergeGameData::getInstance();
     root_ = root;
+    bar::spreadAcross(root);
     for (int i = 0; i < BOTTOM_BUTTONS; ++i) {
         engine::Node* button = bar::find(root, pro::Util::getString(i + 1).c_str());
         buttons_[i] = button;
