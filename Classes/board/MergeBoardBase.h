@@ -126,6 +126,9 @@ public:
     /// The grid position under a board point, by arithmetic only; no bounds check.
     virtual pro::IntVec2 getSelectedRoughPositionLocal(const engine::Vec2& p);
     virtual void processTutorial() {}
+    /// The tutorial's arrow, once the guidance has made one; null before, and on a board without guidance.
+    virtual engine::Node* getTutorialArrow() { return nullptr; }
+    virtual void hideTutorialArrow() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
     virtual void onNoExtraWand() {}
