@@ -36,18 +36,30 @@ bool BottomBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
 void BottomBar::onButton(int index) {
     if (!scene_ || !data_) return;
     switch (index) {
-    case BOTTOM_DAILY: scene_->showDailyAchieveDlg(); break;
-    case BOTTOM_REWARD: scene_->showRewardDlg(); break;
-    case BOTTOM_FEEDING: scene_->showAnimalFeedDlg(FEEDING_ANIMAL); break;
-    case BOTTOM_ARCHIVE: scene_->showArchiveDlg(archiveTab(*data_)); break;
-    case BOTTOM_SHOP: scene_->showShopDlg(static_cast<SHOP_BUTTON_ITEM>(SHOP_TAB_AUTO), false); break;
-    default: break;
+        case BOTTOM_DAILY:
+            scene_->showDailyAchieveDlg();
+            break;
+        case BOTTOM_REWARD:
+            scene_->showRewardDlg();
+            break;
+        case BOTTOM_FEEDING:
+            scene_->showAnimalFeedDlg(FEEDING_ANIMAL);
+            break;
+        case BOTTOM_ARCHIVE:
+            scene_->showArchiveDlg(archiveTab(*data_));
+            break;
+        case BOTTOM_SHOP:
+            scene_->showShopDlg(static_cast<SHOP_BUTTON_ITEM>(SHOP_TAB_AUTO), false);
+            break;
+        default:
+            break;
     }
 }
 
 ARCHIVE_BUTTON_ITEM BottomBar::archiveTab(const MergeGameData& data) {
     for (int tab = ARCHIVE_BUTTON_ANIMAL; tab <= ARCHIVE_BUTTON_RESOURCE; ++tab)
-        if (data.hasNewlyUnlockItems(static_cast<ARCHIVE_BUTTON_ITEM>(tab))) return static_cast<ARCHIVE_BUTTON_ITEM>(tab);
+        if (data.hasNewlyUnlockItems(static_cast<ARCHIVE_BUTTON_ITEM>(tab)))
+            return static_cast<ARCHIVE_BUTTON_ITEM>(tab);
     return ARCHIVE_BUTTON_ANIMAL;
 }
 

@@ -79,7 +79,9 @@ public:
     inline static AnimalLook (*lookAtAnimal)(const MergeItem* animal) = nullptr;
 
     engine::Node* getRoot() const { return root_; }
-    engine::Node* getButton(int index) const { return index >= 0 && index < BOTTOM_BUTTONS ? buttons_[index] : nullptr; }
+    engine::Node* getButton(int index) const {
+        return index >= 0 && index < BOTTOM_BUTTONS ? buttons_[index] : nullptr;
+    }
 
 private:
     void onButton(int index);

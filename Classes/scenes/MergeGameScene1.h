@@ -1,14 +1,15 @@
 #pragma once
-// The main island's scene: its board, the four bars (top, tasks, the right-hand column, bottom), the toasts, the once-a-second tick
-// (shared with the dragon event's board, see MergeGameSceneBase) and the main island's answers to the scene
-// interface. Built whole by its constructor, inside the engine scene that createScene returns; it is the
+// The main island's scene: its board, the four bars (top, tasks, the right-hand column, bottom), the toasts, the
+// once-a-second tick (shared with the dragon event's board, see MergeGameSceneBase) and the main island's answers to
+// the scene interface. Built whole by its constructor, inside the engine scene that createScene returns; it is the
 // current game scene from then on.
 //
-// Layout "merge/scene/GameScene.csb": "TopBar", "LeftBar", "RightBar" and "BottomBar" (the bars), the toasts "item_hint" ("label1",
-// "img", "label2", "img2"), "not_enough_magic" and "unlocks_at" (each with "label"), and "btn_skip".
+// Layout "merge/scene/GameScene.csb": "TopBar", "LeftBar", "RightBar" and "BottomBar" (the bars), the toasts
+// "item_hint" ("label1", "img", "label2", "img2"), "not_enough_magic" and "unlocks_at" (each with "label"), and
+// "btn_skip".
 
-#include "scenes/MergeGameSceneBase.h"
 #include "scenes/BottomBar.h"
+#include "scenes/MergeGameSceneBase.h"
 #include "scenes/SettingBar.h"
 #include "scenes/TaskBar.h"
 #include "scenes/TopBar.h"

@@ -28,7 +28,8 @@ bool SettingBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     magicLabel_ = dynamic_cast<engine::ui::Text*>(bar::find(root, "btn_magic/text"));
     // The plus does what the counter does, and the counter bounces for both.
     bar::onPress(magic_, [scene] { scene->showExtraWandDlg(false); });
-    bar::onPress(magicAdd_, [scene] { scene->showExtraWandDlg(false); }, false, magic_);
+    bar::onPress(
+        magicAdd_, [scene] { scene->showExtraWandDlg(false); }, false, magic_);
     showWands();
     data_->wandCallback = BarHandler<>{this, [this] { showWands(); }};
     installed_ = true;
@@ -56,7 +57,8 @@ bool SettingBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
 }
 
 void SettingBar::showWands() {
-    if (magicLabel_ && data_) magicLabel_->setString(pro::Util::formatText("%d/%d", data_->wandCount, data_->wandNumber));
+    if (magicLabel_ && data_)
+        magicLabel_->setString(pro::Util::formatText("%d/%d", data_->wandCount, data_->wandNumber));
 }
 
 void SettingBar::refresh() {

@@ -172,8 +172,7 @@ TEST_F(BottomBarTest, TitlesAndPositions) {
     bottom.initWithScene(bar, scene.get());
     bottom.onLanguageChanged();
     for (int i = 0; i < BOTTOM_BUTTONS; ++i)
-        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(at(bar, path(i, "title").c_str()))->getString(),
-                  gBottomBtnNames[i]);
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(at(bar, path(i, "title").c_str()))->getString(), gBottomBtnNames[i]);
     EXPECT_EQ(bottom.getFoodPosition(), pro::Util::getWorldPosition(at(bar, "3")));
     EXPECT_EQ(bottom.getShopPosition(), pro::Util::getWorldPosition(at(bar, "5")));
 }

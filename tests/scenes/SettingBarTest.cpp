@@ -76,7 +76,7 @@ TEST_F(SettingBarTest, ShowsByTutorialLevelWandsAndSignIns) {
         {17, 4, 2, 0, 0, 0, true, true, true, true, true, true, true},         // another wand can be had
         {17, 4, 3, 0, 0, NOON, true, false, false, true, false, true, true},   // the extra wand is held
         {17, 4, 2, 14, NOON - DAY + 1, NOON + 5, true, true, true, true, false, true, false},  // signed in today
-        {17, 4, 2, 15, 0, 0, true, true, true, true, true, false, true},                      // all days taken
+        {17, 4, 2, 15, 0, 0, true, true, true, true, true, false, true},                       // all days taken
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " level " << c.level << " wands " << c.wands

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pro/SoundManager.h"
 #include "scenes/BarsTest.h"
 
 namespace bars_test {
@@ -29,6 +30,8 @@ class SideBarsTest : public BarsTest {
 protected:
     void SetUp() override {
         BarsTest::SetUp();
+        // No sound tables: a button's click plays nothing (and leans on no other test's tables).
+        pro::SoundManager::init(0, nullptr, 0, nullptr);
         auto recording = std::make_unique<RecordingScene>();
         recording->node = root;
         recording->frame.popupParent = root;
