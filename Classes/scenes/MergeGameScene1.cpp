@@ -7,6 +7,7 @@
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
 #include "dialogs/GameDialog.h"
+#include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
@@ -90,6 +91,10 @@ void MergeGameScene1::createChilds() {
         topBar.initWithScene(node, this);
     if (Node* node = takeChild(layout, "LeftBar", pro::VERTICAL_NONE, pro::HORIZONTAL_LEFT, Z_BARS))
         taskBar.initWithScene(node, this);
+    if (Node* node = takeChild(layout, "RightBar", pro::VERTICAL_NONE, pro::HORIZONTAL_RIGHT, Z_BARS))
+        settingBar.initWithScene(node, this);
+    if (Node* node = takeChild(layout, "BottomBar", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_NONE, Z_BARS))
+        bottomBar.initWithScene(node, this);
     installProgressHandlers([this] { refreshBottomBar(); });
     itemHint = takeChild(layout, "item_hint", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
     notEnoughMagic = takeChild(layout, "not_enough_magic", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
@@ -115,11 +120,11 @@ void MergeGameScene1::onKeyReleased(KeyCode key, Event* event) {
 
 MergeBoardBase* MergeGameScene1::getBoard() { return board; }
 
-void MergeGameScene1::onLanguageChanged() {}
+void MergeGameScene1::onLanguageChanged() { bottomBar.onLanguageChanged(); }
 
 Vec2 MergeGameScene1::getPowerPlusPosition() { return topBar.getPowerPlusPosition(); }
 
-Vec2 MergeGameScene1::getShopPosition() { return topBar.getDiamondPosition(); }
+Vec2 MergeGameScene1::getShopPosition() { return bottomBar.getShopPosition(); }
 
 void MergeGameScene1::showMagicIslandDlg(int) {}
 
@@ -168,7 +173,28 @@ void MergeGameScene1::showTutorial() {
 
 void MergeGameScene1::showNewRegionDialogs(int, bool, int, bool, int) {}
 
-void MergeGameScene1::refreshSelf() { topBar.refresh(); }
+void MergeGameScene1::refreshSelf() {
+    topBar.refresh();
+    refreshTickBars();
+}
+
+void MergeGameScene1::refreshTickBars() {
+    settingBar.refresh();
+    bottomBar.refresh();
+}
+
+void MergeGameScene1::showSettingDlg() {
+    SettingDialog* dialog = SettingDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showSignInDlg() {}
+void MergeGameScene1::showLotteryDlg() {}
+void MergeGameScene1::showDailyAchieveDlg() {}
+void MergeGameScene1::showRewardDlg() {}
+void MergeGameScene1::showArchiveDlg(int) {}
 
 void MergeGameScene1::showTutorial_Zone() {
     if (board) board->showTutorial_Zone();

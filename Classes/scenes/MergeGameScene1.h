@@ -1,13 +1,16 @@
 #pragma once
-// The main island's scene: its board, the top bar and the task bar, the toasts, the once-a-second tick
-// (shared with the dragon event's board, see MergeGameSceneBase) and the main island's answers to the scene
-// interface. Built whole by its constructor, inside the engine scene that createScene returns; it is the
+// The main island's scene: its board, the four bars (top, tasks, the right-hand column, bottom), the toasts, the
+// once-a-second tick (shared with the dragon event's board, see MergeGameSceneBase) and the main island's answers to
+// the scene interface. Built whole by its constructor, inside the engine scene that createScene returns; it is the
 // current game scene from then on.
 //
-// Layout "merge/scene/GameScene.csb": "TopBar" and "LeftBar" (the bars), the toasts "item_hint" ("label1",
-// "img", "label2", "img2"), "not_enough_magic" and "unlocks_at" (each with "label"), and "btn_skip".
+// Layout "merge/scene/GameScene.csb": "TopBar", "LeftBar", "RightBar" and "BottomBar" (the bars), the toasts
+// "item_hint" ("label1", "img", "label2", "img2"), "not_enough_magic" and "unlocks_at" (each with "label"), and
+// "btn_skip".
 
+#include "scenes/BottomBar.h"
 #include "scenes/MergeGameSceneBase.h"
+#include "scenes/SettingBar.h"
 #include "scenes/TaskBar.h"
 #include "scenes/TopBar.h"
 
@@ -56,6 +59,15 @@ public:
     void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) override;
     void refreshSelf() override;
     TaskBar* getTaskBar() override { return &taskBar; }
+    void refreshBottomBar() override { bottomBar.refresh(); }
+    engine::Vec2 getFoodPosition() override { return bottomBar.getFoodPosition(); }
+    engine::Vec2 getWandPosition() override { return settingBar.getWandPosition(); }
+    void showSettingDlg() override;
+    void showSignInDlg() override;
+    void showLotteryDlg() override;
+    void showDailyAchieveDlg() override;
+    void showRewardDlg() override;
+    void showArchiveDlg(int tab) override;
 
     void showTutorial_Zone() override;
     /// The zone-lock toast: the zones portal below its level.
@@ -65,6 +77,8 @@ public:
 
     MergeBoard1* getBoard1() const { return board; }
     TopBar& getTopBar() { return topBar; }
+    SettingBar& getSettingBar() { return settingBar; }
+    BottomBar& getBottomBar() { return bottomBar; }
     engine::Node* getItemHint() const { return itemHint; }
     engine::Node* getWandToast() const { return notEnoughMagic; }
     engine::Node* getUnlocksAt() const { return unlocksAt; }
@@ -74,6 +88,7 @@ protected:
     void updatePowerBonus(int seconds) override { topBar.updatePowerBonus(seconds); }
     engine::Node* getPowerCountdown() override { return topBar.getPowerCountdown(); }
     void refreshTopBar() override { topBar.refresh(); }
+    void refreshTickBars() override;
 
 private:
     void createBoard();
@@ -82,6 +97,8 @@ private:
     MergeBoard1* board = nullptr;
     TopBar topBar;
     TaskBar taskBar;
+    SettingBar settingBar;
+    BottomBar bottomBar;
     engine::Node* itemHint = nullptr;
     engine::Node* notEnoughMagic = nullptr;
     engine::Node* unlocksAt = nullptr;

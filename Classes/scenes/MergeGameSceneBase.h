@@ -150,6 +150,17 @@ public:
     /// Queues the dragon gifts without a sound (the dragon event's level-up).
     virtual void showDragonGiftDlg() {}
     virtual void refreshBottomBar() {}
+    /// The dialogs the side and bottom bars open: settings, daily sign-in (queued), the lottery (at once),
+    /// the daily achievements and the reward goals (queued), and the collection book on a tab (queued;
+    /// closing it refreshes the bottom bar).
+    virtual void showSettingDlg() {}
+    virtual void showSignInDlg() {}
+    virtual void showLotteryDlg() {}
+    virtual void showDailyAchieveDlg() {}
+    virtual void showRewardDlg() {}
+    virtual void showArchiveDlg(int tab) { (void)tab; }
+    /// Leaves for the dragon event's board.
+    virtual void gotoBoard2() {}
     /// The board shows the zones portal, moves the camera to it and points at it.
     virtual void showTutorial_Zone() {}
     /// The zones portal's travel dialog, shown at once.

@@ -3,6 +3,7 @@ the tasks and the dialogs, and the game's title sign."""
 
 from .characters.witch import head_portrait
 from .common import face_coin, lock
+from .dragon import head as dragon_head
 from .draw import (WHITE, around, circle, clip, dark, ellipse, glow, ink, light, lit, mirrored, path, place,
                    radial, rect, shine, sparkle, star, stem, stroke, vertical)
 from .parts import GOLD, gem, leaf
@@ -345,6 +346,71 @@ def edit_box(w=390, h=65):
             stroke(f"M{-w / 2 + 18} {-h / 2 + 8}H{w / 2 - 18}", "#c3c7cf", 3, .8)]
 
 
+# The side and bottom bars' buttons
+
+def gear():
+    """Settings: a steel cog with a bright hub."""
+    steel = "#8fa3c0"
+    teeth = around(8, rect(-7, -36, 14, 14, steel, r=3))
+    return [teeth, circle(0, 0, 26, fill=lit(light(steel, .3), dark(steel, .15)), line=ink(steel), width=4),
+            circle(0, 0, 11, fill="#fff4dc", line=ink(steel), width=4),
+            shine("M-18-10A20 20 0 0 1-6-20", 3.5, .7)]
+
+
+def calendar():
+    """The daily sign-in: a page of days with a red top, two rings and a tick on today."""
+    page, top = "#fff4dc", RED
+    return [rect(-30, -24, 60, 56, fill=vertical(WHITE, page), line=CREAM_LINE, width=4, r=8),
+            path("M-30-10V-18Q-30-26-22-26H22Q30-26 30-18V-10z", fill=lit(light(top, .2), dark(top, .1)),
+                 line=ink(top), width=4),
+            [rect(x - 4, -34, 8, 16, fill="#c7ccd6", line="#666b78", width=2.5, r=4) for x in (-14, 14)],
+            [circle(x, y, 3.5, fill="#e0c79a") for x in (-16, 0, 16) for y in (2, 18)],
+            place(16, 18, check(), scale=.45)]
+
+
+def wheel():
+    """The lottery: a prize wheel of six colours on its stand, the pointer on top."""
+    colours = ("#ff6f61", "#ffcb52", "#7ddc3c", "#4cc9ff", "#b38cff", "#ff8fc0")
+    wedges = [place(0, -2, path("M0 0L0-26A26 26 0 0 1 22.5-13z", fill=c, line=dark(c, .3), width=2),
+                    rotate=60 * i) for i, c in enumerate(colours)]
+    return [path("M-14 36L0 10L14 36z", fill=lit("#d99a55", "#a86a32"), line=WOOD_INK, width=4),
+            circle(0, -2, 31, fill=lit(light(GOLD, .3), dark(GOLD, .1)), line=ink(GOLD), width=4),
+            wedges, circle(0, -2, 7, fill=WHITE, line=ink(GOLD), width=3),
+            path("M-8-36H8L0-22z", fill=RED, line=ink(RED), width=3),
+            shine("M-20-14A24 24 0 0 1-8-26", 3.5, .7)]
+
+
+def dragon_icon():
+    """The dragon event: the little dragon's face."""
+    return [dragon_head(0, 6, 27)]
+
+
+def basket():
+    """Feeding: a wicker basket of an apple, a carrot and a leafy turnip."""
+    wicker = "#c98545"
+    return [place(-12, -10, path("M0-16C-14-16-18 0-10 10C-4 16 4 16 10 10C18 0 14-16 0-16z", "#f04a44"),
+                  stroke("M0-16Q2-24 6-26", WOOD_INK, 3)),
+            place(14, -12, path("M-6-14L6-14L0 22z", "#ff9a3c"), leaf(0, -16, 14, -20), leaf(2, -16, 12, 20),
+                  rotate=20),
+            path("M-34-2H34L26 32Q24 36 20 36H-20Q-24 36-26 32z", fill=lit(light(wicker, .25), dark(wicker, .12)),
+                 line=ink(wicker), width=4),
+            [stroke(f"M-30 {y}H30", dark(wicker, .25), 2.5) for y in (8, 18, 28)],
+            [stroke(f"M{x} 0L{x * .8:g} 34", dark(wicker, .2), 2.5) for x in (-16, 0, 16)],
+            rect(-36, -6, 72, 10, fill=lit(light(wicker, .3), wicker), line=ink(wicker), width=3.5, r=5)]
+
+
+def stall():
+    """The shop: a stall under a striped awning, a coin on its sign."""
+    wood, cloth = "#d99a55", RED
+    stripes = [path(f"M{x} -20V-8Q{x + 6} 0 {x + 12} -8V-20z", fill=WHITE if i % 2 else cloth,
+                    line=dark(cloth, .35), width=2) for i, x in enumerate(range(-36, 36, 12))]
+    return [rect(-30, -8, 60, 42, fill=lit(light(wood, .2), dark(wood, .12)), line=WOOD_INK, width=4, r=5),
+            rect(-20, 4, 40, 22, fill="#7a4a22", line=WOOD_INK, width=3, r=3),
+            place(0, 15, face_coin(0, 0, 9)),
+            path("M-38-20L-30-36H30L38-20z", fill=lit(light(cloth, .25), cloth), line=ink(cloth), width=4),
+            stripes, shine("M-26-30H0", 3.5, .6)]
+
+
 # The title sign: "Hoofhaven" on a wooden board, grass at its foot and a horseshoe above.
 
 def horseshoe(x, y, s=1):
@@ -451,6 +517,12 @@ PICTURES = [
     icon("UI_icon_merge2.png", merge_icon(5)),
     icon("UI_icon_archive.png", book()),
     icon("UI_icon_Activity.png", flame()),
+    icon("UI_icon_setting.png", gear()),
+    icon("UI_icon_signin.png", calendar()),
+    icon("UI_icon_lottery.png", wheel()),
+    icon("UI_icon_dragon.png", dragon_icon()),
+    icon("UI_icon_feed.png", basket()),
+    icon("UI_icon_shop.png", stall()),
     icon("UI_witch.png", place(0, 6, witch_face(), scale=.86), 90),
     centred(UI + "UI_state_tips.png", 70, 84, place(0, 2, build_tip())),
     icon("UI_pr_Light1_off.png", pot(False), 100),

@@ -241,7 +241,7 @@ inline void BarsTest::loadStrings() {
     std::string file = (dir / "en.txt").string();
     std::ofstream out(file);
     for (const char* key : {"Task", "Find", "Completed!", "Reward:", "Click to continue", "NewTask", "AdsIsNotReady",
-                            "Diamond is not enough!"})
+                            "Diamond is not enough!", "Daily", "Reward", "Feeding", "Archive", "Shop"})
         out << key << " = " << key << "\n";
     for (const char* name : gTaskNames)
         out << name << " = " << name << "\n";
