@@ -7,6 +7,7 @@
 #include "data/RewardManager.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
+#include "items/AnimalMergeItem.h"
 #include "pro/Util.h"
 #include "scenes/BarButtons.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -114,13 +115,12 @@ bool BottomBar::dailyBadge() {
 bool BottomBar::feedingBadge() {
     animals_.fill(nullptr);
     auto* board = scene_ ? dynamic_cast<MergeBoard1*>(scene_->getBoard()) : nullptr;
-    if (!board || !lookAtAnimal) return false;
+    if (!board) return false;
     std::copy(std::begin(board->animals), std::end(board->animals), animals_.begin());
     const int unlocked = std::clamp(data_->topUnlockedAnimal, 0, ANIMAL_COUNT);
     for (int i = 0; i < unlocked; ++i) {
-        if (!animals_[i]) continue;
-        const AnimalLook look = lookAtAnimal(animals_[i]);
-        if (animalWantsCare(look.state, look.full)) return true;
+        const auto* animal = dynamic_cast<const AnimalMergeItem*>(animals_[i]);
+        if (animal && animalWantsCare(animal->getState(), animal->isFull())) return true;
     }
     return false;
 }

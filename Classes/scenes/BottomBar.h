@@ -70,13 +70,6 @@ public:
     static bool activityRewardWaits(const MergeGameData& data);
     /// An animal wants the player: its goods wait (state 2), or it is hungry (state 0) and not full.
     static bool animalWantsCare(int state, bool full) { return state == 2 || (state == 0 && !full); }
-    /// How the bar reads an animal on the board: its state (0 hungry, 1 eating, 2 ready) and whether it
-    /// counts as full. The animals fill it in; until then no animal raises the badge.
-    struct AnimalLook {
-        int state = 1;
-        bool full = true;
-    };
-    inline static AnimalLook (*lookAtAnimal)(const MergeItem* animal) = nullptr;
 
     engine::Node* getRoot() const { return root_; }
     engine::Node* getButton(int index) const {

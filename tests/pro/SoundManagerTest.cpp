@@ -47,6 +47,8 @@ protected:
         soundTable = {click.c_str(), click.c_str()};
     }
     void TearDown() override {
+        // The manager keeps the tables it was given; they die with this fixture.
+        SoundManager::init(0, nullptr, 0, nullptr);
         AudioEngine::stopAll();
         AudioEngine::end();
         engine::KeyValueStore::destroyInstance();
