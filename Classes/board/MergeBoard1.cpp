@@ -45,6 +45,7 @@ void MergeBoard1::initWithInfo(int number, const MergeBoardInfo& info, MergeGame
     createBoard();
     finishInit();
     fixWandCount();
+    resumeWitchDefeat();
 }
 
 void MergeBoard1::createBoard() {
@@ -66,6 +67,7 @@ void MergeBoard1::createBoard() {
         }
     }
     createBubbles();
+    createWitch();
     createMarkers();
 }
 

@@ -23,6 +23,26 @@ public:
     /// being removed on living cells each hold one.
     void fixWandCount();
 
+    // ---- Regions and the witch (BoardRegions.cpp) ----
+
+    /// Uncovers region number; with moveOn the witch flies on to the region after it. A magic island
+    /// (90 and above) is only added to the unlocked list; the current region stays.
+    void unlockRegion(int number, bool moveOn) override;
+    void unlockNextRegion() override;
+    /// Flies the witch to a region's centre in 1 s (off the board's right edge when it has no cells);
+    /// she lands a level higher, and the scene hears of the region she left behind.
+    void moveWitch(int number);
+    /// The witch stands on the board (not still off its left edge, nor gone off its right).
+    bool hasWitch() override;
+    bool getWitch(int& level, int& life) override;
+    engine::Vec2 getWitchPosition() override;
+    void hitWitch(int damage) override;
+    void appendFreeComponents(pro::List<MergeComponent*>& out) override;
+    /// A hit left the witch no life: the region she guards is won, once, until she lands again.
+    void noteWitchDefeat();
+    /// Opens the region the witch's defeat won, when it is still closed; true when it opened it.
+    bool openDefeatedRegion();
+
     /// Background colour of the main island's sea.
     static constexpr engine::Color4B BACKGROUND{29, 136, 204, 255};
     /// Side of one water tile in board units.
@@ -42,4 +62,9 @@ public:
 protected:
     void createBoard();
     void addWater();
+    /// The witch from the state, on the mark layer.
+    void createWitch();
+    /// A defeat that a game ended before the witch had landed is finished now.
+    void resumeWitchDefeat();
+    void onWitchArrived(int region);
 };

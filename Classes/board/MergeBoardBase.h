@@ -124,8 +124,15 @@ public:
     /// The grid position under a board point, by arithmetic only; no bounds check.
     virtual pro::IntVec2 getSelectedRoughPositionLocal(const engine::Vec2& p);
     virtual void processTutorial() {}
+    /// The tutorial's arrow, once the guidance has made one; null before, and on a board without guidance.
+    virtual engine::Node* getTutorialArrow() { return nullptr; }
+    virtual void hideTutorialArrow() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
+    /// A castle was completed by a merge (the main island records it).
+    virtual void onCastleActivated(CastleMergeItem*) {}
+    /// A fountain of that level was built or started its life built (the dragon event's regions listen).
+    virtual void onFountainActivated(int) {}
     virtual void onNoExtraWand() {}
     /// The animal index of the trees and of the houses that a treasure box releases; the main island's
     /// board weighs the animals it works on.
@@ -156,6 +163,14 @@ public:
     virtual int getCastleScore(int row, int col);
     /// The witch's level and life; false on a board without a witch.
     virtual bool getWitch(int&, int&) { return false; }
+    /// A witch guards the next region, for magic balls to be thrown at; false on a board without one.
+    virtual bool hasWitch() { return false; }
+    /// Where the witch stands, in board units.
+    virtual engine::Vec2 getWitchPosition() { return {0, 0}; }
+    /// A magic ball reached the witch with that damage.
+    virtual void hitWitch(int) {}
+    /// Drops the tutorial's guidance at once (the tutorial was skipped).
+    virtual void clearTutorial() {}
 
     // ---- Grid searches (BoardSearch.cpp) ----
 

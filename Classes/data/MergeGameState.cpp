@@ -380,6 +380,7 @@ void MergeGameState1::initWithInfoMore(int, const MergeBoardInfo&) {
     witchLevel = 0;
     witchLife = -1;
     witchPosition = witchStartPos;
+    witchDefeat = 0;
     std::fill(std::begin(castleScores), std::end(castleScores), 0);
 }
 
@@ -417,11 +418,15 @@ void MergeGameState1::saveMore(std::string& json) {
     appendFloat(json, witchPosition.x);
     json += ",\"wtposy\":";
     appendFloat(json, witchPosition.y);
+    if (witchDefeat > 0) {
+        json += ",\"wtdef\":";
+        appendInt(json, witchDefeat);
+    }
 }
 
 bool MergeGameState1::checkMore(const rapidjson::Document& doc) const {
     return optional(doc, "animal", isInt) && optional(doc, "wtlevel", isInt) && optional(doc, "wtlife", isInt) &&
-           optional(doc, "wtposx", isNumber) && optional(doc, "wtposy", isNumber) &&
+           optional(doc, "wtposx", isNumber) && optional(doc, "wtposy", isNumber) && optional(doc, "wtdef", isInt) &&
            optional(doc, "cascores", [](const Value& v) { return isIntArray(v, ANIMAL_COUNT); });
 }
 
@@ -435,6 +440,7 @@ bool MergeGameState1::loadMore(const rapidjson::Document& doc) {
     witchLevel = std::max(readInt(doc, "wtlevel"), 0);
     witchLife = std::max(readInt(doc, "wtlife"), -1);
     witchPosition = {readFloat(doc, "wtposx"), readFloat(doc, "wtposy")};
+    witchDefeat = std::max(readInt(doc, "wtdef"), 0);
     return true;
 }
 
