@@ -438,7 +438,8 @@ bool MergeGameState1::loadMore(const rapidjson::Document& doc) {
             castleScores[i] = std::max((*scores)[i].GetInt(), 0);
     }
     witchLevel = std::max(readInt(doc, "wtlevel"), 0);
-    witchLife = std::max(readInt(doc, "wtlife"), -1);
+    // Below 0 is the excess of the hit that beat her, which comes off her next life; -1 is a fresh witch.
+    witchLife = readInt(doc, "wtlife");
     witchPosition = {readFloat(doc, "wtposx"), readFloat(doc, "wtposy")};
     witchDefeat = std::max(readInt(doc, "wtdef"), 0);
     return true;
