@@ -59,6 +59,7 @@ int Witch::capacityOf(int l) { return l < 0 ? 0 : gWitchCapacitiesByLevel[std::m
 bool Witch::initWithBoard(MergeBoard1* owner, int startLevel, int startLife) {
     board = owner;
     hitPlaying = false;
+    setName("witch");
     spine = pro::Spine::create(SKELETON);
     if (spine) {
         spine->setScale(SKELETON_SCALE);
