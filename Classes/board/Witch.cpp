@@ -102,8 +102,8 @@ void Witch::setLife(int v) {
     showLife();
     if (!board) return;
     int guarded = board->getState()->region + 1;
-    int opacity = capacity != 0 ? CLOUD_OPACITY_EMPTY + std::max(life, 0) * CLOUD_OPACITY_RANGE / capacity
-                                : CLOUD_OPACITY_FULL;
+    int opacity =
+        capacity != 0 ? CLOUD_OPACITY_EMPTY + std::max(life, 0) * CLOUD_OPACITY_RANGE / capacity : CLOUD_OPACITY_FULL;
     opacity = std::clamp(opacity, 0, CLOUD_OPACITY_FULL);
     pro::List<MergeCell*> cells;
     board->getCells([guarded](MergeCell* c) { return c && c->valid && c->region == guarded; }, cells, false);

@@ -55,14 +55,14 @@ TEST_F(WitchTest, HerLevelGivesHerCapacityAndASavedLifeReplacesIt) {
         float percent;
     };
     const Case cases[] = {
-        {0, -1, 0, 0, "0/0", 0},                   // a fresh game
-        {1, -1, 10, 10, "10/10", 100},             // after the tutorial's flight
-        {5, -1, 200, 200, "200/200", 100},         // a saved life of -1: a fresh witch of that level
-        {5, 120, 200, 120, "120/200", 60},         // a saved life replaces the full one
+        {0, -1, 0, 0, "0/0", 0},            // a fresh game
+        {1, -1, 10, 10, "10/10", 100},      // after the tutorial's flight
+        {5, -1, 200, 200, "200/200", 100},  // a saved life of -1: a fresh witch of that level
+        {5, 120, 200, 120, "120/200", 60},  // a saved life replaces the full one
         {27, -1, 145000, 145000, "145000/145000", 100},
         {28, -1, 1650000, 1650000, "1650000/1650000", 100},  // entry 28 as the game has it
         {31, 0, 300000, 0, "0/300000", 0},
-        {40, -1, 300000, 300000, "300000/300000", 100},      // above 31: entry 31
+        {40, -1, 300000, 300000, "300000/300000", 100},  // above 31: entry 31
     };
     for (const Case& c : cases) {
         Witch* w = Witch::create();
@@ -144,7 +144,7 @@ TEST_F(WitchTest, OneDefeatOpensOneRegionHoweverManyBallsLandBeforeSheRises) {
     board->hitWitch(30);  // a second ball while the defeat plays
     play(1.3f);
     ASSERT_EQ(board->busyCount, 1);  // she has taken off
-    board->hitWitch(30);  // a third that was already flying
+    board->hitWitch(30);             // a third that was already flying
     play(1.5f);
     // She has landed, still with no life: the excess of three balls is more than her new capacity. Only
     // the region her defeat won is open.
