@@ -3,16 +3,9 @@
 // region she guarded opens and she lands on the third one a level higher. A restart keeps it all. The
 // panel and the speech bubble are shot over her.
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <fstream>
 #include <optional>
-#include <regex>
-#include <sstream>
 
-#include "PlayScenario.h"
+#include "ScenarioHelpers.h"
 #include "board/MergeBoardBase.h"
 #include "data/MergeKind.h"
 
@@ -29,22 +22,6 @@ constexpr MergeKind STRONG_BALL{ITEM_MAGICBALL, 0, 3, 0, 0};  // 90
 constexpr int WITCH_LEVEL = 3;                                // 40 of life
 /// Where a touch takes her: the middle of her body, from where she stands, in board units.
 constexpr engine::Vec2 BODY_OFFSET{5, 100};
-
-rapidjson::Document readJson(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
-    return doc;
-}
-
-void writeJson(const rapidjson::Document& doc, const fs::path& file) {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    doc.Accept(writer);
-    std::ofstream(file) << text.GetString();
-}
 
 /// The centre of a region of the island's map, in board units, as the board places its cells.
 engine::Vec2 regionCentre(const rapidjson::Document& map, int region) {
@@ -66,17 +43,6 @@ engine::Vec2 regionCentre(const rapidjson::Document& map, int region) {
     return n ? sum / static_cast<float>(n) : sum;
 }
 
-/// The screen box of the first node of that name after the line holding `after`; none when absent.
-std::optional<engine::Rect> boxOf(const std::string& tree, const std::string& name, const std::string& after = "") {
-    size_t from = after.empty() ? 0 : tree.find(after);
-    if (from == std::string::npos) return std::nullopt;
-    std::regex line("\\n\\s*" + name + " \\[[^\\]]+\\][^\\n(]*\\((-?\\d+), (-?\\d+), (\\d+) x (\\d+)\\)");
-    std::smatch m;
-    std::string rest = tree.substr(from);
-    if (!std::regex_search(rest, m, line)) return std::nullopt;
-    return engine::Rect(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4]));
-}
-
 /// A part of her panel stands over her, on the screen, not too far.
 void expectOver(const std::optional<engine::Rect>& part, engine::Vec2 witch, const char* what) {
     ASSERT_TRUE(part.has_value()) << what;
@@ -86,8 +52,6 @@ void expectOver(const std::optional<engine::Rect>& part, engine::Vec2 witch, con
     EXPECT_GT(part->minY(), witch.y) << what;
     EXPECT_LT(part->minY(), witch.y + 320) << what << ": too far above";
 }
-
-std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
 
 using WitchScenarioTest = PlayScenarioTest;
 
@@ -111,7 +75,7 @@ TEST_F(WitchScenarioTest, SheTauntsTakesBallsAndOpensHerRegionWhenBeaten) {
     state["wtlife"].SetInt(-1);
     state["wtposx"].SetDouble(guard.x);
     state["wtposy"].SetDouble(guard.y);
-    writeJson(state, data / "state1.json");
+    writeJson(data / "state1.json", state);
 
     auto shot = [&](const char* name) {
         return "shot " + (shots / (std::string("witch-") + name + ".png")).string() + "\n";
