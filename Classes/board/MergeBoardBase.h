@@ -12,7 +12,8 @@
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
 // effects, panels), BoardTouch.cpp (touches and picking), BoardMerge.cpp (the merge, its rule in
-// MergeRules.h) and BoardMove.cpp (pushing items aside, castles, layer changes).
+// MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes) and BoardRegions.cpp (regions
+// opening, the witch's flights, the dragon board's location mark; the witch herself in Witch.h).
 
 #include <functional>
 #include <memory>

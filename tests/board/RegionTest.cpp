@@ -271,6 +271,7 @@ TEST_F(RegionUnlockTest, TheDragonBoardsMarkLightsOnceItsFountainIsFound) {
     ASSERT_NE(mark.arrow, nullptr);
     ASSERT_NE(mark.button, nullptr);
     EXPECT_EQ(board->locationMark->getPosition(), board->getState()->getRegionCenterPos(2));
+    ASSERT_NE(mark.icon->getSpriteFrame(), nullptr);
     EXPECT_EQ(mark.icon->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
                                                getItemAtlasUISpriteFrameName(fountain(2))));
     EXPECT_FALSE(mark.arrow->isVisible());
