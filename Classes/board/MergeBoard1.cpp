@@ -69,6 +69,7 @@ void MergeBoard1::initWithInfo(int number, const MergeBoardInfo& info, MergeGame
     createBoard();
     finishInit();
     fixWandCount();
+    resumeWitchDefeat();
 }
 
 void MergeBoard1::createBoard() {
@@ -98,6 +99,7 @@ void MergeBoard1::createBoard() {
         }
     }
     createBubbles();
+    createWitch();
     createMarkers();
     createZonesPortal();
 }
@@ -192,6 +194,3 @@ int MergeBoard1::getTreeAnimalForBox() const {
     return isAnimalIndex(current) ? current : 1;
 }
 
-void MergeBoard1::appendFreeComponents(pro::List<MergeComponent*>& out) {
-    if (zonesPortal) out.add(zonesPortal);
-}

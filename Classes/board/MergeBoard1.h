@@ -26,7 +26,6 @@ public:
     /// A weighted pick among the animals freed so far (the current one weighs most); the current animal
     /// when none is freed, and the first animal before there is one.
     int getTreeAnimalForBox() const override;
-    void appendFreeComponents(pro::List<MergeComponent*>& out) override;
 
     // Dandelions and the zones portal (Dandelion.cpp, ZonesPortal.cpp).
 
@@ -45,6 +44,26 @@ public:
     /// A freed animal becomes the current one; the keys still meant for it leave the board, and a running
     /// task for magic props is replaced.
     void onAnimalUnlocked(AnimalMergeItem* animal) override;
+
+    // ---- Regions and the witch (BoardRegions.cpp) ----
+
+    /// Uncovers region number; with moveOn the witch flies on to the region after it. A magic island
+    /// (90 and above) is only added to the unlocked list; the current region stays.
+    void unlockRegion(int number, bool moveOn) override;
+    void unlockNextRegion() override;
+    /// Flies the witch to a region's centre in 1 s (off the board's right edge when it has no cells);
+    /// she lands a level higher, and the scene hears of the region she left behind.
+    void moveWitch(int number);
+    /// The witch stands on the board (not still off its left edge, nor gone off its right).
+    bool hasWitch() override;
+    bool getWitch(int& level, int& life) override;
+    engine::Vec2 getWitchPosition() override;
+    void hitWitch(int damage) override;
+    void appendFreeComponents(pro::List<MergeComponent*>& out) override;
+    /// A hit left the witch no life: the region she guards is won, once, until she lands again.
+    void noteWitchDefeat();
+    /// Opens the region the witch's defeat won, when it is still closed; true when it opened it.
+    bool openDefeatedRegion();
 
     /// Background colour of the main island's sea.
     static constexpr engine::Color4B BACKGROUND{29, 136, 204, 255};
@@ -66,4 +85,9 @@ protected:
     void createBoard();
     void addWater();
     void createZonesPortal();
+    /// The witch from the state, on the mark layer.
+    void createWitch();
+    /// A defeat that a game ended before the witch had landed is finished now.
+    void resumeWitchDefeat();
+    void onWitchArrived(int region);
 };

@@ -38,6 +38,7 @@ void MergeBoard2::createBoard() {
     addBackground(engine::Sprite::create(MAP_PICTURE));
     createItems(false);
     createClouds(false);
+    createLocationMark();
     startItems();
     createBubbles();
     createMarkers();

@@ -20,8 +20,22 @@ public:
     /// The location mark stands while the current region is below this.
     static constexpr int LAST_MARKED_REGION = 8;
 
+    // ---- Regions and the location mark (BoardRegions.cpp) ----
+
+    /// Uncovers region number; with moveOn the location mark moves on to the region after it.
+    void unlockRegion(int number, bool moveOn) override;
+    void unlockNextRegion() override;
+    /// Puts the mark on a region's centre (off the board when it has no cells) with the picture of the
+    /// fountain of that level, live at once when that fountain has been found.
+    void moveLocationMark(int number);
+    /// Lights the mark: its arrow, its prompt and its button. Nothing without a mark or when it is lit.
+    void activateLocationMark();
+    void onFountainActivated(int level) override;
+
     engine::Node* locationMark = nullptr;  // not owned: a node of the mark layer
 
 protected:
     void createBoard();
+    /// The mark over the next region, while regions are left to open.
+    void createLocationMark();
 };

@@ -12,8 +12,9 @@
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
 // effects, panels), BoardTouch.cpp (touches and picking), BoardMerge.cpp (the merge, its rule in
-// MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes) and BubbleFlight.cpp (where
-// bubbles float to).
+// MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes), BubbleFlight.cpp (where
+// bubbles float to) and BoardRegions.cpp (regions opening, the witch's flights, the dragon board's location
+// mark; the witch herself in Witch.h).
 
 #include <functional>
 #include <memory>
@@ -178,6 +179,14 @@ public:
     virtual int getCastleScore(int row, int col);
     /// The witch's level and life; false on a board without a witch.
     virtual bool getWitch(int&, int&) { return false; }
+    /// A witch guards the next region, for magic balls to be thrown at; false on a board without one.
+    virtual bool hasWitch() { return false; }
+    /// Where the witch stands, in board units.
+    virtual engine::Vec2 getWitchPosition() { return {0, 0}; }
+    /// A magic ball reached the witch with that damage.
+    virtual void hitWitch(int) {}
+    /// Drops the tutorial's guidance at once (the tutorial was skipped).
+    virtual void clearTutorial() {}
 
     // ---- Grid searches (BoardSearch.cpp) ----
 

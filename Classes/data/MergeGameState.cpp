@@ -380,6 +380,7 @@ void MergeGameState1::initWithInfoMore(int, const MergeBoardInfo&) {
     witchLevel = 0;
     witchLife = -1;
     witchPosition = witchStartPos;
+    witchDefeat = 0;
     std::fill(std::begin(castleScores), std::end(castleScores), 0);
 }
 
@@ -417,11 +418,15 @@ void MergeGameState1::saveMore(std::string& json) {
     appendFloat(json, witchPosition.x);
     json += ",\"wtposy\":";
     appendFloat(json, witchPosition.y);
+    if (witchDefeat > 0) {
+        json += ",\"wtdef\":";
+        appendInt(json, witchDefeat);
+    }
 }
 
 bool MergeGameState1::checkMore(const rapidjson::Document& doc) const {
     return optional(doc, "animal", isInt) && optional(doc, "wtlevel", isInt) && optional(doc, "wtlife", isInt) &&
-           optional(doc, "wtposx", isNumber) && optional(doc, "wtposy", isNumber) &&
+           optional(doc, "wtposx", isNumber) && optional(doc, "wtposy", isNumber) && optional(doc, "wtdef", isInt) &&
            optional(doc, "cascores", [](const Value& v) { return isIntArray(v, ANIMAL_COUNT); });
 }
 
@@ -433,8 +438,10 @@ bool MergeGameState1::loadMore(const rapidjson::Document& doc) {
             castleScores[i] = std::max((*scores)[i].GetInt(), 0);
     }
     witchLevel = std::max(readInt(doc, "wtlevel"), 0);
-    witchLife = std::max(readInt(doc, "wtlife"), -1);
+    // Below 0 is the excess of the hit that beat her, which comes off her next life; -1 is a fresh witch.
+    witchLife = readInt(doc, "wtlife");
     witchPosition = {readFloat(doc, "wtposx"), readFloat(doc, "wtposy")};
+    witchDefeat = std::max(readInt(doc, "wtdef"), 0);
     return true;
 }
 

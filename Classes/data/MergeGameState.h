@@ -102,6 +102,9 @@ public:
     int32_t witchLevel = 0;
     int32_t witchLife = 0;  // -1 on a fresh board
     engine::Vec2 witchPosition{0, 0};
+    /// The region the witch's last defeat opens, until she lands on the next one; 0 for none. Kept so
+    /// that a game ended in between finishes the defeat instead of losing or repeating it.
+    int32_t witchDefeat = 0;
     int32_t castleScores[ANIMAL_COUNT] = {};  // entry i - 1: the castle of animal index i
 
 protected:

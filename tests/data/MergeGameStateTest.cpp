@@ -169,7 +169,7 @@ TEST_F(StateTest, ImpossibleValuesAreDroppedOrClamped) {
     ASSERT_EQ(state->bubbles[0]->contents.count, 1);
     EXPECT_EQ(state->bubbles[0]->contents[0].type, ITEM_GOLD);
     EXPECT_EQ(state->animal, 0);
-    EXPECT_EQ(state->witchLife, -1);
+    EXPECT_EQ(state->witchLife, -7);  // the excess of the hit that beat her: not a fresh witch
     EXPECT_EQ(state->lastTime, 0);
     EXPECT_EQ(state->castleScores[0], 0);
     EXPECT_EQ(state->castleScores[1], 1);

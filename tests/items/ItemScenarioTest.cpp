@@ -2,14 +2,8 @@
 // its amount; a box tapped gives way to its contents, the first in its own cell; after a restart the board
 // holds what the touches left.
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <iterator>
-
 #include "data/MergeKind.h"
-#include "scenarios/PlayScenario.h"
+#include "scenarios/ScenarioHelpers.h"
 
 namespace {
 
@@ -20,23 +14,6 @@ using ItemScenarioTest = PlayScenarioTest;
 // Cells of region 1 as the island's map lays it out.
 constexpr int GOLD_ROW = 57, GOLD_COL = 7;
 constexpr int BOX_ROW = 60, BOX_COL = 6;
-
-std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
-
-rapidjson::Document readJson(const fs::path& file) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    return doc;
-}
-
-void writeJson(const fs::path& file, const rapidjson::Document& doc) {
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    doc.Accept(writer);
-    std::ofstream(file) << out.GetString();
-}
 
 int gold(const std::string& tree) {
     std::string text = textIn(tree, "gold [", "lbl_cnt");

@@ -16,6 +16,7 @@
 
 #include "PlayScenario.h"
 #include "SavedBoard.h"
+#include "ScenarioHelpers.h"
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
 
@@ -32,14 +33,6 @@ constexpr int FIRST_ROW = 60, FIRST_COL = 6;
 constexpr int LONG_ROW = 58, LONG_COL = 4;
 constexpr int WANDS = 2;
 constexpr int ENERGY = 50;
-
-/// The screen box of the first node of that name in a tree dump; none when it isn't there.
-std::optional<engine::Rect> boxOf(const std::string& tree, const std::string& name) {
-    std::regex line("\\n\\s*" + name + " \\[[^\\]]+\\][^\\n(]*\\((-?\\d+), (-?\\d+), (\\d+) x (\\d+)\\)");
-    std::smatch m;
-    if (!std::regex_search(tree, m, line)) return std::nullopt;
-    return engine::Rect(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4]));
-}
 
 /// The saved kind (type, index, level, extra) of a cell of a state file's item grid; the layout's own item
 /// (-1) reads as none.
@@ -124,9 +117,10 @@ TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     std::optional<engine::Rect> bar = boxOf(shown[0], "item_step_bar");
     ASSERT_TRUE(bar.has_value()) << shown[0];
     const engine::Vec2 producer{bar->minX(), bar->minY()};
-    expectOver(boxOf(shown[1], "frame"), producer, "the offer");
+    // Read inside the offer's box: the witch's life panel has a frame too.
+    expectOver(boxOf(shown[1], "frame", "box ["), producer, "the offer");
     EXPECT_FALSE(boxOf(shown[1], "item_step_bar").has_value()) << "the bar hides behind the offer";
-    expectOver(boxOf(shown[1], "btn"), producer, "the offer's button", false);
+    expectOver(boxOf(shown[1], "btn", "box ["), producer, "the offer's button", false);
     expectOver(boxOf(shown[2], "btn_dlg"), producer, "the countdown");
     EXPECT_EQ(textIn(shown[2], "btn_dlg [", "time"), "0:39");
 
