@@ -15,6 +15,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "items/BigMergeItem.h"
+#include "items/GlassMergeItem.h"
 #include "pro/SoundManager.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -52,7 +53,9 @@ bool isActiveHouse(const MergeItem* item) { return item->kind.type == ITEM_HOUSE
 bool isActiveCastle(BigMergeItem*) { return false; }
 void activateCastle(BigMergeItem*) {}
 void feedCastle(BigMergeItem*, int) {}
-void setGlassContent(MergeItem*, const MergeKind&) {}
+void setGlassContent(MergeItem* item, const MergeKind& k) {
+    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(k);
+}
 
 engine::Vec2 cellCentre(MergeBoardBase* board, const MergeItem* item) {
     return board->getCellPos(item->row, item->col);

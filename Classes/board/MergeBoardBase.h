@@ -124,6 +124,9 @@ public:
     /// The grid position under a board point, by arithmetic only; no bounds check.
     virtual pro::IntVec2 getSelectedRoughPositionLocal(const engine::Vec2& p);
     virtual void processTutorial() {}
+    /// The tutorial's arrow, once the guidance has made one; null before, and on a board without guidance.
+    virtual engine::Node* getTutorialArrow() { return nullptr; }
+    virtual void hideTutorialArrow() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
     virtual void onNoExtraWand() {}
@@ -156,6 +159,14 @@ public:
     virtual int getCastleScore(int row, int col);
     /// The witch's level and life; false on a board without a witch.
     virtual bool getWitch(int&, int&) { return false; }
+    /// A witch guards the next region, for magic balls to be thrown at; false on a board without one.
+    virtual bool hasWitch() { return false; }
+    /// Where the witch stands, in board units.
+    virtual engine::Vec2 getWitchPosition() { return {0, 0}; }
+    /// A magic ball reached the witch with that damage.
+    virtual void hitWitch(int) {}
+    /// Drops the tutorial's guidance at once (the tutorial was skipped).
+    virtual void clearTutorial() {}
 
     // ---- Grid searches (BoardSearch.cpp) ----
 

@@ -9,8 +9,11 @@
 #include "items/EnergyMergeItem.h"
 #include "items/FlowerMergeItem.h"
 #include "items/FoodMergeItem.h"
+#include "items/GlassMergeItem.h"
 #include "items/GoldMergeItem.h"
+#include "items/MagicballMergeItem.h"
 #include "items/MergeItem.h"
+#include "items/TreeMergeItem.h"
 #include "items/WandMergeItem.h"
 #include "items/WishMergeItem.h"
 
@@ -86,7 +89,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::CASTLE:
             return BigMergeItem::create();
         case ItemClass::TREE:
-            return MergeItem::create();
+            return TreeMergeItem::create();
         case ItemClass::FOOD:
             return FoodMergeItem::create();
         case ItemClass::DIAMOND:
@@ -94,7 +97,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::GOLD:
             return GoldMergeItem::create();
         case ItemClass::MAGICBALL:
-            return MergeItem::create();
+            return MagicballMergeItem::create();
         case ItemClass::BOX:
             return BoxMergeItem::create();
         case ItemClass::BUBBLE:
@@ -102,7 +105,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::WAND:
             return WandMergeItem::create();
         case ItemClass::GLASS:
-            return MergeItem::create();
+            return GlassMergeItem::create();
         case ItemClass::WISH:
             return WishMergeItem::create();
         case ItemClass::FLOWER:

@@ -14,6 +14,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
 #include "items/BubbleMergeItem.h"
+#include "items/GlassMergeItem.h"
 #include "items/ItemNames.h"
 #include "items/ItemUI.h"
 #include "pro/Util.h"
@@ -49,7 +50,9 @@ void activateHouse(MergeItem* house) { house->kind.extra = 1; }
 bool isActiveHouse(const MergeItem* item) { return item->kind.type == ITEM_HOUSE && item->kind.extra > 0; }
 
 /// Hands a glass the kind it offers; the glass class keeps it.
-void setGlassContent(MergeItem*, const MergeKind&) {}
+void setGlassContent(MergeItem* item, const MergeKind& k) {
+    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(k);
+}
 
 }  // namespace
 
