@@ -5,6 +5,8 @@
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/SplashScene.h"
+#include "app/VellBridge.h"
+#include "app/ZipTools.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +37,8 @@ AppDelegate::~AppDelegate() {
     RewardFly::settleAll();
     // The splash scene's worker may still be preloading sounds.
     SplashScene::waitForLoader();
+    // An unpacking under way ends before the game's files go.
+    ZipTools::destroyInstance();
     deleteSingleton(s_MergeGameData);
     pro::Localization::destroyInstance();
     s_Localization = nullptr;
@@ -55,6 +59,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Font::setFallbacks({LABEL_FONT, CJK_FONT});
 
     initialize();
+    VellBridge::init();
 
     // Until there is a login, the game starts at the splash.
     director->runWithScene(SplashScene::createScene());

@@ -23,6 +23,8 @@ constexpr int SOUND_MERGE = 12;
 constexpr const char* SPRINKLE_EFFECT = "merge/effects/sprinkle.csb";
 constexpr const char* MERGE_EFFECT = "merge/effects/newGenerate1.csb";
 constexpr int BUBBLE_Z = -2;
+/// Seconds an adopted bubble takes to float to the centre of the view.
+constexpr float ADOPTED_BUBBLE_FLIGHT = 0.3f;
 
 /// The wheel zooms by this much a step, within its own range before the layer's.
 constexpr float WHEEL_IN = 1.05f;
@@ -216,6 +218,21 @@ BubbleMergeItem* MergeBoardBase::addNewBubble() {
     bubbleList.add(bubble);
     pro::SoundManager::playEffectSound(SOUND_BUBBLE_CREATE);
     return bubble;
+}
+
+void MergeBoardBase::addAndLocateBubble(BubbleMergeItem* bubble) {
+    if (!bubble || !movingLayer || bubbleList.indexOf(bubble) >= 0) return;
+    engine::Ref<BubbleMergeItem> keep(bubble);
+    // Where the dialog shows it, so it does not jump when it changes parent.
+    engine::Vec2 at = pro::Util::getLocalPosition(movingLayer, pro::Util::getWorldPosition(bubble));
+    bubble->removeFromParentAndCleanup(false);
+    bubble->board = this;
+    bubble->setPosition(at);
+    bubble->setScale(nodeScale.x, nodeScale.y);
+    movingLayer->addChild(bubble, BUBBLE_Z);
+    bubbleList.add(bubble);
+    pro::SoundManager::playEffectSound(SOUND_BUBBLE_CREATE);
+    locateBubble(bubble, getCurrentFocus(), ADOPTED_BUBBLE_FLIGHT);
 }
 
 void MergeBoardBase::locateBubble(BubbleMergeItem* bubble, const engine::Vec2& target, float duration) {

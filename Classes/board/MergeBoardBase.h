@@ -117,8 +117,10 @@ public:
     virtual void locateBubble(BubbleMergeItem* bubble, const engine::Vec2& target, float duration);
     /// A bubble at the board's scale, added nowhere and not listed (a dialog fills and shows it).
     virtual BubbleMergeItem* prepareNewBubble();
-    /// Adopts a prepared bubble onto the board.
-    virtual void addAndLocateBubble(BubbleMergeItem*) {}
+    /// Adopts a prepared bubble onto the board: it keeps its place on screen, joins the moving layer and the
+    /// bubble list (saved with the board from then on), then floats in 0.3 s to the centre of the view. A
+    /// bubble already listed is left as it is.
+    virtual void addAndLocateBubble(BubbleMergeItem* bubble);
     virtual void emitDandelions() {}
     virtual void processDandelion(Dandelion*) {}
     /// The grid position under a board point, by arithmetic only; no bounds check.

@@ -444,6 +444,8 @@ constexpr GiftParam gDragonGiftParam = gift(720, 10, {food(1, 3), ball(2, 2), di
 constexpr GiftParam gFountainMaxGiftParam =
     gift(720, 10, {food(1, 3), ball(2, 1), diamond(1, 3), gold(1, 4), gold(2, 2)});
 
+constexpr int32_t gFoodCosts[11] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+
 // Every producer's chain fits the steps its level holds.
 static_assert([] {
     for (int i = 0; i < 11; ++i)

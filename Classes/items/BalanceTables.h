@@ -145,6 +145,8 @@ extern const TreeDeadParam gTreeDeadParams[11];
 extern const GiftParam gDragonGiftParam;
 /// The top fountain's gift.
 extern const GiftParam gFountainMaxGiftParam;
+/// [food index - 1]: the diamonds one missing unit of a food costs when an animal is fed without it.
+extern const int32_t gFoodCosts[11];
 
 // ---- Bound-checked lookups ----
 

@@ -118,6 +118,15 @@ const char* const gHouseAtlasUINames[ANIMAL_COUNT] = {
     "Violet", "Wood", "ParrotHouse", "SquirrelHouse", "OstrichHouse", "Pandahouse", "Penguinhouse", "Elkhouse",
     "Dinosaurhouse", "ButterflyHouse", "UnicornHouse"
 };
+// Collection book row titles by index 1..11.
+const char* const gHouseTitles[ANIMAL_COUNT] = {
+    "Violet", "Wood", "Flower", "Grass11", "Stone11", "Bamboo11", "Ice", "Sled", "Volcanic Rock", "ButterflyHouse",
+    "UnicornHouse"
+};
+const char* const gResourceTitles[ANIMAL_COUNT] = {
+    "Grass", "Tree", "Rock", "Stump", "StoneResource", "Bamboo", "Snowdrift", "Spruce", "Volcano", "ButterflyResource",
+    "UnicornResource"
+};
 // clang-format on
 
 namespace {

@@ -45,6 +45,10 @@ extern const char* const gResourceAtlasUINames[ANIMAL_COUNT];
 extern const char* const gTreeAtlasUINames[ANIMAL_COUNT];
 extern const char* const gUnlockAtlasUINames[ANIMAL_COUNT];
 extern const char* const gHouseAtlasUINames[ANIMAL_COUNT];
+/// The collection book's row titles of the house and producer chains, [index - 1] (the food rows use
+/// gFoodItemNames).
+extern const char* const gHouseTitles[ANIMAL_COUNT];
+extern const char* const gResourceTitles[ANIMAL_COUNT];
 
 // ---- Names and pictures of a kind ----
 

@@ -79,7 +79,11 @@ MergeItem::~MergeItem() {
 }
 
 void MergeItem::initDesignNodes() {
-    if (gDesignNodes[0]) return;
+    // Once, whatever it finds: a missing template is not looked for again at every picture, and the ones
+    // that loaded are not loaded (and kept) a second time.
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
     for (int i = 0; i < DESIGN_NODE_COUNT; ++i) {
         engine::Node* node = engine::LayoutLoader::createNode(fmt::format("merge/items/design{}.csb", i));
         if (!node) continue;

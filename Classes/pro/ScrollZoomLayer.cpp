@@ -1,5 +1,7 @@
 #include "pro/ScrollZoomLayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/action/Actions.h"
@@ -42,6 +44,12 @@ void ScrollZoomLayer::onExit() {
     if (listener_) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
     listener_ = nullptr;
     Layer::onExit();
+}
+
+std::string ScrollZoomLayer::getDescription() const {
+    if (!contentNode) return {};
+    const Vec2& at = contentNode->getPosition();
+    return fmt::format("at {:.0f} {:.0f} scale {:.3f}", at.x, at.y, contentNode->getScale());
 }
 
 void ScrollZoomLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {

@@ -38,6 +38,8 @@ public:
 
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    /// "at X Y scale S": the scroll offset and the zoom, as the play tool's tree shows them.
+    std::string getDescription() const override;
     virtual void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
     /// One finger pans, two pinch; the first event after the number of fingers changes only counts them.
     virtual void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);

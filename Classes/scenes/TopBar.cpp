@@ -5,18 +5,31 @@
 #include "data/MergeGameData.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
+#include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
 int TopBar::crownLevelOf(const MergeGameData& data) { return data.crownLevel; }
 
+namespace {
+
+int crownStepOf(const MergeGameData& data) {
+    return gExpLevelSteps[std::clamp(data.crownLevel - 1, 0, static_cast<int>(gExpLevelSteps.size()) - 1)];
+}
+
+}  // namespace
+
 float TopBar::crownPercentOf(const MergeGameData& data) {
-    int index = std::clamp(data.crownLevel - 1, 0, static_cast<int>(gExpLevelSteps.size()) - 1);
-    return static_cast<float>(data.expCount) / static_cast<float>(gExpLevelSteps[index]) * 100.f;
+    return static_cast<float>(data.expCount) / static_cast<float>(crownStepOf(data)) * 100.f;
+}
+
+std::string TopBar::crownProgressOf(const MergeGameData& data) {
+    return pro::Util::formatText("%d/%d", data.expCount, crownStepOf(data));
 }
 
 bool TopBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     scene_ = scene;
-    core_.init(root, scene, {.level = crownLevelOf, .percent = crownPercentOf, .postSnapshots = true},
+    core_.init(root, scene,
+               {.level = crownLevelOf, .percent = crownPercentOf, .progress = crownProgressOf, .postSnapshots = true},
                [this] { onLevelUp(); });
     refresh();
     return true;

@@ -35,6 +35,8 @@ public:
     /// Crown level and experience bar percent (of the current level's step).
     static int crownLevelOf(const MergeGameData& data);
     static float crownPercentOf(const MergeGameData& data);
+    /// "experience/step" of the current level.
+    static std::string crownProgressOf(const MergeGameData& data);
 
 private:
     void onLevelUp();

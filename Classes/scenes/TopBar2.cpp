@@ -3,6 +3,7 @@
 #include "data/MergeGameData.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
+#include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
 int TopBar2::dragonLevelOf(const MergeGameData& data) { return data.dragonLevel; }
@@ -14,12 +15,22 @@ float TopBar2::dragonPercentOf(const MergeGameData& data) {
     return static_cast<float>(data.dragonExpCount) * 100.f / static_cast<float>(gDragonExpLevelSteps[level]);
 }
 
+std::string TopBar2::dragonProgressOf(const MergeGameData& data) {
+    int level = data.dragonLevel;
+    if (level >= MAX_DRAGON_LEVEL) return {};
+    if (level < 0) level = 0;
+    return pro::Util::formatText("%d/%d", data.dragonExpCount, gDragonExpLevelSteps[level]);
+}
+
 bool TopBar2::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     scene_ = scene;
-    core_.init(root, scene, {.level = dragonLevelOf, .percent = dragonPercentOf, .postSnapshots = false}, [this] {
-        refresh();
-        if (scene_) scene_->showDragonGiftDlg();
-    });
+    core_.init(
+        root, scene,
+        {.level = dragonLevelOf, .percent = dragonPercentOf, .progress = dragonProgressOf, .postSnapshots = false},
+        [this] {
+            refresh();
+            if (scene_) scene_->showDragonGiftDlg();
+        });
     engine::Node* crown = root ? root->getChildByName("crown") : nullptr;
     if (auto* button = crown ? crown->getChildByName<engine::ui::Widget>("btn") : nullptr) {
         button->setTouchEnabled(true);

@@ -26,6 +26,8 @@ public:
     static int dragonLevelOf(const MergeGameData& data);
     /// Of the current dragon level's step; full from the last level on.
     static float dragonPercentOf(const MergeGameData& data);
+    /// "experience/step" of the current dragon level; empty at the top one.
+    static std::string dragonProgressOf(const MergeGameData& data);
 
 private:
     MergeGameSceneBase* scene_ = nullptr;

@@ -62,6 +62,7 @@ void TopBarCore::init(engine::Node* root, MergeGameSceneBase* scene, const Mode&
     mode_ = mode;
     levelLabel_ = part<engine::ui::Text>(root, "crown", "lbl_cnt");
     expBar_ = part<engine::ui::LoadingBar>(root, "crown", "pro_bar");
+    expLabel_ = part<engine::ui::Text>(root, "crown", "lbl_exp");
     powerLabel_ = part<engine::ui::Text>(root, "power", "lbl_cnt");
     powerHint_ = part(root, "power", "img_tip");
     powerCountdown_ = part<engine::ui::Text>(root, "power", "lbl_upgrade_time");
@@ -69,6 +70,7 @@ void TopBarCore::init(engine::Node* root, MergeGameSceneBase* scene, const Mode&
     goldHint_ = part(root, "gold", "img_tip");
     diamondLabel_ = part<engine::ui::Text>(root, "diamond", "lbl_cnt");
     diamondHint_ = part(root, "diamond", "img_tip");
+    spreadToScreen();
 
     showLevel();
     showExperience();
@@ -90,6 +92,17 @@ void TopBarCore::init(engine::Node* root, MergeGameSceneBase* scene, const Mode&
         });
     }
     installHandlers(std::move(onLevelUp));
+}
+
+void TopBarCore::spreadToScreen() {
+    if (!root_ || !root_->getParent()) return;
+    // The screen's right edge in the bar's units; the layout is drawn for the design's width.
+    float right = root_->convertToNodeSpace({engine::Director::getInstance()->getWinSize().width, 0}).x;
+    float extra = right - root_->getContentSize().width;
+    if (extra < 1) return;
+    for (const char* group : GROUPS) {
+        if (engine::Node* g = root_->getChildByName(group)) g->setPositionX(g->getPositionX() + extra);
+    }
 }
 
 BarHandler<> TopBarCore::handler(void (TopBarCore::*redraw)()) {
@@ -127,6 +140,7 @@ void TopBarCore::showLevel() {
 
 void TopBarCore::showExperience() {
     if (data_ && mode_.percent && expBar_) expBar_->setPercent(mode_.percent(*data_));
+    if (data_ && mode_.progress) setText(expLabel_, mode_.progress(*data_));
 }
 
 void TopBarCore::showPower() {

@@ -6,12 +6,13 @@
 // cloud snapshot.
 //
 // The core owns none of its nodes (the scene graph does) and finds them by name under the bar's root:
-// "crown", "power", "gold", "diamond", each with "lbl_cnt", "btn" and "img_tip" ("crown" with "pro_bar",
-// "power" with "lbl_upgrade_time"). It installs the game data's change callbacks for the level,
+// "crown", "power", "gold", "diamond", each with "lbl_cnt", "btn" and "img_tip" ("crown" with "pro_bar"
+// and "lbl_exp", "power" with "lbl_upgrade_time"). It installs the game data's change callbacks for the level,
 // experience, energy, gold and diamonds and drops them again when it goes, unless another bar has
 // installed its own since. Engine thread only.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Types.h"
 
@@ -54,6 +55,8 @@ public:
         /// The level beside the crown, and how far the experience bar is filled (0..100).
         int (*level)(const MergeGameData&) = nullptr;
         float (*percent)(const MergeGameData&) = nullptr;
+        /// The experience as written on the bar ("35/50"); empty at the top level.
+        std::string (*progress)(const MergeGameData&) = nullptr;
         /// Each change of experience or a currency posts a cloud snapshot to the next engine tick.
         bool postSnapshots = false;
     };
@@ -66,6 +69,7 @@ public:
 
     /// Finds the nodes, fills the labels, hides the three hints and the countdown, wires the shop buttons
     /// to the scene and installs the five change callbacks; onLevelUp runs after the level label is redrawn.
+    /// On a screen wider than the design the three counters move to its right edge.
     void init(engine::Node* root, MergeGameSceneBase* scene, const Mode& mode, std::function<void()> onLevelUp);
 
     void showLevel();
@@ -93,6 +97,7 @@ public:
     engine::Node* getPowerCountdown() const;
 
 private:
+    void spreadToScreen();
     void installHandlers(std::function<void()> onLevelUp);
     void dropHandlers();
     /// A change callback that redraws and, where the mode says so, posts a snapshot.
@@ -103,6 +108,7 @@ private:
     Mode mode_;
     engine::ui::Text* levelLabel_ = nullptr;
     engine::ui::LoadingBar* expBar_ = nullptr;
+    engine::ui::Text* expLabel_ = nullptr;
     engine::ui::Text* powerLabel_ = nullptr;
     engine::Node* powerHint_ = nullptr;
     engine::ui::Text* powerCountdown_ = nullptr;

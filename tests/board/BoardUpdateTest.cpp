@@ -3,7 +3,9 @@
 
 #include "board/BoardTestSupport.h"
 #include "board/Dandelion.h"
+#include "items/BubbleMergeItem.h"
 #include "items/ItemUI.h"
+#include "pro/Util.h"
 
 using namespace board_test;
 
@@ -156,6 +158,41 @@ TEST_F(BoardUpdateTest, OnlyTheCurrentPanelClosesOnTheNextTouch) {
     EXPECT_EQ(current->getParent(), nullptr);
     EXPECT_EQ(beside->getParent(), board->itemUILayer);
     EXPECT_FALSE(board->currentItemUI);
+}
+
+TEST_F(BoardUpdateTest, ARewardBubbleHandedOverJoinsTheBoardOnceWhereItShowsAndIsSaved) {
+    MergeBoard1* board = build(Layout(6, 6));
+    BubbleMergeItem* bubble = board->prepareNewBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(board->bubbleList.count, 0) << "a prepared bubble is not the board's yet";
+    // A dialog shows and fills it.
+    engine::Node* dialog = engine::Node::create();
+    dialog->setPosition(100, 200);
+    scene->addChild(dialog);
+    dialog->addChild(bubble);
+    bubble->setPosition(50, 60);
+    bubble->addContent(GOLD2, 2);
+    engine::Vec2 shown = pro::Util::getWorldPosition(bubble);
+
+    board->addAndLocateBubble(bubble);
+    board->addAndLocateBubble(bubble);  // a second hand-over changes nothing
+    EXPECT_EQ(board->bubbleList.count, 1);
+    EXPECT_EQ(bubble->getParent(), board->movingLayer);
+    engine::Vec2 now = pro::Util::getWorldPosition(bubble);
+    EXPECT_NEAR(now.x, shown.x, 0.01);
+    EXPECT_NEAR(now.y, shown.y, 0.01);
+    for (int i = 0; i < 8; ++i)
+        frame(0.05f);
+    EXPECT_NEAR(bubble->getPositionX(), board->getCurrentFocus().x, 0.01);
+    EXPECT_NEAR(bubble->getPositionY(), board->getCurrentFocus().y, 0.01);
+
+    dialog->removeFromParent();  // the dialog goes, the reward stays
+    board->saveState(false);
+    MergeBoard1* reloaded = build(Layout(6, 6), true);
+    ASSERT_EQ(reloaded->bubbleList.count, 1);
+    const pro::List<MergeKind>& contents = reloaded->bubbleList[0]->getContents();
+    ASSERT_EQ(contents.count, 2);
+    EXPECT_TRUE(sameItem(contents[0], GOLD2));
 }
 
 }  // namespace

@@ -188,4 +188,28 @@ TEST_F(MergeTest, AHouseBelowCastleLevelMergesOnlyWithACastleToGoTo) {
     EXPECT_EQ(board->movingLayer->getChildrenCount(), 1u) << "only the move marker stays on the moving layer";
 }
 
+TEST_F(MergeTest, AMergeAtTheTutorialsMergeStepsMovesTheTutorialOn) {
+    MergeBoard1* board = build(Layout(8, 6));
+    for (int col : {2, 4}) {
+        for (int row : {2, 3, 4})
+            put(board, row, col);
+        board->allowedPositions.add({2, col});
+        board->allowedPositions.add({4, col});
+    }
+    frame();
+    MergeGameData* data = MergeGameData::getInstance();
+    // Steps 5 to 7 end with a merge; the next step comes 0.12 s after the merge resolves. Step 8 does not.
+    const struct { int col, step, after; } cases[] = {{2, 6, 7}, {4, 8, 8}};
+    for (const auto& c : cases) {
+        data->tutorialStep = c.step;
+        drag(board, {2, c.col}, {4, c.col});
+        frame(0.2f);
+        ASSERT_TRUE(sameItem(board->getItem(4, c.col)->kind, GOLD2)) << c.step;
+        EXPECT_EQ(data->tutorialStep, c.step) << "not yet";
+        frame(0.2f);
+        EXPECT_EQ(data->tutorialStep, c.after);
+    }
+    data->tutorialStep = TUTORIAL_ENDED;
+}
+
 }  // namespace

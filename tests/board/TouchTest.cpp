@@ -139,3 +139,85 @@ TEST_F(TouchTest, ItemsThatGoAwayMidGestureLeaveNoTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchTest, AFingerNearTheScreenEdgeDragsTheViewAlong) {
+    MergeBoard1* board = build(Layout(40, 14));
+    board->focus({board->boardSize.width / 2, board->boardSize.height / 2});
+    pro::IntVec2 mid = board->getSelectedRoughPosition({360, 640});
+    TestItem* item = put(board, mid.x, mid.y);
+    frame();
+    engine::Vec2 p = board->getCellWorldPos(mid);
+    at(finger, Phase::BEGAN, p);
+    at(finger, Phase::MOVED, p + engine::Vec2(10, 0));
+    ASSERT_EQ(item->getParent(), board->movingLayer);
+    // Design points of the finger and the shift of the view at each move: 0.3 of the way past the margin,
+    // the bottom one measured from 150 once the finger is below 120.
+    const struct {
+        engine::Vec2 finger, shift;
+    } cases[] = {
+        {{100, 640}, {15, 0}},  {{600, 640}, {-9, 0}}, {{360, 119}, {0, 9.3f}}, {{360, 120}, {0, 0}},
+        {{360, 1170}, {0, -3}}, {{150, 1160}, {0, 0}}, {{570, 121}, {0, 0}},    {{140, 100}, {3, 15}},
+    };
+    for (const auto& c : cases) {
+        engine::Vec2 before = board->getViewPosition();
+        at(finger, Phase::MOVED, c.finger);
+        engine::Vec2 shift = board->getViewPosition() - before;
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-3) << c.finger.x << " " << c.finger.y;
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-3) << c.finger.x << " " << c.finger.y;
+    }
+    at(finger, Phase::ENDED, board->getCellWorldPos(mid));
+    EXPECT_EQ(board->getItem(mid), item);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
+    MergeBoard1* board = build(Layout(8, 6));
+    TestItem* allowed = put(board, 2, 2);
+    TestItem* other = put(board, 4, 2, DIAMOND1);
+    TestItem* designated = put(board, 3, 4, DIAMOND1);
+    frame();
+    MergeGameData::getInstance()->tutorialStep = TUTORIAL_LAST_STEP;
+    board->allowedPositions.add({2, 2});
+    board->allowedPositions.add({3, 4});
+    auto tap = [&](TestItem* item) {
+        int before = item->clicks;
+        engine::Vec2 p = board->getCellWorldPos(item->row, item->col);
+        at(finger, Phase::BEGAN, p);
+        at(finger, Phase::ENDED, p);
+        return item->clicks - before;
+    };
+    EXPECT_EQ(tap(other), 0) << "not on an allowed position";
+    EXPECT_EQ(tap(allowed), 1);
+    board->designatedItem = designated;
+    EXPECT_EQ(tap(allowed), 0) << "another item is designated";
+    EXPECT_EQ(tap(designated), 1);
+    board->designatedItem = nullptr;
+
+    // The view stays put under a finger on nothing.
+    engine::Vec2 view = board->getViewPosition();
+    engine::Vec2 p = board->getCellWorldPos(5, 5);
+    at(finger, Phase::BEGAN, p);
+    at(finger, Phase::MOVED, p + engine::Vec2(-120, 0));
+    at(finger, Phase::ENDED, p + engine::Vec2(-120, 0));
+    EXPECT_EQ(board->getViewPosition(), view);
+
+    // An allowed item dropped on an empty cell, even an allowed one, goes home.
+    board->allowedPositions.add({6, 2});
+    for (pro::IntVec2 to : {pro::IntVec2{6, 0}, pro::IntVec2{6, 2}}) {
+        drag(board, {2, 2}, to);
+        EXPECT_EQ(board->getItem(2, 2), allowed);
+        EXPECT_EQ(board->getItem(to), nullptr);
+        EXPECT_EQ(allowed->getPosition(), board->getCellPos(2, 2));
+    }
+    // Once it is over, the same drop moves it.
+    MergeGameData::getInstance()->tutorialStep = TUTORIAL_ENDED;
+    drag(board, {2, 2}, {6, 2});
+    EXPECT_EQ(board->getItem(6, 2), allowed);
+}
+
+}  // namespace

@@ -244,6 +244,7 @@ TEST(BalanceTablesTest, BoxesChestsGiftsAndDeadTrees) {
         EXPECT_EQ(t->kind.type, ITEM_TREE);
         EXPECT_EQ(t->kind.index, index);
         EXPECT_EQ(t->kind.level, 1);
+        EXPECT_EQ(gFoodCosts[index - 1], 3) << "a missing food costs 3 diamonds";
     }
 }
 

@@ -129,6 +129,19 @@ TEST(ItemNamesTest, HeadsAndBonusIconsCoverTheirRangeOnly) {
     EXPECT_EQ(getBonusSpriteFrameNames(static_cast<MergeBonusType>(-1)), "");
 }
 
+TEST(ItemNamesTest, BookRowTitlesByIndex) {
+    const struct {
+        int index;
+        const char *house, *resource;
+    } cases[] = {{1, "Violet", "Grass"},          {3, "Flower", "Rock"},
+                 {4, "Grass11", "Stump"},         {5, "Stone11", "StoneResource"},
+                 {9, "Volcanic Rock", "Volcano"}, {11, "UnicornHouse", "UnicornResource"}};
+    for (const auto& c : cases) {
+        EXPECT_STREQ(gHouseTitles[c.index - 1], c.house) << c.index;
+        EXPECT_STREQ(gResourceTitles[c.index - 1], c.resource) << c.index;
+    }
+}
+
 TEST(ItemNamesTest, LevelLimitsMarkCastlesAndTopKeys) {
     EXPECT_TRUE(isCastle(K(5, 1, 6)));
     EXPECT_TRUE(isCastle(K(5, 11, 12, 255)));

@@ -43,6 +43,7 @@ TEST_F(TopBarTest, FollowsTheDataAndDropsItsCallbacksWhenGone) {
     EXPECT_EQ(label(bar, "diamond"), std::to_string(data.diamondCount));
     EXPECT_EQ(label(bar, "power"), "95/80");
     EXPECT_FLOAT_EQ(bar->getChildByName("crown")->getChildByName<engine::ui::LoadingBar>("pro_bar")->getPercent(), 50);
+    EXPECT_EQ(bar->getChildByName("crown")->getChildByName<engine::ui::Text>("lbl_exp")->getString(), "10/20");
     top->updatePowerBonus(75);
     EXPECT_EQ(bar->getChildByName("power")->getChildByName<engine::ui::Text>("lbl_upgrade_time")->getString(), "01:15");
 

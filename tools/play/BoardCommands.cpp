@@ -1,11 +1,13 @@
 // The board's play commands: `tap-cell R C` and `drag R1 C1 R2 C2`, on cell centres, with the cells
 // brought into view first, as a player would scroll to them.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Driver.h"
 #include "board/MergeBoardBase.h"
+#include "items/MergeItem.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace {
@@ -46,7 +48,7 @@ Target parse(const std::vector<std::string>& args, size_t count) {
     return target;
 }
 
-std::string tapCell(play::Driver& driver, const std::vector<std::string>& args) {
+std::string tapCell(play::Driver& driver, const std::vector<std::string>& args, std::ostream&) {
     auto [board, cells, why] = parse(args, 2);
     if (!board) return why;
     board->focus(board->getCellPos(cells[0]));
@@ -56,9 +58,12 @@ std::string tapCell(play::Driver& driver, const std::vector<std::string>& args) 
     return {};
 }
 
-std::string drag(play::Driver& driver, const std::vector<std::string>& args) {
+std::string drag(play::Driver& driver, const std::vector<std::string>& args, std::ostream& out) {
     auto [board, cells, why] = parse(args, 4);
     if (!board) return why;
+    // Not a failure (a player may try to drag a cage), but a script should hear why nothing moved.
+    if (MergeItem* item = board->getItem(cells[0]); item && !item->isMovable())
+        out << "drag: the item at " << args[0] << " " << args[1] << " does not move\n";
     // The view centres between the two cells, so that both are on screen when they are near each other.
     board->focus((board->getCellPos(cells[0]) + board->getCellPos(cells[1])) * 0.5f);
     driver.frames(SETTLE_TIME);

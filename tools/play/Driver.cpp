@@ -121,6 +121,9 @@ bool Driver::start(std::string* error) {
     if (!host::start(options, error)) return false;
     started_ = true;
     frames(FRAME);
+    // One frame is drawn as a real screen would: the pixel-exact hit tests draw with the renderer that
+    // the first frame makes, and find nothing touchable before it.
+    director()->draw();
     return true;
 }
 
@@ -161,6 +164,75 @@ void Driver::dragAlong(const std::vector<Vec2>& points, float secondsPerStep) {
     }
     touch.previous = touch.location;
     events->dispatchTouches(Phase::ENDED, {&touch});
+}
+
+std::string Driver::touch(const std::vector<std::string>& args) {
+    using Phase = engine::EventDispatcher::TouchPhase;
+    auto* events = director()->getEventDispatcher();
+    std::vector<Vec2> points;
+    for (size_t i = args.empty() || args[0] == "down" || args[0] == "move" || args[0] == "up" ? 1 : 0; i < args.size();
+         i += 2) {
+        if (i + 1 >= args.size()) return "wants pairs of numbers";
+        try {
+            size_t usedX = 0, usedY = 0;
+            float x = std::stof(args[i], &usedX), y = std::stof(args[i + 1], &usedY);
+            if (usedX != args[i].size() || usedY != args[i + 1].size()) return "not a point: " + args[i];
+            points.emplace_back(x, y);
+        } catch (...) {
+            return "not a point: " + args[i] + " " + args[i + 1];
+        }
+    }
+    std::string how = args.empty() ? "" : args[0];
+    if (how != "down" && how != "move" && how != "up") {
+        if (points.size() != 1) return "a tap wants one point";
+        touchAt(points[0]);
+        frames(FRAME);
+        return {};
+    }
+    auto all = [this] {
+        std::vector<engine::Touch*> touches;
+        for (engine::Touch& t : fingers_)
+            touches.push_back(&t);
+        return touches;
+    };
+    if (how == "down") {
+        if (points.empty() || !fingers_.empty()) return points.empty() ? "wants a point" : "fingers are down already";
+        fingers_.reserve(points.size());
+        for (Vec2 p : points) {
+            engine::Touch& t = fingers_.emplace_back();
+            t.id = static_cast<int>(fingers_.size()) - 1;
+            t.location = t.previous = t.start = p;
+            t.viewHeight = director()->getWinSize().height;
+            events->dispatchTouches(Phase::BEGAN, {&t});
+            frames(FRAME);
+        }
+        return {};
+    }
+    if (fingers_.empty()) return "no finger is down";
+    if (how == "up") {
+        if (!points.empty()) return "up takes no points";
+        for (engine::Touch& t : fingers_)
+            t.previous = t.location;
+        events->dispatchTouches(Phase::ENDED, all());
+        fingers_.clear();
+        frames(FRAME);
+        return {};
+    }
+    if (points.size() != fingers_.size()) return fmt::format("wants {} points, one a finger", fingers_.size());
+    constexpr int MOVE_STEPS = 12;
+    std::vector<Vec2> from;
+    for (const engine::Touch& t : fingers_)
+        from.push_back(t.location);
+    for (int step = 1; step <= MOVE_STEPS; ++step) {
+        float f = static_cast<float>(step) / MOVE_STEPS;
+        for (size_t i = 0; i < fingers_.size(); ++i) {
+            fingers_[i].previous = fingers_[i].location;
+            fingers_[i].location = from[i] + (points[i] - from[i]) * f;
+        }
+        events->dispatchTouches(Phase::MOVED, all());
+        frames(FRAME);
+    }
+    return {};
 }
 
 Node* Driver::findTarget(const std::vector<std::string>& path, std::string* why) {
@@ -275,13 +347,12 @@ std::string Driver::execute(const std::string& rawLine, std::ostream& out) {
         }
     };
     std::string error;
-    double a = 0, b = 0;
+    double a = 0;
     auto* app = engine::Application::getInstance();
     if (verb == "tap" && args.size() == 2) {
         error = tap(args[1]);
-    } else if (verb == "touch" && number(1, a) && number(2, b) && args.size() == 3) {
-        touchAt({static_cast<float>(a), static_cast<float>(b)});
-        frames(FRAME);
+    } else if (verb == "touch") {
+        error = touch(std::vector<std::string>(args.begin() + 1, args.end()));
     } else if (verb == "back" && args.size() == 1) {
         director()->getEventDispatcher()->dispatchKey(engine::KeyCode::BACK, true);
         director()->getEventDispatcher()->dispatchKey(engine::KeyCode::BACK, false);
@@ -299,7 +370,7 @@ std::string Driver::execute(const std::string& rawLine, std::ostream& out) {
     } else if (verb == "tree" && args.size() == 1) {
         if (auto* scene = director()->getRunningScene()) printTree(scene, 0, out);
     } else if (auto it = commands().find(verb); it != commands().end()) {
-        error = it->second(*this, std::vector<std::string>(args.begin() + 1, args.end()));
+        error = it->second(*this, std::vector<std::string>(args.begin() + 1, args.end()), out);
     } else {
         error = "unknown or malformed command";
     }

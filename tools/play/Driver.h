@@ -7,6 +7,9 @@
 //                  waiting up to 30 s of game time until a touch would reach it
 //   tap-cell R C   touch a board cell; drag R C R C drags from one cell to another
 //   touch X Y      a touch at design units (origin bottom left)
+//   touch down X Y [X Y ...]   fingers go down there, one after another, and stay
+//   touch move X Y [X Y ...]   each finger down slides to its point, all together, over 0.2 s
+//   touch up       every finger down lifts
 //   back           the Back key
 //   wait S         S seconds of frames;   away S   S seconds in the background
 //   shot FILE      a PNG of the screen;   tree     the visible nodes with names, texts and boxes
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+
+#include "engine/input/Event.h"
 
 namespace engine {
 class Node;
@@ -36,8 +41,9 @@ struct Settings {
 
 class Driver {
 public:
-    /// A command added by a part of the game (the board adds tap-cell and drag). Returns an error, or empty.
-    using Command = std::function<std::string(Driver&, const std::vector<std::string>& args)>;
+    /// A command added by a part of the game (the board adds tap-cell and drag). Returns an error, or empty;
+    /// what it has to say besides goes to out.
+    using Command = std::function<std::string(Driver&, const std::vector<std::string>& args, std::ostream& out)>;
     static void addCommand(const std::string& name, Command command);
 
     explicit Driver(Settings settings);
@@ -61,12 +67,15 @@ public:
 
 private:
     std::string tap(const std::string& path);
+    /// The touch command: a tap, or fingers that go down, move and lift over several commands.
+    std::string touch(const std::vector<std::string>& args);
     void printTree(engine::Node* node, int depth, std::ostream& out);
 
     Settings settings_;
     double seconds_ = 0;
     bool started_ = false;
     std::vector<std::string> failures_;
+    std::vector<engine::Touch> fingers_;  // down between `touch down` and `touch up`
 };
 
 }  // namespace play

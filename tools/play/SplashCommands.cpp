@@ -12,7 +12,7 @@ namespace {
 
 constexpr float LOADER_START_TIME = 0.05f;  // the loader starts on the frame after the splash is built
 
-std::string waitLoading(play::Driver& driver, const std::vector<std::string>& args) {
+std::string waitLoading(play::Driver& driver, const std::vector<std::string>& args, std::ostream&) {
     if (!args.empty()) return "takes no arguments";
     driver.frames(LOADER_START_TIME);
     SplashScene::waitForLoader();

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <thread>
 
-#include "Host.h"
+#include "JavaSide.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/Jni.h"
@@ -30,76 +30,16 @@ constexpr const char* ADS = "com/hoofhaven/app/AdsController";
 constexpr const char* SECRETS = "com/hoofhaven/app/SecretStore";
 constexpr const char* MANAGER = "com/Quillorn/Manager/QuillornManager";
 constexpr const char* CHARACTER = "java/lang/Character";
-constexpr const char* WEB_ACCOUNT = "web-player-7";
 const std::string TEXT = "a\U0001F600\u4E2D";  // an emoji beyond the basic plane, and a CJK character
 
-struct Java {
-    fs::path dataDir, keyDir;
-    bool ready = false;
-    std::string why;
-};
+using testing_support::javaSide;
+using testing_support::WEB_ACCOUNT;
 
-fs::path javaRoot() { return fs::temp_directory_path() / ("hoofhaven-jni-" + std::to_string(::getpid())); }
-
-/// The one VM of this test process, and the directories its Java side uses (removed at exit).
-const Java& java() {
-    static Java* j = [] {
-        auto* made = new Java;
-        fs::path root = javaRoot();
-        fs::remove_all(root);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(javaRoot(), ignored);
-        });
-        made->dataDir = root / "data";
-        made->keyDir = root / "keys";
-        fs::create_directories(made->dataDir);
-        // The Java side reads the environment once, when it first looks.
-        ::setenv("HOOFHAVEN_WEB_ACCOUNT", WEB_ACCOUNT, 1);
-        made->ready = host::startJava({.dataDir = made->dataDir.string(),
-                                       .keyDir = made->keyDir.string(),
-                                       .headless = true,
-                                       .vmOptions = {"-Xcheck:jni"}},
-                                      &made->why);
-        return made;
-    }();
-    return *j;
-}
-
-class JniTest : public ::testing::Test {
+class JniTest : public testing_support::JavaTest {
 protected:
-    void SetUp() override {
-        // -Xcheck:jni prints its complaints on standard output; a test with any of them fails.
-        ::testing::internal::CaptureStdout();
-        ASSERT_TRUE(java().ready) << java().why;
-        engine::setFailureHandler([this](const std::string& what) {
-            std::lock_guard lock(mutex);
-            failures.push_back(what);
-        });
-    }
-    void TearDown() override {
-        std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out.find("WARNING in native method"), std::string::npos) << out;
-        engine::setFailureHandler(nullptr);
-        jni::setEngineScheduler(nullptr);
-        if (expectQuiet && !failures.empty()) ADD_FAILURE() << failures.front();
-    }
-    /// Runs engine ticks until `done`, for at most five seconds of real time (Java threads are real).
-    bool tickUntil(engine::Scheduler& scheduler, const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            scheduler.update(1.f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
     static jni::Object manager() {
         return jni::callStatic<jni::Object>(MANAGER, "getInstance", "()Lcom/Quillorn/Manager/QuillornManager;");
     }
-
-    std::mutex mutex;
-    std::vector<std::string> failures;
-    bool expectQuiet = true;
 };
 
 TEST_F(JniTest, TextIntegersAndBooleansCrossBothWays) {
@@ -264,7 +204,7 @@ TEST_F(JniTest, AccountsAreLocalAndPasswordsAreChecked) {
     EXPECT_EQ(jni::call<std::string>(sdk, "guestLogin", oneText, "guest-0"), "");
     EXPECT_EQ(jni::call<std::string>(sdk, "guestLogin", oneText, ""), "");
 
-    fs::path file = java().dataDir / "accounts.properties";
+    fs::path file = javaSide().dataDir / "accounts.properties";
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -287,12 +227,12 @@ TEST_F(JniTest, TheKeystoreSealsUnderAKeyOnlyTheUserCanRead) {
     for (const std::string& bad : {altered, std::string("v1:"), std::string("plain"), std::string("v1:%%%")})
         EXPECT_EQ(jni::callStatic<std::string>(SECRETS, "open", sig, bad), "") << bad;
 
-    fs::path key = java().keyDir / "secret.key";
+    fs::path key = javaSide().keyDir / "secret.key";
     struct stat info {};
     ASSERT_EQ(::stat(key.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
-    ASSERT_EQ(::stat(java().keyDir.c_str(), &info), 0);
+    ASSERT_EQ(::stat(javaSide().keyDir.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 

@@ -24,7 +24,7 @@ protected:
         savedRoot_ = FileUtils::getInstance()->getAssetRoot();
         root_ = fs::temp_directory_path() / ("hoofhaven-skeleton-layouts-" + std::to_string(getpid()));
         fs::create_directories(root_ / "spine");
-        fs::path fixture = (fs::path(__FILE__).parent_path() / "../../data/skeleton").lexically_normal();
+        fs::path fixture = fs::path(HOOFHAVEN_TEST_DATA) / "skeleton";
         for (const char* f : {"figure.json", "figure.atlas", "figure.png"})
             fs::copy_file(fixture / f, root_ / "spine" / f, fs::copy_options::overwrite_existing);
         FileUtils::getInstance()->setAssetRoot(root_.string());

@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         savedRoot_ = FileUtils::getInstance()->getAssetRoot();
-        FileUtils::getInstance()->setAssetRoot(
-            (std::filesystem::path(__FILE__).parent_path() / "../../data").lexically_normal().string());
+        FileUtils::getInstance()->setAssetRoot(std::string(HOOFHAVEN_TEST_DATA));
         scene = Scene::create();
         director->runWithScene(scene);
     }
