@@ -1,7 +1,9 @@
 // A tree's whole life played by touches with hoofhaven-play: a ripe tree on the island shows its food over
 // it; three harvests two hours apart (the time passed in the background), with the regrowth panel opened in
 // between; then the dead tree's removal, paid with energy and a wand, counted down, and the three saplings
-// it leaves. Screenshots of the tip and of each panel over the tree are kept to look at.
+// it leaves. Screenshots of the tip and of each panel over the tree are kept to look at. Beside it, a
+// treasure box's glass shows its diamond for two minutes and breaks, and a magic ball with no witch to
+// fly at is used up.
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -36,10 +38,10 @@ rapidjson::Document readJson(const fs::path& file) {
 }
 
 /// Puts a kind whose time is 0 on a cell of a saved board.
-bool plant(const fs::path& file, const MergeKind& kind) {
+bool plant(const fs::path& file, const MergeKind& kind, int row = ROW, int col = COL) {
     rapidjson::Document doc = readJson(file);
     if (!doc.IsObject() || !doc.HasMember("items")) return false;
-    doc["items"][ROW][COL].SetInt(packItemNumber(kind));
+    doc["items"][row][col].SetInt(packItemNumber(kind));
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     doc.Accept(writer);
@@ -59,9 +61,17 @@ int countOn(const fs::path& file, const MergeKind& kind) {
     return n;
 }
 
-int cellOn(const fs::path& file) {
+int cellOn(const fs::path& file, int row = ROW, int col = COL) {
     rapidjson::Document doc = readJson(file);
-    return doc.IsObject() && doc.HasMember("items") ? doc["items"][ROW][COL].GetInt() : -2;
+    return doc.IsObject() && doc.HasMember("items") ? doc["items"][row][col].GetInt() : -2;
+}
+
+/// How many times a line holding `what` appears in a printed tree.
+int linesWith(const std::string& tree, const std::string& what) {
+    int n = 0;
+    for (size_t at = tree.find(what); at != std::string::npos; at = tree.find(what, at + 1))
+        ++n;
+    return n;
 }
 
 /// An integer of the player's store in a data folder.
@@ -138,6 +148,33 @@ TEST_F(TreeLifeTest, ThreeHarvestsDeathAndRemovalByTouches) {
     for (const char* name :
          {"tree-ripe.png", "tree-regrowing.png", "tree-remove.png", "tree-removing.png", "tree-cleared.png"})
         EXPECT_GT(fs::file_size(shots / name), 1000u) << name;
+}
+
+TEST_F(TreeLifeTest, ABoxsGlassShowsItsDiamondForTwoMinutesAndABallWithNoWitchIsUsedUp) {
+    fs::path data = freshData("glass", {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
+    Result first = play(data, SCREEN, launch());
+    ASSERT_EQ(first.status, 0) << first.output;
+    constexpr int BALL_ROW = 59, BALL_COL = 5;
+    ASSERT_TRUE(plant(data / "state1.json", {ITEM_BOX, 0, 3, 0, 0}));
+    ASSERT_TRUE(plant(data / "state1.json", {ITEM_MAGICBALL, 0, 2, 0, 0}, BALL_ROW, BALL_COL));
+
+    std::string script = launch() + "tree\n";
+    script += tapTree() + "shot " + (shots / "glass.png").string() + "\ntree\n";  // the box opens
+    script += tapTree() + "wait 110\ntree\n";  // no offer yet: the glass keeps counting
+    script += "wait 8\n" + tapTree() + "tree\n";
+    script += "tap-cell " + std::to_string(BALL_ROW) + " " + std::to_string(BALL_COL) + "\nwait 1\n";
+    Result run = play(data, SCREEN, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> seen = trees(run.output);
+    ASSERT_EQ(seen.size(), 4u) << run.output;
+    // The glass's dome parts show beside its diamond, and go when its two minutes are over.
+    const int before = linesWith(seen[0], "bottom [Sprite]");
+    EXPECT_EQ(linesWith(seen[1], "bottom [Sprite]"), before + 1) << seen[1];
+    EXPECT_EQ(linesWith(seen[2], "bottom [Sprite]"), before + 1) << seen[2];
+    EXPECT_EQ(linesWith(seen[3], "bottom [Sprite]"), before) << seen[3];
+    EXPECT_NE(cellOn(data / "state1.json"), packItemNumber({ITEM_GLASS, 0, 0, 0, 0}));
+    EXPECT_EQ(cellOn(data / "state1.json", BALL_ROW, BALL_COL), 0) << "the ball is used up";
+    EXPECT_GT(fs::file_size(shots / "glass.png"), 1000u);
 }
 
 }  // namespace
