@@ -4,9 +4,11 @@
 
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
+#include "app/LogInScene.h"
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
 #include "app/ZipTools.h"
+#include "dialogs/SettingDialogs.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -61,8 +63,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     initialize();
     VellBridge::init();
 
-    // Until there is a login, the game starts at the splash.
-    director->runWithScene(SplashScene::createScene());
+    // Signing out leaves the game for the login scene, where the player may switch accounts.
+    UserAgreeDialog::signOut = [](MergeGameScene1*) { LogInScene::signOut(); };
+    director->runWithScene(LogInScene::createScene());
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/AppGlobals.h"
+#include "app/QuilSDK.h"
+#include "app/VellBridge.h"
 #include "data/DailyAchievementManager.h"
 #include "data/MergeGameData.h"
 #include "data/RewardManager.h"
@@ -12,6 +14,8 @@
 #include "dialogs/GameDialog.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Director.h"
@@ -36,6 +40,15 @@ constexpr const char* TICK_KEY = "splash_load";
 constexpr int Z_TOUCH_TRAIL = 9999;
 constexpr const char* ANIMATION_ACTIVE = "active";
 constexpr const char* ANIMATION_LAST = "last";
+
+/// The account service found the player logged in anonymously: the warning goes over the running scene.
+class AnonymousLoginWarning : public LoginNotifier {
+public:
+    void onAnonymousLogin() override {
+        engine::log("Anonymous Login. Try logout");
+        VellBridge::showWarningDialog();
+    }
+};
 
 /// The one jump of the bar is taken once per process.
 bool jumpTaken = false;
@@ -124,11 +137,14 @@ bool SplashScene::init() {
     schedule([this](float dt) { updateLoad(dt); }, TICK_INTERVAL, TICK_KEY);
     runAction(Sequence::create({DelayTime::create(0), CallFunc::create([this] { startLoader(); })}));
 
-    bool downloading = false;
-    if (!accountName_.empty() && cloudPlay_ && downloadStarter) {
+    // Cloud play: the cloud copy may replace the local progress before the data is loaded.
+    bool downloading = !accountName_.empty() && cloudPlay_;
+    if (downloading) {
         bool duplicated = store.getBoolForKey("Duplicated", false);
-        downloading = downloadStarter(accountName_, duplicated);
+        Director::getInstance()->getScheduler()->performFunctionInMainThread(
+            [account = accountName_, duplicated] { VellBridge::download_data(account.c_str(), duplicated); });
     }
+    QuilSDK::setLoginNotifier(new AnonymousLoginWarning());
 
     if (playButton_) {
         if (auto* label = playButton_->getChildByName<ui::Text>("Text_1")) {

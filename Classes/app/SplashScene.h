@@ -44,10 +44,6 @@ public:
     static constexpr float FULL = 100;
     static constexpr int CLICK_SOUND = 0;
 
-    /// Starts the cloud download for an account and answers whether it did; its end sets g_downloadFinish.
-    /// Empty while the game has no cloud bridge: no download is made.
-    static inline std::function<bool(const std::string& account, bool duplicated)> downloadStarter;
-
     static engine::Scene* createScene();
     static SplashScene* create();
     ~SplashScene() override;

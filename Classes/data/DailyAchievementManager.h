@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 enum DailyAchievementId : int32_t {
     DAILY_OPEN_GAME = 0,
@@ -59,6 +60,11 @@ public:
     /// Deletes the stored keys; memory stays.
     void clear();
     void clearHandlers() { progressCallback = nullptr; }
+    /// The cloud-save section: "progress,claimed," for each id in order (also written to the log).
+    std::string make_netdata() const;
+    /// Restores field j of the section: even j the progress "ac" + j/2, odd j the claim "af" + j/2. No flush.
+    static void save_netdata(int j, const char* field);
+    void load_netData(const char*) {}
     /// Adds n to an unfinished achievement; calls back and saves. The display order stays.
     void updateDailyAchieve(DailyAchievementId id, int n);
     void resetAllTasks();

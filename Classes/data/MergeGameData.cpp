@@ -760,8 +760,6 @@ bool MergeGameData::hasNewlyUnlockItems2() const {
            itemUnlockStates2 + ITEM_UNLOCK_STATES2;
 }
 
-bool MergeGameData::make_netdata() { return false; }
-
 // The rate prompt.
 
 GameData* GameData::_instance = nullptr;

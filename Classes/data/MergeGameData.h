@@ -196,9 +196,28 @@ public:
     bool hasNewlyUnlockItems() const;
     bool hasNewlyUnlockItems2() const;
 
-    /// Sends the cloud-save snapshot of the player's progress; false when nothing was sent. No snapshot is
-    /// sent from this build, so it answers false.
+    // The cloud-save record (NetData.cpp): the mode-1 board file with its quotes turned into underscores,
+    // ",", then 136 comma-ended fields of the player's values, the three managers' sections and the witch
+    // level. The game sends it after every important change; a download gives it back.
+
+    /// Builds the record and hands it to the cloud bridge; false when nothing was sent (no account name
+    /// stored, or no mode-1 board file yet).
     bool make_netdata();
+    /// The record as make_netdata sends it; empty when there is no mode-1 board file.
+    std::string netRecord() const;
+    /// From any thread: one make_netdata on the engine thread's next tick (making the instance first).
+    static void upload_netdata();
+    /// Restores a downloaded field list (the record without its board text): every complete field, in one
+    /// commit. A text cut short restores only its complete fields.
+    static void save_downloadData(const char* text);
+    /// Restores field i into its key and flushes; an index outside 0..135 only flushes.
+    static void save_line(int i, const char* field);
+    /// Deletes the player's keys before another account's progress comes in; the fields in memory, the
+    /// witch level, the tutorial skips and the board files stay. Commits with the next flush.
+    void reset_userdefault();
+    void load_netData(const char*) {}
+
+    static constexpr int NET_FIELD_COUNT = 136;
 
     // The fields, in order. Read them directly; change them through the operations.
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "data/MergeTask.h"
 
@@ -47,6 +48,11 @@ public:
     /// Deletes the stored keys; memory stays.
     void clear();
     void clearHandlers() { changeCallback = nullptr; }
+    /// The cloud-save section: "target,progress,bonus," for each goal (also written to the log).
+    std::string make_netdata() const;
+    /// Restores field j of the section into "rt", "rc" or "rb" + j/3 (by j % 3). No flush.
+    static void save_netdata(int j, const char* field);
+    void load_netData(const char*) {}
     /// From crown level 6: adds n to a goal that isn't reached yet, calls back and saves.
     void updateRewardProgress(int goal, int n);
 

@@ -3,6 +3,7 @@
 // game events that advance them, and the same events handed on to the daily achievements and reward goals.
 
 #include <functional>
+#include <string>
 
 #include "data/MergeTask.h"
 
@@ -24,6 +25,11 @@ public:
     /// Deletes the stored task lines; the slots in memory stay.
     void clear();
     void clearHandlers();
+    /// The cloud-save section: each slot's task line followed by "," (also written to the log).
+    std::string make_netdata() const;
+    /// Restores field j of the section as the task line "ts" + (j + 1), unchecked. No flush.
+    static void save_netdata(int j, const char* field);
+    void load_netData(const char*) {}
     /// Replaces every done task with a new one.
     void checkError();
     /// Draws a new task into a slot and saves. Needs the running game scene's board.

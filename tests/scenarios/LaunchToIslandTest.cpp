@@ -1,4 +1,4 @@
-// Plays the real game from launch with hoofhaven-play: the splash, Play, the curtain and the main island
+// Plays the real game from launch with hoofhaven-play: the login, the splash, Play, the curtain and the main island
 // with its board, top bar and task bar, at three screen shapes, each with a screenshot to look at.
 
 #include "PlayScenario.h"
@@ -18,7 +18,8 @@ TEST_F(LaunchToIslandTest, SplashThenPlayLeadsToTheIslandAtEveryScreenShape) {
         std::string splash = (shots / (std::string("splash-") + screen + ".png")).string();
         std::string start = (shots / (std::string("start-") + screen + ".png")).string();
         std::string island = (shots / (std::string("island-") + screen + ".png")).string();
-        std::string script = "wait 1\nshot ";
+        std::string script = LOGIN_OFFLINE;
+        script += "shot ";
         script += splash;
         script += "\nwait-loading\nwait 10\nshot ";
         script += start;

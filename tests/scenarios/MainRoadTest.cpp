@@ -75,7 +75,7 @@ std::array<double, 3> view(const std::string& tree) {
 /// "a/b" as its first number.
 int firstOf(const std::string& text) { return std::atoi(text.c_str()); }
 
-std::string launch() { return "wait-loading\nwait 10\ntap btnPlay\nwait 4\ntree\n"; }
+std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\ntree\n"; }
 
 std::string drag(Cell from, Cell to) {
     return "drag " + std::to_string(from.row) + " " + std::to_string(from.col) + " " + std::to_string(to.row) + " " +

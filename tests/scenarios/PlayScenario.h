@@ -66,6 +66,9 @@ inline std::vector<std::string> trees(const std::string& output, const std::stri
     return out;
 }
 
+/// From the login scene to the splash: offline, as a guest.
+constexpr const char* LOGIN_OFFLINE = "wait 1\ntap btn_guestMode\nwait 1\n";
+
 /// The text of the first Text node `name` printed after the line holding `after` ("" when there is none).
 inline std::string textIn(const std::string& tree, const std::string& after, const std::string& name) {
     size_t from = tree.find(after);
@@ -104,6 +107,8 @@ protected:
         std::string before = files->getWritablePath();
         files->setWritablePath(data.string());
         engine::KeyValueStore::getInstance()->setBoolForKey("fte", true);
+        // The privacy notice was accepted on an earlier start.
+        engine::KeyValueStore::getInstance()->setBoolForKey("user_agree", true);
         TaskManager* tasks = TaskManager::getInstance();
         for (const MergeTask& task : running)
             tasks->generateNewTask(task);
