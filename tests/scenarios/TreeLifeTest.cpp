@@ -26,7 +26,7 @@ constexpr int ROW = 60, COL = 6;
 constexpr MergeKind RIPE{ITEM_TREE, 1, 4, 0, 0};
 constexpr MergeKind SAPLING{ITEM_TREE, 1, 1, 0, 0};
 
-std::string launch() { return "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
+std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
 std::string tapTree() { return "tap-cell " + std::to_string(ROW) + " " + std::to_string(COL) + "\nwait 2\n"; }
 
 rapidjson::Document readJson(const fs::path& file) {
