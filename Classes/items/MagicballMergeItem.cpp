@@ -85,12 +85,12 @@ bool MagicballMergeItem::onClick() {
     const engine::Vec2 target = owner->getWitchPosition();
     const engine::Vec2 from = getPosition();
     const float t = flightTime(glm::distance(target, from));
-    runAction(engine::Sequence::create({engine::EaseSineInOut::create(engine::MoveTo::create(t, target)),
-                                        engine::CallFunc::create([this, busy]() mutable {
-                                            engine::Ref<MagicballMergeItem> self(this);
-                                            hit();
-                                            busy.reset();
-                                        })}));
+    runAction(engine::Sequence::create(
+        {engine::EaseSineInOut::create(engine::MoveTo::create(t, target)),
+         engine::CallFunc::create([weak = engine::WeakRef<MagicballMergeItem>(this), busy]() mutable {
+             if (engine::Ref<MagicballMergeItem> ball = weak.lock()) ball->hit();
+             busy.reset();
+         })}));
 
     if (engine::MotionStreak* trail =
             engine::MotionStreak::create(TRAIL_FADE, TRAIL_MIN_SEGMENT, TRAIL_STROKE, TRAIL_COLOR, TRAIL_TEXTURE)) {
