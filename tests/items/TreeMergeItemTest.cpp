@@ -305,6 +305,7 @@ TEST_F(TreeMergeItemTest, ARestartInTheMiddleOfATimerLosesNothing) {
     EXPECT_EQ(fields(growing->kind), fields({ITEM_TREE, 1, TREE_REGROW_LEVEL, 2, 3000}));
     EXPECT_EQ(shownTime(removing->getCollectingUI()), "0:21");
     EXPECT_TRUE(removing->isRemovingNow());
+    EXPECT_EQ(wands(), 0) << "the board's recount leaves the removal's wand out";
 
     // Ten minutes away: the regrowth and the removal both moved by them when the board is built again.
     board->saveState(false);
