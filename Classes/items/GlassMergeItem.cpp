@@ -21,7 +21,8 @@ constexpr float BIG_HOUSE_SCALE = 0.9f;
 
 bool isHouse(const MergeKind& k) { return k.type == ITEM_HOUSE; }
 
-/// A house inside the glass shows built; one taken out arrives built.
+/// A house inside the glass shows built, and one taken out arrives built; the house's own class does
+/// both. While houses are still plain items there is nothing to show or build, and these do nothing.
 void showBuilt(MergeItem*) {}
 void activate(MergeItem*) {}
 
