@@ -63,7 +63,7 @@ TEST_F(MagicballMergeItemTest, DamageGrowsWithLevelAndMagicPercent) {
 TEST_F(MagicballMergeItemTest, AThrownBallFliesToTheWitchAndHitsOnce) {
     MergeGameData::getInstance()->magicPercent = 25;
     WitchBoard* board = witchBoard(Layout(5, 5).item(2, 2, {ITEM_MAGICBALL, 0, 3, 0, 0}));
-    MagicballMergeItem* ball = ballAt(board, 2, 2);
+    engine::Ref<MagicballMergeItem> ball(ballAt(board, 2, 2));  // kept to look at after it goes
     ASSERT_NE(ball, nullptr);
     EXPECT_TRUE(ball->isMergable());
     board->witchAt = ball->getPosition() + engine::Vec2(0, 514.2857f);  // a second's flight
@@ -72,7 +72,7 @@ TEST_F(MagicballMergeItemTest, AThrownBallFliesToTheWitchAndHitsOnce) {
     EXPECT_FALSE(ball->onClick());  // in flight: nothing more
     EXPECT_TRUE(ball->launched);
     EXPECT_EQ(ball->getParent(), board->movingLayer);
-    EXPECT_EQ(board->getItem(2, 2), ball);  // its cell stays its own until the hit
+    EXPECT_EQ(board->getItem(2, 2), ball.get());  // its cell stays its own until the hit
     EXPECT_GT(board->busyCount, 0);
     EXPECT_EQ(streaks(board), 1);
 
