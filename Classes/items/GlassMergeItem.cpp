@@ -6,6 +6,7 @@
 #include "data/ItemLevelLimits.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
+#include "items/HouseMergeItem.h"
 #include "items/panels/ItemDialogLink.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -21,10 +22,13 @@ constexpr float BIG_HOUSE_SCALE = 0.9f;
 
 bool isHouse(const MergeKind& k) { return k.type == ITEM_HOUSE; }
 
-/// A house inside the glass shows built, and one taken out arrives built; the house's own class does
-/// both. While houses are still plain items there is nothing to show or build, and these do nothing.
-void showBuilt(MergeItem*) {}
-void activate(MergeItem*) {}
+/// A house inside the glass shows built, and one taken out arrives built.
+void showBuilt(MergeItem* item) {
+    if (auto* house = dynamic_cast<HouseMergeItem*>(item)) house->setActive(true);
+}
+void activate(MergeItem* item) {
+    if (auto* house = dynamic_cast<HouseMergeItem*>(item)) house->activate();
+}
 
 }  // namespace
 

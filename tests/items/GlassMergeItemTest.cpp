@@ -4,6 +4,7 @@
 #include <array>
 
 #include "items/GlassMergeItem.h"
+#include "items/HouseMergeItem.h"
 #include "items/ItemUI.h"
 #include "items/ItemsTestSupport.h"
 
@@ -120,6 +121,18 @@ TEST_F(GlassMergeItemTest, APendingVideoHoldsTheGlassPastItsTime) {
     glass->onUpdate(0);
     frame();
     EXPECT_EQ(watch.get(), nullptr);
+}
+
+TEST_F(GlassMergeItemTest, AHouseShowsBuiltInsideAndArrivesBuilt) {
+    MergeBoard1* board = nullptr;
+    GlassMergeItem* glass = glassOn({ITEM_HOUSE, 1, 5, 0, 0}, &board);
+    ASSERT_NE(glass, nullptr);
+    glass->onClick();
+    gameScene->dialog.close();
+    glassScene()->accept();
+    auto* house = dynamic_cast<HouseMergeItem*>(board->getItem(1, 1));
+    ASSERT_NE(house, nullptr);
+    EXPECT_TRUE(house->isActive());
 }
 
 TEST_F(GlassMergeItemTest, AnEmissionWithAContentKindMakesAFilledGlass) {
