@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "items/BigMergeItem.h"
 #include "items/CastleMergeItem.h"
+#include "items/GlassMergeItem.h"
 #include "items/HouseMergeItem.h"
 #include "pro/SoundManager.h"
 #include "pro/Util.h"
@@ -60,9 +61,10 @@ void feedCastle(BigMergeItem* castle, int level) {
     if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->onEat(level);
 }
 
-// What the board asks of a glass. Its class keeps that state; until it stands on the board, a glass
-// offers what its kind says.
-void setGlassContent(MergeItem*, const MergeKind&) {}
+// What the board asks of a glass: it shows what it offers.
+void setGlassContent(MergeItem* item, const MergeKind& k) {
+    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(k);
+}
 
 engine::Vec2 cellCentre(MergeBoardBase* board, const MergeItem* item) {
     return board->getCellPos(item->row, item->col);

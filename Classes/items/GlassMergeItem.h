@@ -18,6 +18,8 @@ public:
     bool isMovable() override { return true; }
     /// Counts the life down, mirrors it into an open offer, and breaks the glass at the end. Never true.
     bool onUpdate(float dt) override;
+    /// An offer still open about this glass closes with it.
+    void onBeforeDestroy() override;
 
     /// The content's kind; all zero for an empty glass.
     MergeKind getContentKind() const;

@@ -14,11 +14,14 @@
 #include "items/FoodMergeItem.h"
 #include "items/FountainMaxMergeItem.h"
 #include "items/FountainMergeItem.h"
+#include "items/GlassMergeItem.h"
 #include "items/GoldMergeItem.h"
 #include "items/HouseMergeItem.h"
+#include "items/MagicballMergeItem.h"
 #include "items/MergeItem.h"
 #include "items/ResourceMergeItem.h"
 #include "items/ResourceMergeItem2.h"
+#include "items/TreeMergeItem.h"
 #include "items/UnlockMergeItem.h"
 #include "items/WandMergeItem.h"
 #include "items/WishMergeItem.h"
@@ -76,11 +79,8 @@ ItemClass itemClassOf(const MergeKind& kind) {
     }
 }
 
-// One line for each class. A family whose class is not built yet stands as the plain item (a castle as
-// the plain four-cell item) until its line names its own create().
-// NOLINTBEGIN(bugprone-branch-clone): until every family is built, several lines name the plain item
+// One line for each class.
 MergeItem* createItemOfClass(ItemClass itemClass) {
-    // NOLINTBEGIN(bugprone-branch-clone): one line for each class, alike until its family lands
     switch (itemClass) {
         case ItemClass::ANIMAL:
             return AnimalMergeItem::create();
@@ -97,7 +97,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::CASTLE:
             return CastleMergeItem::create();
         case ItemClass::TREE:
-            return MergeItem::create();
+            return TreeMergeItem::create();
         case ItemClass::FOOD:
             return FoodMergeItem::create();
         case ItemClass::DIAMOND:
@@ -105,7 +105,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::GOLD:
             return GoldMergeItem::create();
         case ItemClass::MAGICBALL:
-            return MergeItem::create();
+            return MagicballMergeItem::create();
         case ItemClass::BOX:
             return BoxMergeItem::create();
         case ItemClass::BUBBLE:
@@ -113,7 +113,7 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::WAND:
             return WandMergeItem::create();
         case ItemClass::GLASS:
-            return MergeItem::create();
+            return GlassMergeItem::create();
         case ItemClass::WISH:
             return WishMergeItem::create();
         case ItemClass::FLOWER:
@@ -131,7 +131,5 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::PLAIN:
             break;
     }
-    // NOLINTEND(bugprone-branch-clone)
     return MergeItem::create();
 }
-// NOLINTEND(bugprone-branch-clone)

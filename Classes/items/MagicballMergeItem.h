@@ -23,7 +23,13 @@ public:
 
     /// Damage of a ball of that level at that magic percent: D x p / 100 + D, in single precision, truncated.
     static int32_t damageOf(int level, int magicPercent);
+    /// Seconds of a throw over that distance (board units): the ball flies 514.2857 a second, 2.1 s at most.
+    static float flightTime(float distance);
 
     /// Thrown: further taps do nothing.
     bool launched = false;
+
+private:
+    /// The end of the flight: the damage, then the ball goes.
+    void hit();
 };

@@ -14,6 +14,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
 #include "items/BubbleMergeItem.h"
+#include "items/GlassMergeItem.h"
 #include "items/HouseMergeItem.h"
 #include "items/ItemNames.h"
 #include "items/ItemUI.h"
@@ -55,7 +56,9 @@ bool isActiveHouse(const MergeItem* item) {
 }
 
 /// Hands a glass the kind it offers; the glass class keeps it.
-void setGlassContent(MergeItem*, const MergeKind&) {}
+void setGlassContent(MergeItem* item, const MergeKind& k) {
+    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(k);
+}
 
 }  // namespace
 

@@ -63,4 +63,6 @@ protected:
     bool holdsWand() const override { return true; }
     /// Cleared: extra 1, the saplings' tip.
     void onWorkFinished(ItemCollectingUI::FinishReason reason) override;
+    /// Back to the uncleared dead tree; the energy stays spent.
+    void onWorkStopped() override;
 };

@@ -1,6 +1,6 @@
 """Effect pictures: the tutorial arrow, sparks, glows, rings and rays for bursts, confetti and hearts, the
 item panels over the board (their frame, the tip bubble and the step bar), the location pin, the witch's
-life bar and the wand that works a producer.
+life bar, the wand that works a producer and the trail of a thrown magic ball.
 
 Pictures meant to be tinted (sparks, glows, rings, rays, dots, puffs, confetti) are white, so a particle
 file or a layout colours them.
@@ -139,6 +139,12 @@ def wand():
             shine("M20-36l7-9", 3, .8), sparkle(-6, -34, 7), sparkle(46, 4, 6)]
 
 
+def streak(w=64, h=32):
+    """The ribbon behind a thrown magic ball, tinted by the trail: a bright core fading to its edges."""
+    return [rect(-w / 2, -h / 2, w, h, fill=vertical("#ffffff00", "#ffffff80", "#ffffffff", "#ffffff80", "#ffffff00"),
+                 line=None)]
+
+
 PICTURES = [
     centred(FX + "Arrow_guide.png", 120, 124, place(0, 52, arrow())),
     centred(FX + "Spark.png", 72, 72, spark()),
@@ -162,4 +168,5 @@ PICTURES = [
     centred(FX + "Bar_witch_fill.png", 140, 18, bar_fill(140, 18, "#e6b0ff", "#9b4ae8")),
     centred(FX + "Pin.png", 124, 164, place(0, 78, pin())),
     centred(FX + "Wand.png", 120, 120, place(-8, 10, wand())),
+    centred("merge/images/streak.png", 64, 32, streak()),
 ]

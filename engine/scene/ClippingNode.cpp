@@ -28,8 +28,7 @@ void ClippingNode::setStencil(Node* stencil) {
 }
 
 void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
-    if (!isVisible()) return;
-    if (!stencil_) {
+    if (!isVisible() || !stencil_) {  // a hidden node is skipped by the plain visit
         Node::visit(renderer, parentTransform, parentFlags);
         return;
     }

@@ -449,7 +449,11 @@ constexpr size_t CULL_FROM_CHILDREN = 8;
 }  // namespace
 
 void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
-    if (!visible_) return;
+    if (!visible_) {
+        // Skipped while hidden, so its world transform must be made afresh once it shows again.
+        if (parentFlags & VISIT_TRANSFORM_DIRTY) worldDirty_ = true;
+        return;
+    }
     uint32_t flags = processParentFlags(parentTransform, parentFlags);
     sortAllChildren();
     // The screen carried into this node's space, so that leaves off screen cost one box test.

@@ -247,7 +247,10 @@ void EditBox::releaseUpEvent() {
 }
 
 void EditBox::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
-    if (!isVisible()) return;
+    if (!isVisible()) {
+        Widget::visit(renderer, parentTransform, parentFlags);  // skipped, but told of its parent's moves
+        return;
+    }
     Affine world = parentTransform * getNodeToParentTransform();
     renderer.pushScissor(world.applyRect(Rect(0, 0, getContentSize().width, getContentSize().height)));
     Widget::visit(renderer, parentTransform, parentFlags);

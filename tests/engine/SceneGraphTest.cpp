@@ -116,6 +116,24 @@ TEST_F(SceneGraphTest, SpritesSkippedOffScreenComeBackWhereTheyBelong) {
     EXPECT_THAT(pixelAt(60, 100), IsRgb(0, 0, 0));
 }
 
+TEST_F(SceneGraphTest, ANodeShownAgainStandsWhereItsParentHasMovedMeanwhile) {
+    Scene* scene = Scene::create();
+    Node* board = Node::create();
+    auto* tip = LayerColor::create({255, 0, 0, 255}, 100, 100);
+    board->addChild(tip);
+    scene->addChild(board);
+    director->runWithScene(scene);
+    frame();
+    tip->setVisible(false);
+    frame();
+    board->setPosition(300, 300);
+    frame();
+    tip->setVisible(true);
+    frame();
+    EXPECT_THAT(pixelAt(350, 350), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(50, 50), IsRgb(0, 0, 0));
+}
+
 }  // namespace
 
 namespace {

@@ -95,18 +95,18 @@ TEST_F(MainRoadTest, PanZoomMoveSwapMergeClaimAndTheSameBoardAfterARestart) {
     road += "touch down 300 640 420 640\ntouch move 240 640 480 640\ntouch up\nwait 1\ntree\n";
     road += drag(BUSH, EMPTY);
     road += drag(KEY, EMPTY);
-    road += drag(SEEDLINGS[2], SEEDLINGS[1]);
-    road += "wait 3\nshot " + merged + "\ntree\n";
+    std::string merge = drag(SEEDLINGS[2], SEEDLINGS[1]);
+    merge += "wait 3\nshot " + merged + "\ntree\n";
     std::string claim = "tap btn_click\nwait 2\ntree\n";
     // The new task's toast goes by itself; then the task bar's button lists the tasks.
     claim += "wait 5\nshot " + claimed + "\ntap LeftBar/1/btn\nwait 1\ntree\nback\nwait 1\ntree\n";
-    Result first = play(data, SCREEN, road + claim);
+    Result first = play(data, SCREEN, road + merge + claim);
     const bool itemsMove = first.output.find("does not move") == std::string::npos;
     if (!itemsMove) {
-        // With items that can't be dragged no task finishes and nothing waits to be claimed: the road
+        // While some items can't be dragged yet no task is finished and nothing waits to be claimed: the road
         // stops after the drags.
         data = freshData("road-still", tasks);
-        first = play(data, SCREEN, road);
+        first = play(data, SCREEN, road + "tree\n");
     }
     ASSERT_EQ(first.status, 0) << first.output;
     std::vector<std::string> seen = trees(first.output);
