@@ -30,6 +30,7 @@ class EventMouse;
 class Sprite;
 struct Touch;
 }  // namespace engine
+class AnimalMergeItem;
 class BigMergeItem;
 class BubbleMergeItem;
 class CastleMergeItem;
@@ -126,8 +127,14 @@ public:
     /// The grid position under a board point, by arithmetic only; no bounds check.
     virtual pro::IntVec2 getSelectedRoughPositionLocal(const engine::Vec2& p);
     virtual void processTutorial() {}
+    /// The tutorial's arrow, once the guidance has made one; null before, and on a board without guidance.
+    virtual engine::Node* getTutorialArrow() { return nullptr; }
+    virtual void hideTutorialArrow() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
+    /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
+    /// could not be made.
+    virtual void onAnimalUnlocked(AnimalMergeItem*) {}
     virtual void onNoExtraWand() {}
     /// The animal index of the trees and of the houses that a treasure box releases; the main island's
     /// board weighs the animals it works on.
@@ -158,6 +165,14 @@ public:
     virtual int getCastleScore(int row, int col);
     /// The witch's level and life; false on a board without a witch.
     virtual bool getWitch(int&, int&) { return false; }
+    /// A witch guards the next region, for magic balls to be thrown at; false on a board without one.
+    virtual bool hasWitch() { return false; }
+    /// Where the witch stands, in board units.
+    virtual engine::Vec2 getWitchPosition() { return {0, 0}; }
+    /// A magic ball reached the witch with that damage.
+    virtual void hitWitch(int) {}
+    /// Drops the tutorial's guidance at once (the tutorial was skipped).
+    virtual void clearTutorial() {}
 
     // ---- Grid searches (BoardSearch.cpp) ----
 
