@@ -70,6 +70,7 @@ ItemClass itemClassOf(const MergeKind& kind) {
 // One line for each class. A family whose class is not built yet stands as the plain item (a castle as
 // the plain four-cell item) until its line names its own create().
 MergeItem* createItemOfClass(ItemClass itemClass) {
+    // NOLINTBEGIN(bugprone-branch-clone): one line for each class, alike until its family lands
     switch (itemClass) {
         case ItemClass::ANIMAL:
             return MergeItem::create();
@@ -120,5 +121,6 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::PLAIN:
             break;
     }
+    // NOLINTEND(bugprone-branch-clone)
     return MergeItem::create();
 }

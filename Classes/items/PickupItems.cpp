@@ -158,8 +158,8 @@ void FoodMergeItem::collect() {
                                engine::ScaleBy::create(FOOD_FLIGHT_TIME, FOOD_FLIGHT_SCALE)}),
         engine::CallFunc::create([this, pay] {
             engine::Ref<FoodMergeItem> keep(this);
-            pay();
-            destroy();
+            if (pay) pay();
+            keep->destroy();
         }),
     }));
 }
@@ -188,8 +188,8 @@ void WandMergeItem::onStartLife() {
         engine::EaseSineOut::create(engine::MoveTo::create(FLIGHT_SECONDS, target)),
         engine::CallFunc::create([this, pay, busy]() mutable {
             engine::Ref<WandMergeItem> keep(this);
-            pay();
-            destroy();
+            if (pay) pay();
+            keep->destroy();
             busy.reset();
         }),
     }));

@@ -89,6 +89,7 @@ void WorkMergeItem::showCollectingUI() {
     ItemCollectingUI* panel = collectingUI_.get();
     if (panel) {
         placeOver(panel, this);
+        panel->show();  // the last work's end hid it
         panel->setVisible(true);
     } else {
         panel = ItemCollectingUI::create();

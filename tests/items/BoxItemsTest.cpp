@@ -80,6 +80,29 @@ TEST_F(BoxItemsTest, ABoxGivesWayToItsContentsAndALevelThreeBoxToAGlassFirst) {
     EXPECT_EQ(board->busyCount, 0);
 }
 
+TEST_F(BoxItemsTest, ABoxOnAFullBoardOverflowsIntoABubble) {
+    Layout layout(3, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            layout.item(r, c, DIAMOND1);
+    layout.item(1, 1, {ITEM_BOX, 0, 4, 0, 0});  // twelve to fifteen draws
+    MergeBoard1* board = board1(layout);
+    srand(3);
+    board->getItem(1, 1)->onClick();
+    play(0.5f);
+    ASSERT_EQ(board->bubbleList.count, 1);
+    const int overflow = board->bubbleList[0]->getContents().count;
+    // Everything but the item in the box's own cell goes into the one bubble.
+    EXPECT_GE(overflow, 1);
+    EXPECT_LE(overflow, 14);
+    MergeItem* own = board->getItem(1, 1);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->kind.type, ITEM_BOX);
+    // No room: the bubble stays whole.
+    EXPECT_FALSE(board->bubbleList[0]->onClick());
+    EXPECT_EQ(board->bubbleList[0]->getContents().count, overflow);
+}
+
 TEST_F(BoxItemsTest, AChestOpensIntoItsRangesOfKinds) {
     const ChestParam& row = gChestParams[1];
     for (int seed = 0; seed < 5; ++seed) {

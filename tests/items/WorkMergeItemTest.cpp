@@ -129,6 +129,7 @@ TEST_F(WorkMergeItemTest, StoppedWorkIsIdleAgainWithItsWandBack) {
     item->openOffer();
     item->offer()->accept();
     EXPECT_EQ(shownTime(item->getCollectingUI()), "0:40");
+    EXPECT_TRUE(item->getCollectingUI()->Node::isVisible());
     EXPECT_EQ(wands(), 1);
 }
 

@@ -9,5 +9,6 @@ constexpr const char* BUILD_KEY = "Build";
 
 bool FountainBuildUI::initWithItem(FountainMergeItem* fountain, const std::function<void()>& onAccept) {
     item = fountain;
-    return fountain && initLocalizedOffer(BUILD_LAYOUT, onAccept, fountain->getBuildTime(), BUILD_KEY);
+    const WorkMergeItem* work = fountain;
+    return work && initLocalizedOffer(BUILD_LAYOUT, onAccept, work->getWorkTime(), BUILD_KEY);
 }

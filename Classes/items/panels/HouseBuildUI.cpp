@@ -9,5 +9,6 @@ constexpr const char* BUILD_KEY = "Build";
 
 bool HouseBuildUI::initWithItem(HouseMergeItem* house, const std::function<void()>& onAccept) {
     item = house;
-    return house && initLocalizedOffer(BUILD_LAYOUT, onAccept, house->getBuildTime(), BUILD_KEY);
+    const WorkMergeItem* work = house;
+    return work && initLocalizedOffer(BUILD_LAYOUT, onAccept, work->getWorkTime(), BUILD_KEY);
 }

@@ -43,10 +43,10 @@ bool ItemCollectingUI::initWithItem(MergeItem* owner) {
     videoButton = layoutNode<engine::ui::Button>(root, "btn_ad");
     if (!timeLabel || !diamondButton || !dialogButton || !videoButton) return false;
 
-    diamondButton->addClickEventListener([this](engine::ui::Widget*) {
+    diamondButton->addClickEventListener([this](engine::ui::Widget* button) {
         pro::SoundManager::playEffectSound(SOUND_CLICK);
         engine::Ref<ItemCollectingUI> self(this);
-        pro::Util::doButtonClick(diamondButton, [self] { self->onDiamondButton(); });
+        pro::Util::doButtonClick(static_cast<engine::ui::Button*>(button), [self] { self->onDiamondButton(); });
     });
     dialogButton->addClickEventListener([this](engine::ui::Widget*) { onClick(); });
     videoButton->addClickEventListener([this](engine::ui::Widget*) { onClick(); });

@@ -32,7 +32,8 @@ bool ItemResultTipUI::initWithLayout(const char* layout) {
     if (!button) return false;
     button->addClickEventListener([this](engine::ui::Widget*) {
         engine::Ref<ItemResultTipUI> self(this);  // the callback may take the tip and its item away
-        if (clickCallback) clickCallback();
+        std::function<void()> fn = self->clickCallback;
+        if (fn) fn();
     });
     timeline = engine::LayoutLoader::createTimeline(layout);
     if (timeline) {

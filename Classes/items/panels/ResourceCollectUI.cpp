@@ -27,14 +27,18 @@ bool ResourceOfferUI::initWithStep(const ResourceStepParam& step, int stepCount,
     return label != nullptr;
 }
 
+bool ResourceOfferUI::initWithProducer(const WorkMergeItem* producer, const std::function<void()>& onAccept) {
+    // The producer's kind names its step in the tables.
+    const ResourceStepParam* step = producer ? getResourceStepParam(producer->kind) : nullptr;
+    return step && initWithStep(*step, getResourceStepCount(producer->kind), producer->kind.extra, onAccept);
+}
+
 bool ResourceCollectUI::initWithItem(ResourceMergeItem* producer, const std::function<void()>& onAccept) {
     item = producer;
-    const ResourceStepParam* step = producer ? producer->getStepParam() : nullptr;
-    return step && initWithStep(*step, producer->getStepCount(), producer->kind.extra, onAccept);
+    return initWithProducer(producer, onAccept);
 }
 
 bool ResourceCollectUI2::initWithItem(ResourceMergeItem2* producer, const std::function<void()>& onAccept) {
     item = producer;
-    const ResourceStepParam* step = producer ? producer->getStepParam() : nullptr;
-    return step && initWithStep(*step, producer->getStepCount(), producer->kind.extra, onAccept);
+    return initWithProducer(producer, onAccept);
 }

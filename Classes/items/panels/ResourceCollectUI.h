@@ -7,6 +7,7 @@
 struct ResourceStepParam;
 class ResourceMergeItem;
 class ResourceMergeItem2;
+class WorkMergeItem;
 
 /// Steps this long or shorter show neither their time nor a countdown.
 inline constexpr int SHORT_STEP_SECONDS = 10;
@@ -17,6 +18,8 @@ protected:
     /// "merge/additive/resource_collect_time.csb" for steps above 10 s, else "resource_collect.csb".
     bool initWithStep(const ResourceStepParam& step, int stepCount, int stepsDone,
                       const std::function<void()>& onAccept);
+    /// The offer of a producer's current step, by its kind; false when the kind has no such step.
+    bool initWithProducer(const WorkMergeItem* producer, const std::function<void()>& onAccept);
 };
 
 class ResourceCollectUI : public ResourceOfferUI {

@@ -18,10 +18,11 @@ constexpr const char* COLLECT_LAYOUT = "merge/additive/tree_collect_time.csb";
 
 bool TreeCollectUI::initWithItem(TreeMergeItem* tree) {
     item = tree;
-    if (!tree || !isAnimalIndex(tree->kind.index)) return false;
+    const WorkMergeItem* work = tree;
+    if (!work || !isAnimalIndex(work->kind.index)) return false;
     engine::Node* box = adoptLayoutChild(COLLECT_LAYOUT, "box");
     if (!box) return false;
-    initStepBar(gTreeGrowParams[tree->kind.index - 1][0], tree->getGrowStep(),
+    initStepBar(gTreeGrowParams[work->kind.index - 1][0], work->kind.extra,
                 layoutNode<engine::ui::LoadingBar>(box, "bar"), layoutNode<engine::Sprite>(box, "gap"));
     timeLabel = layoutNode<engine::ui::Text>(box, "time");
     button = layoutNode<engine::ui::Button>(box, "btn");

@@ -13,7 +13,8 @@ constexpr const char* REMOVE_LAYOUT = "merge/additive/tree_remove.csb";
 
 bool TreeRemoveUI::initWithItem(TreeMergeItem* tree, const std::function<void()>& onAccept) {
     item = tree;
-    const TreeDeadParam* dead = tree ? getTreeDeadParam(tree->kind.index) : nullptr;
+    const WorkMergeItem* work = tree;
+    const TreeDeadParam* dead = work ? getTreeDeadParam(work->kind.index) : nullptr;
     if (!dead || !initLocalizedOffer(REMOVE_LAYOUT, onAccept, dead->removeSeconds, "Remove")) return false;
     auto* count = layoutNode<engine::ui::Text>(button, "count");
     if (count) count->setString(std::to_string(dead->powerCost));

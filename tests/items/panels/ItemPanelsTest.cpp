@@ -183,8 +183,8 @@ TEST_F(ItemPanelsTest, TipsFitTheirIconAndShowTheClock) {
 /// The producers' offer on a step record alone.
 class StepOffer : public ResourceOfferUI {
 public:
-    bool initStep(const ResourceStepParam& step, int count, int done, std::function<void()> accept) {
-        return initWithStep(step, count, done, std::move(accept));
+    bool initStep(const ResourceStepParam& step, int count, int done, const std::function<void()>& accept) {
+        return initWithStep(step, count, done, accept);
     }
 };
 
