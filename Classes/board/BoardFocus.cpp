@@ -22,8 +22,8 @@ namespace {
 
 /// The task whose focus serves each daily achievement; TASK_NONE has none on the board.
 constexpr TASK_ID gDailyTaskIds[DAILY_ACHIEVEMENT_COUNT] = {
-    TASK_NONE,          TASK_MERGE_OBJECTS, TASK_MERGE_FIVE,   TASK_USE_WANDS, TASK_COLLECT_FOOD, TASK_FEED_ANIMALS,
-    TASK_OPEN_CHESTS,   TASK_COLLECT_GOLD,  TASK_NONE,         TASK_NONE,      TASK_NONE,
+    TASK_NONE,        TASK_MERGE_OBJECTS, TASK_MERGE_FIVE, TASK_USE_WANDS, TASK_COLLECT_FOOD, TASK_FEED_ANIMALS,
+    TASK_OPEN_CHESTS, TASK_COLLECT_GOLD,  TASK_NONE,       TASK_NONE,      TASK_NONE,
 };
 
 constexpr float FOCUS_SECONDS = 0.5f;
@@ -128,12 +128,13 @@ void MergeBoard1::findTask(const MergeTask& task) {
     MergeKind wanted = task.kind;
     if (task.id == TASK_MAKE_BUILDINGS || task.id == TASK_GET_MAGIC_PROPS) --wanted.level;  // what merges into it
     if (task.id == TASK_SAVE_ANIMAL) wanted.type = ITEM_CAGE;
-    if (focusOnOneOf(*this, itemsWhere(*this, false, [&](MergeItem* item) { return sameLevelKind(item->kind, wanted); })))
+    if (focusOnOneOf(*this,
+                     itemsWhere(*this, false, [&](MergeItem* item) { return sameLevelKind(item->kind, wanted); })))
         return;
     if (task.id == TASK_COLLECT_FOOD) {
         focusOnOneOf(*this, itemsWhere(*this, false, [&](MergeItem* item) {
-                         return isFruitingTree(item) && item->kind.index == task.kind.index;
-                     }));
+            return isFruitingTree(item) && item->kind.index == task.kind.index;
+        }));
     }
 }
 
@@ -232,7 +233,10 @@ void MergeBoard1::getActiveAnimals(MergeItem** out) const {
 int MergeBoard1::getTreeAnimalForBox() const {
     const int n = std::clamp(MergeGameData::getInstance()->topUnlockedAnimal, 0, ANIMAL_COUNT);
     const int k = pro::Math::random(n, animalWeights, -1);
-    return k >= 0 ? k + 1 : getState1()->animal;
+    if (k >= 0) return k + 1;
+    // Before any animal is freed there is no current one: the first animal's trees.
+    const int current = getState1()->animal;
+    return isAnimalIndex(current) ? current : 1;
 }
 
 int MergeBoard1::getHouseAnimalForBox() const {

@@ -44,6 +44,7 @@ constexpr int TUTORIAL_REGION = 1;
 
 constexpr const char* HAND_FRAME = "merge/images/ui/Guide_1.png";
 constexpr float HAND_SCALE = 0.5f;
+constexpr engine::Vec2 HAND_ANCHOR{0.5f, 0};
 constexpr float HAND_SLIDE_SECONDS = 0.8f;
 /// The view moves right by this many cell widths when the trees come out, over TREES_MOVE_SECONDS.
 constexpr float TREES_MOVE_CELLS = 1.5f;
@@ -52,7 +53,6 @@ constexpr float TREES_MOVE_SECONDS = 1;
 bool sameLevelKind(const MergeKind& a, const MergeKind& b) {
     return a.type == b.type && a.index == b.index && a.level == b.level;
 }
-
 
 /// Appends the position of every item of region 1 equal to item (type, index and level).
 void allowEquals(MergeBoard1& board, const MergeItem* item) {
@@ -169,7 +169,8 @@ void MergeBoard1::showTutorialHand(const pro::IntVec2& from, const pro::IntVec2&
         hand = engine::Sprite::createWithSpriteFrameName(HAND_FRAME);
         if (!hand) return;
         hand->setScale(HAND_SCALE);
-        hand->setAnchorPoint({0.5f, 1});  // the finger's tip at the bottom centre
+        // The picture's fingertip is its bottom centre: that is what touches the cell.
+        hand->setAnchorPoint(HAND_ANCHOR);
         movingLayer->addChild(hand, board_guidance::GUIDE_Z);
         tutorialHand = hand;
     }

@@ -83,8 +83,8 @@ TEST_F(FocusTest, TasksSendTheViewToAnItemThatServesThem) {
         std::set<std::pair<int, int>> expected;  // none: the view stays
     };
     const MergeKind FIVE = GOLD1;
-    const std::vector<Item> four = {{{14, 4}, FIVE, true}, {{16, 4}, FIVE, true}, {{18, 4}, FIVE, true},
-                                    {{20, 4}, FIVE, true}};
+    const std::vector<Item> four = {
+        {{14, 4}, FIVE, true}, {{16, 4}, FIVE, true}, {{18, 4}, FIVE, true}, {{20, 4}, FIVE, true}};
     std::vector<Item> five = four;
     five.push_back({{24, 6}, FIVE, true});
     const std::vector<Case> cases = {
@@ -106,17 +106,23 @@ TEST_F(FocusTest, TasksSendTheViewToAnItemThatServesThem) {
          MergeTask(TASK_GET_CROP, TREE_2_4, 1),
          {{{14, 4}, TREE_3_4}, {{20, 8}, TREE_2_3}},
          {}},
-        {"saving an animal: its cage", MergeTask(TASK_SAVE_ANIMAL, {ITEM_ANIMAL, 4, 1, 0, 0}, 1),
-         {{{14, 4}, CAGE_4}, {{18, 6}, CAGE2}}, {{14, 4}}},
+        {"saving an animal: its cage",
+         MergeTask(TASK_SAVE_ANIMAL, {ITEM_ANIMAL, 4, 1, 0, 0}, 1),
+         {{{14, 4}, CAGE_4}, {{18, 6}, CAGE2}},
+         {{14, 4}}},
         {"gold, else boxes", MergeTask(TASK_COLLECT_GOLD, {}, 1), {{{14, 4}, BOX1}}, {{14, 4}}},
         {"gold first", MergeTask(TASK_COLLECT_GOLD, {}, 1), {{{14, 4}, BOX1}, {{18, 6}, GOLD2}}, {{18, 6}}},
         {"merge five with four equal", MergeTask(TASK_MERGE_FIVE, {}, 1), four, {}},
-        {"merge five with five equal", MergeTask(TASK_MERGE_FIVE, {}, 1), five,
+        {"merge five with five equal",
+         MergeTask(TASK_MERGE_FIVE, {}, 1),
+         five,
          {{14, 4}, {16, 4}, {18, 4}, {20, 4}, {24, 6}}},
         {"merge three", MergeTask(TASK_MERGE_OBJECTS, {}, 1), four, {{14, 4}, {16, 4}, {18, 4}, {20, 4}}},
         {"the witch: a magic ball", MergeTask(TASK_ATTACK_WITCH, {}, 1), {{{14, 4}, BALL1}}, {{14, 4}}},
-        {"discovery: a cage, never a glass", MergeTask(TASK_DISCOVER_ITEMS, {}, 1),
-         {{{14, 4}, GLASS}, {{18, 6}, CAGE_4}}, {{18, 6}}},
+        {"discovery: a cage, never a glass",
+         MergeTask(TASK_DISCOVER_ITEMS, {}, 1),
+         {{{14, 4}, GLASS}, {{18, 6}, CAGE_4}},
+         {{18, 6}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +231,8 @@ TEST_F(FocusTest, BoxesGiveHousesOfTheLowestAnimalWhoseCastleLacksItsThirdStar) 
         std::vector<int> stars;
         int expected;
     };
-    for (const Case& c : std::vector<Case>{{3, {3, 1, 0}, 2}, {3, {0, 3, 3}, 1}, {3, {3, 3, 3}, 4}, {11, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {3, {3, 1, 0}, 2}, {3, {0, 3, 3}, 1}, {3, {3, 3, 3}, 4}, {11, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 0}}) {
         data->topUnlockedAnimal = c.top;
         std::fill(std::begin(board->castleStarState), std::end(board->castleStarState), 0);
         std::copy(c.stars.begin(), c.stars.end(), std::begin(board->castleStarState));
@@ -247,8 +254,9 @@ TEST_F(FocusTest, BoxesGiveHousesOfTheLowestAnimalWhoseCastleLacksItsThirdStar) 
 TEST_F(FocusTest, BoxesGiveTreesOfTheWeightedAnimals) {
     MergeBoard1* board = island(Layout(4, 4));
     MergeGameData* data = MergeGameData::getInstance();
-    board->getState1()->animal = 3;
-    data->topUnlockedAnimal = 0;  // nothing to weigh: the current animal
+    data->topUnlockedAnimal = 0;  // no animal freed: the first animal's trees, never index 0
+    EXPECT_EQ(board->getTreeAnimalForBox(), 1);
+    board->getState1()->animal = 3;  // nothing to weigh: the current animal
     EXPECT_EQ(board->getTreeAnimalForBox(), 3);
     data->topUnlockedAnimal = 4;
     EXPECT_EQ(board->getTreeAnimalForBox(), 3);  // every weight 0
@@ -273,7 +281,7 @@ TEST_F(FocusTest, NoExtraWandPointsAtTheWorkThatFinishesFirst) {
 
     work(board, {14, 4}, PRODUCER1, 50);
     work(board, {24, 8}, HOUSE1, 20);
-    work(board, {16, 8}, HOUSE1, 0);  // idle
+    work(board, {16, 8}, HOUSE1, 0);   // idle
     work(board, {18, 2}, CASTLE1, 5);  // a castle is no house at work
     const size_t before = board->movingLayer->getChildrenCount();
     board->onNoExtraWand();

@@ -47,7 +47,7 @@ TEST_F(TutorialTest, TheHandShowsADragAndAllowsTheItemsEqualToItsStartInRegionOn
     step(board, 1);
     ASSERT_TRUE(handShown(board));
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(59, 7));
-    EXPECT_EQ(board->tutorialHand->getAnchorPoint(), engine::Vec2(0.5f, 1));
+    EXPECT_EQ(board->tutorialHand->getAnchorPoint(), engine::Vec2(0.5f, 0));  // the fingertip on the cell
     EXPECT_EQ(board->tutorialHand->getParent(), board->movingLayer);
     EXPECT_EQ(board->designatedItem.get(), nullptr);
     EXPECT_EQ(allowed(board), (std::vector<pro::IntVec2>{{50, 3}, {59, 7}}));
