@@ -326,3 +326,30 @@ TEST_F(FocusTest, AGlassThatGoesWhileDraggedEndsTheDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FocusTest, TheCurrentAnimalAndTheGuidanceAfterARestart) {
+    const Layout layout(61, 12);
+    save(layout, [this](MergeBoard1* board) {
+        board->scene = gameScene.get();
+        board->freeAnimal(put(board, 50, 2, {ITEM_ANIMAL, 2, 1, 0, 0}));
+        board->freeAnimal(put(board, 52, 2, {ITEM_ANIMAL, 4, 1, 0, 0}));
+        put(board, 59, 7, GOLD1);
+        board->showTutorialHand({59, 7}, {58, 8}, true);
+    });
+    MergeGameData::getInstance()->tutorialStep = 1;
+    MergeBoard1* board = build(layout, true);
+    EXPECT_EQ(board->getState1()->animal, 4);
+    EXPECT_EQ(board->animalWeights[3], 100);
+    EXPECT_EQ(board->animalWeights[1], 25);
+    EXPECT_EQ(board->animals[1], board->getItem(50, 2));
+    // Guidance is not saved: the next step sets it up again.
+    EXPECT_TRUE(board->allowedPositions.empty());
+    EXPECT_FALSE(board->tutorialHand);
+    board->processTutorial();
+    EXPECT_EQ(board->allowedPositions.count, 1);
+    EXPECT_TRUE(board->tutorialHand && board->tutorialHand->isVisible());
+}
+
+}  // namespace
