@@ -7,6 +7,7 @@
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
 #include "items/BigMergeItem.h"
+#include "items/WorkMergeItem.h"
 #include "pro/Util.h"
 
 namespace {
@@ -22,8 +23,11 @@ constexpr int OTHER_ANIMAL_WEIGHT = 25;
 constexpr engine::BlendFunc WATER_BLEND{1, 1};  // source one, destination one
 
 /// Whether an item holds one of the player's wands now: a producer collecting, a house building or a tree
-/// being removed. The plain items of the factory hold none.
-bool holdsWand(MergeItem*) { return false; }
+/// being removed.
+bool holdsWand(MergeItem* item) {
+    const auto* work = dynamic_cast<const WorkMergeItem*>(item);
+    return work && work->holdsWandNow();
+}
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "items/FoodMergeItem.h"
 #include "items/GoldMergeItem.h"
 #include "items/MergeItem.h"
+#include "items/ResourceMergeItem.h"
+#include "items/ResourceMergeItem2.h"
 #include "items/WandMergeItem.h"
 #include "items/WishMergeItem.h"
 
@@ -69,15 +71,16 @@ ItemClass itemClassOf(const MergeKind& kind) {
 
 // One line for each class. A family whose class is not built yet stands as the plain item (a castle as
 // the plain four-cell item) until its line names its own create().
+// NOLINTBEGIN(bugprone-branch-clone): until every family is built, several lines name the plain item
 MergeItem* createItemOfClass(ItemClass itemClass) {
     // NOLINTBEGIN(bugprone-branch-clone): one line for each class, alike until its family lands
     switch (itemClass) {
         case ItemClass::ANIMAL:
             return MergeItem::create();
         case ItemClass::RESOURCE:
-            return MergeItem::create();
+            return ResourceMergeItem::create();
         case ItemClass::RESOURCE2:
-            return MergeItem::create();
+            return ResourceMergeItem2::create();
         case ItemClass::UNLOCK:
             return MergeItem::create();
         case ItemClass::CAGE:
@@ -124,3 +127,4 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
     // NOLINTEND(bugprone-branch-clone)
     return MergeItem::create();
 }
+// NOLINTEND(bugprone-branch-clone)

@@ -29,6 +29,8 @@ public:
     virtual int32_t getWorkTime() const = 0;
     /// The work runs: 0 < time <= T.
     virtual bool isWorkingNow() const;
+    /// The running work holds one of the player's wands (the board recounts them after loading).
+    bool holdsWandNow() const { return holdsWand() && isWorkingNow(); }
     /// Seconds left of running work: T - time + 1.
     int32_t getWorkRemainTime() const { return getWorkTime() - kind.time + 1; }
 

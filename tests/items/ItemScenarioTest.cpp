@@ -21,7 +21,7 @@ using ItemScenarioTest = PlayScenarioTest;
 constexpr int GOLD_ROW = 57, GOLD_COL = 7;
 constexpr int BOX_ROW = 60, BOX_COL = 6;
 
-std::string launch() { return "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
+std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
 
 rapidjson::Document readJson(const fs::path& file) {
     std::ifstream in(file);
