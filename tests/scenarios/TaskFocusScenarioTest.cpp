@@ -1,12 +1,6 @@
 // The task list's Find button, played by touches with hoofhaven-play: wherever the player has panned to,
 // the view slides to the one item that serves the task.
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <iterator>
-
 #include "data/MergeKind.h"
 #include "scenarios/PlayScenario.h"
 
@@ -35,26 +29,19 @@ TEST_F(TaskFocusScenarioTest, FindSlidesTheViewToTheItemThatServesTheTask) {
     fs::path data = freshData("focus", {MergeTask(TASK_OPEN_CHESTS, BIG_BOX, 1)});
     Result first = play(data, SCREEN, launch());
     ASSERT_EQ(first.status, 0) << first.output;
-    {
-        std::ifstream in(data / "state1.json");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        rapidjson::Document state;
-        state.Parse(text.c_str());
-        ASSERT_TRUE(state.IsObject() && state.HasMember("items")) << first.output;
-        state["items"][BOX_ROW][BOX_COL].SetInt(packItemNumber(BIG_BOX));
-        rapidjson::StringBuffer out;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-        state.Accept(writer);
-        std::ofstream(data / "state1.json") << out.GetString();
-    }
+    rapidjson::Document state = readSavedBoard(data);
+    ASSERT_TRUE(state.IsObject() && state.HasMember("items")) << first.output;
+    state["items"][BOX_ROW][BOX_COL].SetInt(packItemNumber(BIG_BOX));
+    writeSavedBoard(data, state);
 
     // Two pans apart, then Find: both end on the same view, the box's.
     std::string list = (shots / "focus-list.png").string(), found = (shots / "focus-found.png").string();
+    const char* const pans[] = {"touch down 200 900\ntouch move 520 700\ntouch up\n",
+                                "touch down 600 500\ntouch move 300 700\ntouch up\n"};
     std::string script = launch();
-    for (const char* pan :
-         {"touch down 200 900\ntouch move 520 700\ntouch up\n", "touch down 600 500\ntouch move 300 700\ntouch up\n"}) {
+    for (const char* pan : pans) {
         script += std::string("wait 1\n") + pan + "wait 1\ntree\ntap LeftBar/1/btn\nwait 1\n";
-        script += pan == std::string("touch down 200 900\ntouch move 520 700\ntouch up\n") ? "shot " + list + "\n" : "";
+        if (pan == pans[0]) script += "shot " + list + "\n";
         script += "tap TaskDlg/1/btn\nwait 2\ntree\n";
     }
     script += "shot " + found + "\n";
