@@ -29,7 +29,7 @@ constexpr TASK_ID gDailyTaskIds[DAILY_ACHIEVEMENT_COUNT] = {
 constexpr float FOCUS_SECONDS = 0.5f;
 /// Seconds the scene's arrow points at the energy or shop button.
 constexpr float BUTTON_ARROW_SECONDS = 2;
-/// Trees bear food from this level on, whatever their animal.
+/// Trees bear food at this level, whatever their animal.
 constexpr int TREE_FRUIT_LEVEL = 4;
 /// Merge groups the two merge tasks look for.
 constexpr int MERGE_GROUP = 3;
@@ -41,10 +41,6 @@ constexpr int OTHER_ANIMAL_WEIGHT = 25;
 constexpr int FULL_CASTLE_STARS = 3;
 /// Producer levels whose discovery lets the old house rule give the top animal.
 constexpr int EARLY_PRODUCER_LEVELS = 3;
-
-bool sameLevelKind(const MergeKind& a, const MergeKind& b) {
-    return a.type == b.type && a.index == b.index && a.level == b.level;
-}
 
 bool isFruitingTree(const MergeItem* item) {
     return item->kind.type == ITEM_TREE && item->kind.level == TREE_FRUIT_LEVEL;
@@ -128,8 +124,7 @@ void MergeBoard1::findTask(const MergeTask& task) {
     MergeKind wanted = task.kind;
     if (task.id == TASK_MAKE_BUILDINGS || task.id == TASK_GET_MAGIC_PROPS) --wanted.level;  // what merges into it
     if (task.id == TASK_SAVE_ANIMAL) wanted.type = ITEM_CAGE;
-    if (focusOnOneOf(*this,
-                     itemsWhere(*this, false, [&](MergeItem* item) { return sameLevelKind(item->kind, wanted); })))
+    if (focusOnOneOf(*this, itemsWhere(*this, false, [&](MergeItem* item) { return sameItem(item->kind, wanted); })))
         return;
     if (task.id == TASK_COLLECT_FOOD) {
         focusOnOneOf(*this, itemsWhere(*this, false, [&](MergeItem* item) {

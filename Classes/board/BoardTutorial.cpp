@@ -50,16 +50,12 @@ constexpr float HAND_SLIDE_SECONDS = 0.8f;
 constexpr float TREES_MOVE_CELLS = 1.5f;
 constexpr float TREES_MOVE_SECONDS = 1;
 
-bool sameLevelKind(const MergeKind& a, const MergeKind& b) {
-    return a.type == b.type && a.index == b.index && a.level == b.level;
-}
-
 /// Appends the position of every item of region 1 equal to item (type, index and level).
 void allowEquals(MergeBoard1& board, const MergeItem* item) {
     pro::List<MergeItem*> equals;
     board.getUnlockedCellsAndItems(
         [item](MergeCell* cell, MergeItem* other) {
-            return other && cell->region == TUTORIAL_REGION && sameLevelKind(other->kind, item->kind);
+            return other && cell->region == TUTORIAL_REGION && sameItem(other->kind, item->kind);
         },
         nullptr, &equals);
     for (MergeItem* other : equals)
