@@ -15,6 +15,8 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "items/BigMergeItem.h"
+#include "items/CastleMergeItem.h"
+#include "items/HouseMergeItem.h"
 #include "pro/SoundManager.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -44,14 +46,22 @@ float squaredDistance(engine::Vec2 a, engine::Vec2 b) {
     return d.x * d.x + d.y * d.y;
 }
 
-/// A house stands activated (its class keeps the flag in its kind).
-bool isActiveHouse(const MergeItem* item) { return item->kind.type == ITEM_HOUSE && item->kind.extra > 0; }
+/// A house stands built.
+bool isActiveHouse(const MergeItem* item) {
+    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
+    return house && house->isActive();
+}
 
-// What the board asks of a castle and of a glass. Their classes keep that state; until they stand on
-// the board, a castle is not active and eats nothing, and a glass offers what its kind says.
-bool isActiveCastle(BigMergeItem*) { return false; }
-void activateCastle(BigMergeItem*) {}
-void feedCastle(BigMergeItem*, int) {}
+bool isActiveCastle(BigMergeItem* castle) {
+    auto* c = dynamic_cast<CastleMergeItem*>(castle);
+    return c && c->isActive();
+}
+void feedCastle(BigMergeItem* castle, int level) {
+    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->onEat(level);
+}
+
+// What the board asks of a glass. Its class keeps that state; until it stands on the board, a glass
+// offers what its kind says.
 void setGlassContent(MergeItem*, const MergeKind&) {}
 
 engine::Vec2 cellCentre(MergeBoardBase* board, const MergeItem* item) {
@@ -275,8 +285,10 @@ void MergeBoardBase::flyToCastle(MergeItem* item) {
             if (MergeCell* cell = castle->getCell()) cell->activate();
             if (isActiveCastle(castle)) {
                 feedCastle(castle, flying->kind.level);
-            } else {
-                activateCastle(castle);
+            } else if (auto* completed = dynamic_cast<CastleMergeItem*>(castle)) {
+                completed->setActive(true);
+                if (scene) scene->showCastleCompletedDlg(completed);
+                onCastleActivated(completed);
             }
         }
         flying->destroy();

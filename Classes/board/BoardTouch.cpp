@@ -13,6 +13,8 @@
 #include "engine/scene/Sprite.h"
 #include "items/BigMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/CastleMergeItem.h"
+#include "items/HouseMergeItem.h"
 #include "pro/HitDetectHelper.h"
 #include "pro/SoundManager.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -32,14 +34,22 @@ constexpr float EDGE_TOP = 1160;
 constexpr float EDGE_SCROLL_FACTOR = 0.3f;
 constexpr float EDGE_SCROLL_TIME = 1.2f;
 
-/// A house an active castle of its index would eat: activated and below castle level.
-bool isActiveHouse(const MergeItem* item) { return item->kind.type == ITEM_HOUSE && item->kind.extra > 0; }
+/// A house an active castle of its index would eat: built and below castle level.
+bool isActiveHouse(const MergeItem* item) {
+    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
+    return house && house->isActive();
+}
 
-// The castle's own state is its class's to keep; until that stands on the board a castle is not active,
-// shows no eating state and eats nothing.
-bool isActiveCastle(BigMergeItem*) { return false; }
-void showEatingState(BigMergeItem*, bool) {}
-void feedCastle(BigMergeItem*, int) {}
+bool isActiveCastle(BigMergeItem* castle) {
+    auto* c = dynamic_cast<CastleMergeItem*>(castle);
+    return c && c->isActive();
+}
+void showEatingState(BigMergeItem* castle, bool show) {
+    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->showEatingState(show);
+}
+void feedCastle(BigMergeItem* castle, int level) {
+    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->onEat(level);
+}
 
 MergeItem* asItem(MergeComponent* c) {
     return c && c->getComponentType() == COMPONENT_ITEM ? static_cast<MergeItem*>(c) : nullptr;

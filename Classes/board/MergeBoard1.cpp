@@ -6,9 +6,13 @@
 #include "board/WaterEffectSprite.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "data/TaskManager.h"
+#include "items/BalanceTables.h"
 #include "items/BigMergeItem.h"
+#include "items/CastleMergeItem.h"
 #include "items/WorkMergeItem.h"
 #include "pro/Util.h"
+#include "scenes/MergeGameSceneBase.h"
 
 namespace {
 
@@ -18,6 +22,8 @@ constexpr int WATER_Z = -1;
 constexpr int HOUSE_BOX_WEIGHT = 100;
 constexpr int CURRENT_ANIMAL_WEIGHT = 100;
 constexpr int OTHER_ANIMAL_WEIGHT = 25;
+/// How often a house box gives houses of an animal whose castle has 1, 2 or 3 stars (100 below).
+constexpr int HOUSE_BOX_WEIGHT_BY_STARS[] = {HOUSE_BOX_WEIGHT, 70, 30, 0};
 
 /// Water adds its light to what is under it.
 constexpr engine::BlendFunc WATER_BLEND{1, 1};  // source one, destination one
@@ -57,6 +63,14 @@ void MergeBoard1::createBoard() {
     addBackground(pro::Util::loadCsb(MAP_LAYOUT));
     addWater();
     createItems(true);
+    // Castles keep their feeding score from the state file.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            auto* castle = dynamic_cast<CastleMergeItem*>(itemGrid[r][c]);
+            if (castle && castle->isMaster() && isAnimalIndex(castle->kind.index))
+                castle->setScore(castleScores[castle->kind.index - 1]);
+        }
+    }
     createClouds(true);
     startItems();
     int current = getState1()->animal;
@@ -90,9 +104,33 @@ void MergeBoard1::addWater() {
 
 int MergeBoard1::getCastleScore(int row, int col) {
     auto* part = dynamic_cast<BigMergeItem*>(getItem(row, col));
-    BigMergeItem* master = part ? part->getMaster() : nullptr;
-    if (!master || !isCastle(master->kind)) return 0;
-    return castleScores[master->kind.index - 1];
+    auto* castle = dynamic_cast<CastleMergeItem*>(part ? part->getMaster() : nullptr);
+    if (!castle || !isCastle(castle->kind)) return 0;
+    return castle->getScore();
+}
+
+void MergeBoard1::notifyCastleStar(int index, int stars) {
+    if (!isAnimalIndex(index) || castleStarState[index - 1] == stars) return;
+    castleStarState[index - 1] = stars;
+    houseBoxWeights[index - 1] =
+        stars >= 1 && stars <= CastleMergeItem::MAX_STARS ? HOUSE_BOX_WEIGHT_BY_STARS[stars] : HOUSE_BOX_WEIGHT;
+}
+
+void MergeBoard1::onCastleActivated(CastleMergeItem* castle) {
+    if (!castle) return;
+    const int index = castle->kind.index;
+    MergeGameData* data = MergeGameData::getInstance();
+    data->setCastleActivated(index);
+    if (const CastleStepParam* step = castle->getCastleStepParam()) data->addMagicPercent(step->magicPercent);
+    data->setItemUnlockState(castle->kind, 1);
+    // A task to build the castle that now stands is replaced.
+    TaskManager* tasks = TaskManager::getInstance();
+    MergeTask task;
+    const int slot = tasks->findTask(TASK_MAKE_BUILDINGS, &task);
+    if (slot < 0 || task.isDone() || task.kind.index != index) return;
+    tasks->tasks[slot].clear();
+    tasks->generateNewTask(slot);
+    if (MergeGameSceneBase* s = MergeGameSceneBase::_instance) s->showNewTaskDlg(slot, nullptr);
 }
 
 void MergeBoard1::fixWandCount() {

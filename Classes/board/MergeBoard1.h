@@ -71,6 +71,10 @@ public:
     void initWithInfo(int gameNumber, const MergeBoardInfo& info, MergeGameSceneBase* scene) override;
     int getType() const override { return 0; }
     int getCastleScore(int row, int col) override;
+    /// Records a castle's star count; the house boxes give fewer houses of a starred castle's animal.
+    void notifyCastleStar(int index, int stars) override;
+    /// A completed castle: recorded, its activation magic paid, a task to build it replaced.
+    void onCastleActivated(CastleMergeItem* castle) override;
 
     MergeGameState1* getState1() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
     /// Gives back the wands that no running job holds: producers collecting, houses building and trees
@@ -87,7 +91,7 @@ public:
     /// The animal item of each index on the board, at [index - 1]; null where none stands.
     MergeItem* animals[ANIMAL_COUNT] = {};
     int castleStarState[ANIMAL_COUNT] = {};
-    /// The feeding score of each index's castle, as loaded (kept here until the castle keeps its own).
+    /// The feeding score of each index's castle, as loaded; handed to the castles as they are built.
     int castleScores[ANIMAL_COUNT] = {};
     int houseBoxWeights[ANIMAL_COUNT] = {};
     /// 100 for the current animal, 25 for every other animal on the board, 0 for the rest.

@@ -135,6 +135,10 @@ public:
     /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
     /// could not be made.
     virtual void onAnimalUnlocked(AnimalMergeItem*) {}
+    /// A castle was completed by a merge (the main island records it).
+    virtual void onCastleActivated(CastleMergeItem*) {}
+    /// A fountain of that level was built or started its life built (the dragon event's regions listen).
+    virtual void onFountainActivated(int) {}
     virtual void onNoExtraWand() {}
     /// The animal index of the trees and of the houses that a treasure box releases; the main island's
     /// board weighs the animals it works on.

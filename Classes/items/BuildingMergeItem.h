@@ -48,4 +48,6 @@ protected:
     // WorkMergeItem
     bool closesOfferFirst() const override { return true; }
     void onWorkFinished(ItemCollectingUI::FinishReason reason) override;
+    /// Saves: the wand is back, and a restart must not find the building still under way.
+    void onWorkStopped() override;
 };

@@ -62,6 +62,10 @@ public:
     engine::ProgressTimer* starTimers[MAX_STARS] = {};
 
 private:
+    /// The master castle: the item itself before the board wires it; null for a slave not wired yet.
     CastleMergeItem* masterCastle();
     const CastleMergeItem* masterCastle() const;
+
+    /// Whether the stars showed when the drag began: 0 nothing remembered, 1 hidden, 2 shown.
+    int starsBeforeDrag_ = 0;
 };

@@ -4,7 +4,9 @@
 
 #include "items/GiftMergeItem.h"
 
+namespace pro {
 class Spine;
+}
 
 class DragonMergeItem : public GiftMergeItem {
 public:
@@ -16,7 +18,7 @@ public:
     bool isMergable() override { return kind.level < GIFT_LEVEL; }
     const GiftParam& getParam() const override;
 
-    Spine* spine = nullptr;  // a child from level 2; null at level 1
+    pro::Spine* spine = nullptr;  // a child from level 2; null at level 1
 
 protected:
     bool givesGifts() const override { return kind.level >= GIFT_LEVEL; }

@@ -47,4 +47,8 @@ protected:
     virtual void onTipShown(bool) {}
     /// Whether a tap on the tip posts the cloud snapshot.
     virtual bool tipPostsSnapshot() const { return false; }
+
+private:
+    /// The countdown was closed by a touch that began on this item, so that touch's tap hides it.
+    bool hideOnTap_ = false;
 };

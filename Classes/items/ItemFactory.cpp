@@ -1,15 +1,19 @@
 #include "items/ItemFactory.h"
 
 #include "data/ItemLevelLimits.h"
-#include "items/BigMergeItem.h"
 #include "items/BoxMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/CastleMergeItem.h"
 #include "items/ChestMergeItem.h"
 #include "items/DiamondMergeItem.h"
+#include "items/DragonMergeItem.h"
 #include "items/EnergyMergeItem.h"
 #include "items/FlowerMergeItem.h"
 #include "items/FoodMergeItem.h"
+#include "items/FountainMaxMergeItem.h"
+#include "items/FountainMergeItem.h"
 #include "items/GoldMergeItem.h"
+#include "items/HouseMergeItem.h"
 #include "items/MergeItem.h"
 #include "items/ResourceMergeItem.h"
 #include "items/ResourceMergeItem2.h"
@@ -86,9 +90,9 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::CAGE:
             return MergeItem::create();
         case ItemClass::HOUSE:
-            return MergeItem::create();
+            return HouseMergeItem::create();
         case ItemClass::CASTLE:
-            return BigMergeItem::create();
+            return CastleMergeItem::create();
         case ItemClass::TREE:
             return MergeItem::create();
         case ItemClass::FOOD:
@@ -112,15 +116,15 @@ MergeItem* createItemOfClass(ItemClass itemClass) {
         case ItemClass::FLOWER:
             return FlowerMergeItem::create();
         case ItemClass::FOUNTAIN:
-            return MergeItem::create();
+            return FountainMergeItem::create();
         case ItemClass::CHEST:
             return ChestMergeItem::create();
         case ItemClass::ENERGY:
             return EnergyMergeItem::create();
         case ItemClass::DRAGON:
-            return MergeItem::create();
+            return DragonMergeItem::create();
         case ItemClass::FOUNTAIN_MAX:
-            return MergeItem::create();
+            return FountainMaxMergeItem::create();
         case ItemClass::PLAIN:
             break;
     }

@@ -14,6 +14,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
 #include "items/BubbleMergeItem.h"
+#include "items/HouseMergeItem.h"
 #include "items/ItemNames.h"
 #include "items/ItemUI.h"
 #include "pro/Util.h"
@@ -42,11 +43,16 @@ float squaredDistance(engine::Vec2 a, engine::Vec2 b) {
 /// A house that is emitted activated: spawned plain, activated as its flight starts.
 bool activatesOnArrival(const MergeKind& k) { return k.type == ITEM_HOUSE && k.extra == 1; }
 
-/// Activation of a house that arrives activated; the plain item records it in its kind.
-void activateHouse(MergeItem* house) { house->kind.extra = 1; }
+/// A house that arrives built is built as its flight starts.
+void activateHouse(MergeItem* item) {
+    if (auto* house = dynamic_cast<HouseMergeItem*>(item)) house->activate();
+}
 
-/// Whether a house stands activated.
-bool isActiveHouse(const MergeItem* item) { return item->kind.type == ITEM_HOUSE && item->kind.extra > 0; }
+/// Whether a house stands built.
+bool isActiveHouse(const MergeItem* item) {
+    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
+    return house && house->isActive();
+}
 
 /// Hands a glass the kind it offers; the glass class keeps it.
 void setGlassContent(MergeItem*, const MergeKind&) {}

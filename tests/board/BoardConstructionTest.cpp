@@ -4,6 +4,7 @@
 #include "board/BoardTestSupport.h"
 #include "items/BigMergeItem.h"
 #include "items/BubbleMergeItem.h"
+#include "items/CastleMergeItem.h"
 
 using namespace board_test;
 
@@ -71,7 +72,10 @@ TEST_F(BoardConstructionTest, TheSeaIsTiledOverTheWholeBoard) {
 TEST_F(BoardConstructionTest, CastlesStandOnFourCellsAndComeBackFromTheSave) {
     Layout layout(8, 6);
     layout.item(4, 3, CASTLE1).item(6, 1, CASTLE1);  // the second has no room below it
-    save(layout, [](MergeBoard1* b) { b->castleScores[0] = 7; });
+    save(layout, [](MergeBoard1* b) {
+        for (auto [r, c] : {std::pair{4, 3}, std::pair{6, 1}})
+            dynamic_cast<CastleMergeItem*>(b->getItem(r, c))->setScore(7);
+    });
     MergeBoard1* board = build(layout, true);
     auto* master = dynamic_cast<BigMergeItem*>(board->getItem(4, 3));
     ASSERT_NE(master, nullptr);

@@ -45,6 +45,10 @@ public:
     int gold = 0, diamonds = 0, energy = 0, experience = 0;
     FakeDialog dialog;
     int completeStopDialogs = 0;
+    std::vector<int> castleUnlocks;
+    int castleUpgrades = 0, castlesCompleted = 0;
+    /// The close handlers of the star-up dialogs asked for, in order.
+    std::vector<std::function<void(int)>> starUps;
     engine::Vec2 foodPosition{600, 1200};
     engine::Vec2 wandPosition{100, 1200};
 
@@ -59,10 +63,12 @@ public:
     void showAnimalFeedDlg(int) override {}
     void showAnimalUnlockDlg(int) override {}
     void showAnimalCompletedDlg(int) override {}
-    void showCastleUnlockDlg(int) override {}
-    void showCastleUpgradeDlg(CastleMergeItem*) override {}
-    void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) override {}
-    void showCastleCompletedDlg(CastleMergeItem*) override {}
+    void showCastleUnlockDlg(int animal) override { castleUnlocks.push_back(animal); }
+    void showCastleUpgradeDlg(CastleMergeItem*) override { ++castleUpgrades; }
+    void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>& onClose) override {
+        starUps.push_back(onClose);
+    }
+    void showCastleCompletedDlg(CastleMergeItem*) override { ++castlesCompleted; }
     void showExtraWandDlg(bool) override { ++extraWandDialogs; }
     void showNewTaskDlg(int, const std::function<void(int)>&) override {}
     void addExperienceWithEffect(const engine::Vec2&, int amount, bool) override { experience += amount; }
