@@ -353,3 +353,20 @@ TEST_F(FocusTest, TheCurrentAnimalAndTheGuidanceAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FocusTest, CastleStarsSteerTheHouseBoxWeights) {
+    MergeBoard1* board = island(Layout(4, 4));
+    struct Case {
+        int stars, weight;
+    };
+    for (const Case& c : std::vector<Case>{{1, 70}, {1, 70}, {2, 30}, {3, 0}, {0, 100}, {5, 100}}) {
+        board->notifyCastleStar(2, c.stars);
+        EXPECT_EQ(board->castleStarState[1], c.stars);
+        EXPECT_EQ(board->houseBoxWeights[1], c.weight) << c.stars;
+    }
+    EXPECT_EQ(board->houseBoxWeights[0], 100);
+}
+
+}  // namespace
