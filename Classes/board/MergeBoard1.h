@@ -3,7 +3,9 @@
 // the clouded regions, the animal slots, and the wands given back to the player after loading.
 
 #include "board/MergeBoardBase.h"
+#include "data/DailyAchievementManager.h"
 #include "data/ItemLevelLimits.h"
+#include "data/MergeTask.h"
 
 class MergeGameState1;
 class Witch;
@@ -13,6 +15,58 @@ class MergeBoard1 : public MergeBoardBase {
 public:
     MergeBoard1();
     ~MergeBoard1() override;
+
+    // ---- Task focus and item hooks (BoardFocus.cpp) ----
+
+    /// The view slides in 0.5 s to a random item on an uncovered cell that serves the task; nothing when
+    /// none does.
+    void findTask(const MergeTask& task);
+    void findTask(TASK_ID id);
+    /// As the task the achievement stands for; the energy and shop achievements point the scene's arrow
+    /// at their button instead.
+    void findTask(DailyAchievementId id);
+    /// The freed animal becomes the current one, the keys meant for it leave the board, and an open
+    /// magic-prop task is replaced.
+    void onAnimalUnlocked(AnimalMergeItem* animal) override;
+    /// onAnimalUnlocked for the animal item that stands on the board.
+    void freeAnimal(MergeItem* animal);
+    /// The 11 entries of animals, null where an index has no animal.
+    void getActiveAnimals(MergeItem** out) const;
+    /// The animal of the trees from boxes: a weighted pick among the freed animals, the current one most.
+    int getTreeAnimalForBox() const override;
+    /// The animal of the houses from boxes: the lowest freed animal whose castle lacks its third star.
+    int getHouseAnimalForBox() const override;
+    /// The former rule for house boxes, kept for comparison: the top animal, or the one below while its
+    /// producers are undiscovered.
+    int getHouseAnimalForBox1() const;
+    /// A glass that goes while it is dragged leaves nothing of the drag behind.
+    void notifyGlassDestroy(GlassMergeItem* glass) override;
+    /// Points for 2 s at the busy producer or house that finishes first, and slides the view to it.
+    void onNoExtraWand() override;
+
+    // ---- Tutorial guidance (BoardTutorial.cpp) ----
+
+    /// The hand, arrow and allowed items of the current tutorial step.
+    void processTutorial() override;
+    /// The hand sliding from one cell to another and back, for ever; with designate the item at from is
+    /// the only one that may be picked. The items equal to it in region 1 are allowed.
+    void showTutorialHand(const pro::IntVec2& from, const pro::IntVec2& to, bool designate);
+    /// The tutorial arrow over the item at pos, which is allowed (with its equals in region 1, but for a
+    /// producer).
+    void showTutorialArrow(const pro::IntVec2& pos);
+    /// The tutorial arrow at a board point.
+    void showTutorialArrow(const engine::Vec2& point);
+    void hideTutorialArrow() override;
+    engine::Node* getTutorialArrow() override { return tutorialArrow.get(); }
+    /// Hides hand and arrow and drops the designation and the allowed positions.
+    void clearTutorial() override;
+    /// Hides hand and arrow only: what may be touched stays.
+    void clearTutorial1();
+    /// A separate arrow over the item at pos that removes itself after seconds.
+    void showArrow(const pro::IntVec2& pos, float seconds);
+
+    engine::WeakRef<engine::Sprite> tutorialHand;
+    engine::WeakRef<engine::Node> tutorialArrow;
 
     void initWithInfo(int gameNumber, const MergeBoardInfo& info, MergeGameSceneBase* scene) override;
     int getType() const override { return 0; }

@@ -13,6 +13,12 @@ public:
 
     void initWithInfo(int gameNumber, const MergeBoardInfo& info, MergeGameSceneBase* scene) override;
     int getType() const override { return 1; }
+    /// As on the main island: a glass that goes while dragged ends the drag; the first busy producer or
+    /// house is pointed at.
+    void notifyGlassDestroy(GlassMergeItem* glass) override;
+    void onNoExtraWand() override;
+    /// A separate arrow over the item at pos that removes itself after seconds.
+    void showArrow(const pro::IntVec2& pos, float seconds);
 
     MergeGameState2* getState2() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
 

@@ -142,6 +142,9 @@ public:
     virtual void hideTutorialArrow() {}
     virtual void notifyGlassDestroy(GlassMergeItem*) {}
     virtual void notifyCastleStar(int, int) {}
+    /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
+    /// could not be made.
+    virtual void onAnimalUnlocked(AnimalMergeItem*) {}
     /// A castle was completed by a merge (the main island records it).
     virtual void onCastleActivated(CastleMergeItem*) {}
     /// A fountain of that level was built or started its life built (the dragon event's regions listen).

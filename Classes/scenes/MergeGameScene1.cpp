@@ -171,6 +171,10 @@ void MergeGameScene1::showTutorial() {
     if (board) board->processTutorial();
 }
 
+void MergeGameScene1::findTask(const MergeTask& task) {
+    if (board) board->findTask(task);
+}
+
 void MergeGameScene1::showNewRegionDialogs(int, bool, int, bool, int) {}
 
 void MergeGameScene1::refreshSelf() {

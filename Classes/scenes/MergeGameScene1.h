@@ -56,6 +56,7 @@ public:
     void showExtraWandDlg(bool showToast) override;
     void showNewTaskDlg(int slot, const std::function<void(int)>& onClose) override;
     void showTutorial() override;
+    void findTask(const MergeTask& task) override;
     void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) override;
     void refreshSelf() override;
     TaskBar* getTaskBar() override { return &taskBar; }

@@ -6,6 +6,9 @@
 // still being drawn elsewhere can stand in as plain nodes; once one is built its absence is loud again.
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -64,6 +68,22 @@ inline std::vector<std::string> trees(const std::string& output, const std::stri
         at = next;
     }
     return out;
+}
+
+/// The main island's saved board in a data directory (not an object when it is missing or broken), and the
+/// same written back, as a test changes it between two runs.
+inline rapidjson::Document readSavedBoard(const fs::path& data) {
+    std::ifstream in(data / "state1.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    return doc;
+}
+inline void writeSavedBoard(const fs::path& data, const rapidjson::Document& doc) {
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    doc.Accept(writer);
+    std::ofstream(data / "state1.json") << out.GetString();
 }
 
 /// From the login scene to the splash: offline, as a guest.
