@@ -38,17 +38,6 @@ bool holdsWand(MergeItem* item) {
     return work && work->holdsWandNow();
 }
 
-/// A key of that animal, on a cell or offered inside a glass (a glass shows what it offers as a child item).
-bool isKeyOf(const MergeItem* item, int index) {
-    auto isKey = [index](const MergeItem* k) { return k && k->kind.type == ITEM_UNLOCK && k->kind.index == index; };
-    if (isKey(item)) return true;
-    if (!item || item->kind.type != ITEM_GLASS) return false;
-    for (engine::Node* child : item->getChildren()) {
-        if (isKey(dynamic_cast<const MergeItem*>(child))) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 MergeBoard1::MergeBoard1() { state = std::make_unique<MergeGameState1>(); }
@@ -104,33 +93,6 @@ void MergeBoard1::createBoard() {
     createZonesPortal();
 }
 
-void MergeBoard1::onAnimalUnlocked(AnimalMergeItem* animal) {
-    if (!animal || !isAnimalIndex(animal->kind.index)) return;
-    const int index = animal->kind.index;
-    animals[index - 1] = animal;
-    MergeGameState1* saved = getState1();
-    if (isAnimalIndex(saved->animal)) animalWeights[saved->animal - 1] = OTHER_ANIMAL_WEIGHT;
-    saved->animal = index;
-    animalWeights[index - 1] = CURRENT_ANIMAL_WEIGHT;
-
-    // The keys still meant for the freed animal have nothing left to open.
-    pro::List<MergeItem*> keys;
-    getUnlockedCellsAndItems([index](MergeCell*, MergeItem* item) { return isKeyOf(item, index); }, nullptr, &keys);
-    for (MergeItem* key : keys) {
-        if (getItem(key->row, key->col) == key) itemGrid[key->row][key->col] = nullptr;
-        key->destroy();
-    }
-
-    // A task to collect magic props (the keys' merges among them) gives way to a new one.
-    TaskManager* tasks = TaskManager::getInstance();
-    MergeTask task;
-    const int slot = tasks->findTask(TASK_GET_MAGIC_PROPS, &task);
-    if (slot < 0 || task.isDone()) return;
-    tasks->tasks[slot].clear();
-    tasks->generateNewTask(slot);
-    if (MergeGameSceneBase* s = MergeGameSceneBase::_instance) s->showNewTaskDlg(slot, nullptr);
-}
-
 void MergeBoard1::addWater() {
     int nx = static_cast<int>(boardSize.width / WATER_TILE + 1);
     int ny = static_cast<int>(boardSize.height / WATER_TILE + 1);
@@ -184,13 +146,3 @@ void MergeBoard1::fixWandCount() {
     for (int i = data->wandCount + holding; i < data->wandNumber; ++i)
         data->returnWand();
 }
-
-int MergeBoard1::getTreeAnimalForBox() const {
-    int freed = std::clamp(MergeGameData::getInstance()->topUnlockedAnimal, 0, ANIMAL_COUNT);
-    int pick = pro::Math::random(freed, animalWeights, -1);
-    if (pick >= 0) return pick + 1;
-    int current = getState1()->animal;
-    // No animal freed yet: the trees are the first animal's, whose cage opens first.
-    return isAnimalIndex(current) ? current : 1;
-}
-

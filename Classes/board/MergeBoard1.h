@@ -77,9 +77,6 @@ public:
     void onCastleActivated(CastleMergeItem* castle) override;
 
     MergeGameState1* getState1() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
-    /// A weighted pick among the animals freed so far (the current one weighs most); the current animal
-    /// when none is freed, and the first animal before there is one.
-    int getTreeAnimalForBox() const override;
 
     // Dandelions and the zones portal (Dandelion.cpp, ZonesPortal.cpp).
 
@@ -95,9 +92,6 @@ public:
     /// Gives back the wands that no running job holds: producers collecting, houses building and trees
     /// being removed on living cells each hold one.
     void fixWandCount();
-    /// A freed animal becomes the current one; the keys still meant for it leave the board, and a running
-    /// task for magic props is replaced.
-    void onAnimalUnlocked(AnimalMergeItem* animal) override;
 
     // ---- Regions and the witch (BoardRegions.cpp) ----
 

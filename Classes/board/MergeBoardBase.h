@@ -154,9 +154,6 @@ public:
     /// board weighs the animals it works on.
     virtual int getTreeAnimalForBox() const { return 1; }
     virtual int getHouseAnimalForBox() const { return 1; }
-    /// An animal was freed from its cage (it stands on the cage's cell, its life started); null when it
-    /// could not be made.
-    virtual void onAnimalUnlocked(AnimalMergeItem*) {}
 
     // ---- What the board state and the task generator ask (virtual so their tests can stand in) ----
 

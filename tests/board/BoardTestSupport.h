@@ -146,9 +146,10 @@ protected:
     }
 
     /// A board built as the scene builds it, on the running scene.
-    /// keepSave false starts without a state file, as a first game does.
+    /// keepSave false starts without a state file, as a first game does; owner is the game scene the board
+    /// calls, if any.
     template <class Board = MergeBoard1>
-    Board* build(const Layout& layout, bool keepSave = false) {
+    Board* build(const Layout& layout, bool keepSave = false, MergeGameSceneBase* owner = nullptr) {
         if (!keepSave) {
             std::filesystem::remove(MergeGameStateBase::getPath(1));
             std::filesystem::remove(MergeGameStateBase::getPath(2));
@@ -157,7 +158,7 @@ protected:
         board->init();
         board->autorelease();
         scene->addChild(board);
-        board->initWithInfo(std::is_same_v<Board, MergeBoard2> ? 2 : 1, layout.info(), nullptr);
+        board->initWithInfo(std::is_same_v<Board, MergeBoard2> ? 2 : 1, layout.info(), owner);
         boards.emplace_back(board);
         return board;
     }

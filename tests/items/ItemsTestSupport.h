@@ -122,7 +122,7 @@ protected:
 
     /// A main island board of that layout, known to the recording scene.
     MergeBoard1* board1(const Layout& layout) {
-        MergeBoard1* board = build(layout);
+        MergeBoard1* board = build(layout, false, gameScene);
         gameScene->board = board;
         return board;
     }
