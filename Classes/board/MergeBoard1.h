@@ -55,7 +55,7 @@ public:
     /// producer).
     void showTutorialArrow(const pro::IntVec2& pos);
     /// The tutorial arrow at a board point.
-    void showTutorialArrow(const engine::Vec2& point);
+    void showTutorialArrow(const engine::Vec2& point) override;
     void hideTutorialArrow() override;
     engine::Node* getTutorialArrow() override { return tutorialArrow.get(); }
     /// Hides hand and arrow and drops the designation and the allowed positions.

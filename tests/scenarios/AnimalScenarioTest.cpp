@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "BoardScenario.h"
 #include "PlayScenario.h"
+#include "ScenarioHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PlayScenario.h"
-#include "SavedBoard.h"
+#include "ScenarioHelpers.h"
 #include "data/MergeKind.h"
 
 namespace {

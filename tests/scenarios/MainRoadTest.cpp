@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "PlayScenario.h"
+#include "ScenarioHelpers.h"
 #include "data/MergeKind.h"
 
 namespace {
@@ -47,10 +48,7 @@ struct SavedBoard {
 };
 
 SavedBoard readBoard(const fs::path& file) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
+    rapidjson::Document doc = readJson(file);
     SavedBoard board;
     if (!doc.IsObject() || !doc.HasMember("items") || !doc["items"].IsArray()) return board;
     for (const auto& row : doc["items"].GetArray()) {

@@ -70,22 +70,6 @@ inline std::vector<std::string> trees(const std::string& output, const std::stri
     return out;
 }
 
-/// The main island's saved board in a data directory (not an object when it is missing or broken), and the
-/// same written back, as a test changes it between two runs.
-inline rapidjson::Document readSavedBoard(const fs::path& data) {
-    std::ifstream in(data / "state1.json");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    return doc;
-}
-inline void writeSavedBoard(const fs::path& data, const rapidjson::Document& doc) {
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    doc.Accept(writer);
-    std::ofstream(data / "state1.json") << out.GetString();
-}
-
 /// From the login scene to the splash: offline, as a guest.
 constexpr const char* LOGIN_OFFLINE = "wait 1\ntap btn_guestMode\nwait 1\n";
 

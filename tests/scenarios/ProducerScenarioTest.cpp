@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "PlayScenario.h"
-#include "SavedBoard.h"
 #include "ScenarioHelpers.h"
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
@@ -33,16 +32,6 @@ constexpr int FIRST_ROW = 60, FIRST_COL = 6;
 constexpr int LONG_ROW = 58, LONG_COL = 4;
 constexpr int WANDS = 2;
 constexpr int ENERGY = 50;
-
-/// The saved kind (type, index, level, extra) of a cell of a state file's item grid; the layout's own item
-/// (-1) reads as none.
-MergeKind savedKind(const rapidjson::Document& state, int row, int col) {
-    int n = state["items"][row][col].GetInt();
-    if (n == -1) return {};
-    auto u = static_cast<uint32_t>(n);
-    return {static_cast<int32_t>(u & 0xFF), static_cast<int32_t>(u >> 8 & 0xFF), static_cast<int32_t>(u >> 16 & 0xFF),
-            static_cast<int32_t>(u >> 24), 0};
-}
 
 /// A panel part lies inside the screen and above the producer (across its column, when asked).
 void expectOver(const std::optional<engine::Rect>& part, engine::Vec2 producer, const char* what,
@@ -82,9 +71,6 @@ TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     EXPECT_EQ(state["items"][LONG_ROW][LONG_COL].GetInt(), 0);
     state["items"][FIRST_ROW][FIRST_COL].SetInt(packItemNumber(FIRST_PRODUCER));
     state["items"][LONG_ROW][LONG_COL].SetInt(packItemNumber(LONG_PRODUCER));
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    state.Accept(writer);
 
     auto shot = [&](const char* name) {
         return "shot " + (shots / (std::string("producer-") + name + ".png")).string() + "\n";
@@ -102,7 +88,7 @@ TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     script += "tap box/btn\nwait 1.5\ntree\n" + shot("countdown");
     // A minute away: the countdown ran out meanwhile, and the tip waits.
     script += "away 60\nwait 1\n" + shot("ready") + "tap-cell " + longCell + "\nwait 1\n" + shot("done");
-    std::ofstream(data / "state1.json") << text.GetString();
+    writeState(data, state);
     editStore(data, [](engine::KeyValueStore& store) {
         store.setIntegerForKey("pow", ENERGY);
         store.setIntegerForKey("wn", WANDS);

@@ -1,17 +1,19 @@
 #pragma once
-// What several scenarios do beside playing: the launch to the island, reading and writing a state file,
-// and finding a node's screen box in what `tree` printed.
+// What several scenarios do beside playing: the launch to the island, reading and writing a state file and
+// the saved board's cells, and finding a node's screen box in what `tree` printed.
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
 
+#include "data/MergeKind.h"
 #include "engine/core/Types.h"
 #include "scenarios/PlayScenario.h"
 
@@ -33,6 +35,44 @@ inline void writeJson(const fs::path& file, const rapidjson::Document& doc) {
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     doc.Accept(writer);
     std::ofstream(file) << out.GetString();
+}
+
+/// The main island's saved board of a data directory (not an object when it is missing or broken), and the
+/// same written back, as a test changes it between two runs.
+inline rapidjson::Document readState(const fs::path& data) { return readJson(data / "state1.json"); }
+inline void writeState(const fs::path& data, const rapidjson::Document& doc) { writeJson(data / "state1.json", doc); }
+
+/// The saved kind of a cell (type, index, level, extra, and its saved time); the layout's own item (-1)
+/// reads as none.
+inline MergeKind savedKind(const rapidjson::Document& state, int row, int col) {
+    int n = state["items"][row][col].GetInt();
+    if (n == -1) return {};
+    auto u = static_cast<uint32_t>(n);
+    MergeKind k{static_cast<int32_t>(u & 0xFF), static_cast<int32_t>(u >> 8 & 0xFF),
+                static_cast<int32_t>(u >> 16 & 0xFF), static_cast<int32_t>(u >> 24), 0};
+    if (state.HasMember("times2")) {
+        const auto& times = state["times2"];
+        for (unsigned i = 0; i + 2 < times.Size(); i += 3) {
+            if (times[i].GetInt() == row && times[i + 1].GetInt() == col) k.time = times[i + 2].GetInt();
+        }
+    }
+    return k;
+}
+
+/// Puts a kind with its time on a cell of a saved board.
+inline void setSavedKind(rapidjson::Document& state, int row, int col, const MergeKind& k) {
+    state["items"][row][col].SetInt(packItemNumber(k));
+    if (!state.HasMember("times2"))
+        state.AddMember("times2", rapidjson::Value(rapidjson::kArrayType), state.GetAllocator());
+    auto& times = state["times2"];
+    for (unsigned i = 0; i + 2 < times.Size(); i += 3) {
+        if (times[i].GetInt() == row && times[i + 1].GetInt() == col) {
+            times[i + 2].SetInt(k.time);
+            return;
+        }
+    }
+    for (int v : {row, col, static_cast<int>(k.time)})
+        times.PushBack(v, state.GetAllocator());
 }
 
 /// The screen box of the first node of that name in a tree dump, after the line holding `after` when it is

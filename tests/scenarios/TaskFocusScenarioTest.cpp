@@ -3,6 +3,7 @@
 
 #include "data/MergeKind.h"
 #include "scenarios/PlayScenario.h"
+#include "scenarios/ScenarioHelpers.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ TEST_F(TaskFocusScenarioTest, FindSlidesTheViewToTheItemThatServesTheTask) {
     fs::path data = freshData("focus", {MergeTask(TASK_OPEN_CHESTS, BIG_BOX, 1)});
     Result first = play(data, SCREEN, launch());
     ASSERT_EQ(first.status, 0) << first.output;
-    rapidjson::Document state = readSavedBoard(data);
+    rapidjson::Document state = readState(data);
     ASSERT_TRUE(state.IsObject() && state.HasMember("items")) << first.output;
     state["items"][BOX_ROW][BOX_COL].SetInt(packItemNumber(BIG_BOX));
-    writeSavedBoard(data, state);
+    writeState(data, state);
 
     // Two pans apart, then Find: both end on the same view, the box's.
     std::string list = (shots / "focus-list.png").string(), found = (shots / "focus-found.png").string();

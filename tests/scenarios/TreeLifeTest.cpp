@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "PlayScenario.h"
+#include "ScenarioHelpers.h"
 #include "data/MergeKind.h"
 
 namespace {
@@ -26,26 +27,14 @@ constexpr int ROW = 60, COL = 6;
 constexpr MergeKind RIPE{ITEM_TREE, 1, 4, 0, 0};
 constexpr MergeKind SAPLING{ITEM_TREE, 1, 1, 0, 0};
 
-std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
 std::string tapTree() { return "tap-cell " + std::to_string(ROW) + " " + std::to_string(COL) + "\nwait 2\n"; }
-
-rapidjson::Document readJson(const fs::path& file) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    return doc;
-}
 
 /// Puts a kind whose time is 0 on a cell of a saved board.
 bool plant(const fs::path& file, const MergeKind& kind, int row = ROW, int col = COL) {
     rapidjson::Document doc = readJson(file);
     if (!doc.IsObject() || !doc.HasMember("items")) return false;
     doc["items"][row][col].SetInt(packItemNumber(kind));
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    doc.Accept(writer);
-    std::ofstream(file) << out.GetString();
+    writeJson(file, doc);
     return true;
 }
 
