@@ -60,16 +60,7 @@ MergeGameData* gameData() { return MergeGameData::getInstance(); }
 
 }  // namespace
 
-AnimalMergeItem* AnimalMergeItem::create() {
-    auto* item = new (std::nothrow) AnimalMergeItem();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+AnimalMergeItem* AnimalMergeItem::create() { return createMergeItem<AnimalMergeItem>(); }
 
 void AnimalMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     MergeItem::initWithKind(k, owner);

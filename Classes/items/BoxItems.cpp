@@ -20,18 +20,6 @@
 
 namespace {
 
-template <class T>
-T* createItem() {
-    auto* item = new (std::nothrow) T();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 /// A box never releases a kind without its animal: an index outside 1..11 (no animal freed yet) is 1.
 int animalOrFirst(int index) { return isAnimalIndex(index) ? index : 1; }
 
@@ -70,7 +58,7 @@ void drawBoxKinds(const BoxParam& row, int treeAnimal, int houseAnimal, pro::Lis
     }
 }
 
-BoxMergeItem* BoxMergeItem::create() { return createItem<BoxMergeItem>(); }
+BoxMergeItem* BoxMergeItem::create() { return createMergeItem<BoxMergeItem>(); }
 
 void BoxMergeItem::getSpawnKinds(pro::List<MergeKind>& out) {
     const BoxParam* row = getBoxParam(kind.level);
@@ -91,7 +79,7 @@ bool BoxMergeItem::onClick() {
 
 // ---- Chests ----
 
-ChestMergeItem* ChestMergeItem::create() { return createItem<ChestMergeItem>(); }
+ChestMergeItem* ChestMergeItem::create() { return createMergeItem<ChestMergeItem>(); }
 
 void ChestMergeItem::getSpawnKinds(pro::List<MergeKind>& out) {
     const ChestParam* row = getChestParam(kind.level);
@@ -114,7 +102,7 @@ bool ChestMergeItem::onClick() {
 
 // ---- Bubbles ----
 
-BubbleMergeItem* BubbleMergeItem::create() { return createItem<BubbleMergeItem>(); }
+BubbleMergeItem* BubbleMergeItem::create() { return createMergeItem<BubbleMergeItem>(); }
 
 void BubbleMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     contents_.clear();

@@ -67,16 +67,7 @@ void releaseAnimal(CageMergeItem* cage, std::shared_ptr<void> busy) {
 
 }  // namespace
 
-CageMergeItem* CageMergeItem::create() {
-    auto* item = new (std::nothrow) CageMergeItem();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+CageMergeItem* CageMergeItem::create() { return createMergeItem<CageMergeItem>(); }
 
 void CageMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     if (engine::Node* old = getChildByName(CAGED_ANIMAL)) old->removeFromParent();

@@ -32,16 +32,7 @@ void activate(MergeItem* item) {
 
 }  // namespace
 
-GlassMergeItem* GlassMergeItem::create() {
-    auto* glass = new (std::nothrow) GlassMergeItem();
-    if (!glass) return nullptr;
-    if (!glass->init()) {
-        delete glass;
-        return nullptr;
-    }
-    glass->autorelease();
-    return glass;
-}
+GlassMergeItem* GlassMergeItem::create() { return createMergeItem<GlassMergeItem>(); }
 
 void GlassMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     MergeItem::initWithKind(k, owner);

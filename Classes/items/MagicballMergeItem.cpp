@@ -38,16 +38,7 @@ float levelTrailOffset(int level) {
 
 }  // namespace
 
-MagicballMergeItem* MagicballMergeItem::create() {
-    auto* ball = new (std::nothrow) MagicballMergeItem();
-    if (!ball) return nullptr;
-    if (!ball->init()) {
-        delete ball;
-        return nullptr;
-    }
-    ball->autorelease();
-    return ball;
-}
+MagicballMergeItem* MagicballMergeItem::create() { return createMergeItem<MagicballMergeItem>(); }
 
 void MagicballMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     MergeItem::initWithKind(k, owner);

@@ -62,15 +62,7 @@ void setGlassContent(MergeItem* item, const MergeKind& k) {
 
 }  // namespace
 
-MergeItem* MergeItem::create() {
-    auto* item = new MergeItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+MergeItem* MergeItem::create() { return createMergeItem<MergeItem>(); }
 
 MergeItem::MergeItem() {
     setCascadeOpacityEnabled(true);

@@ -4,6 +4,7 @@
 // make a still, unmergeable picture. An item keeps its whole saved state in its kind.
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -94,3 +95,17 @@ private:
     void dropImage();
     std::vector<engine::WeakRef<ItemUI>> panels_;
 };
+
+/// A new item of class T, initialised and autoreleased; null when it can't be made. Every item class's
+/// create() is this.
+template <class T>
+T* createMergeItem() {
+    auto* item = new (std::nothrow) T();
+    if (!item) return nullptr;
+    if (!item->init()) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}

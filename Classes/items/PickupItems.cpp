@@ -22,18 +22,6 @@
 
 namespace {
 
-template <class T>
-T* createItem() {
-    auto* item = new (std::nothrow) T();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 MergeGameSceneBase* scene() { return MergeGameSceneBase::_instance; }
 
 /// Takes an item off its cell of the grid (the item itself stays where it is drawn).
@@ -73,7 +61,7 @@ bool CurrencyMergeItem::onClick() {
     return true;
 }
 
-GoldMergeItem* GoldMergeItem::create() { return createItem<GoldMergeItem>(); }
+GoldMergeItem* GoldMergeItem::create() { return createMergeItem<GoldMergeItem>(); }
 int32_t GoldMergeItem::getAmount() const {
     return kind.level >= 1 && kind.level <= TOP_LEVEL ? powerOfThree(kind.level - 1) : 0;
 }
@@ -81,7 +69,7 @@ void GoldMergeItem::addWithEffect(const engine::Vec2& from, int amount) {
     if (MergeGameSceneBase* s = scene()) s->addGoldWithEffect(from, amount, true);
 }
 
-DiamondMergeItem* DiamondMergeItem::create() { return createItem<DiamondMergeItem>(); }
+DiamondMergeItem* DiamondMergeItem::create() { return createMergeItem<DiamondMergeItem>(); }
 int32_t DiamondMergeItem::getAmount() const {
     return kind.level >= 1 && kind.level <= TOP_LEVEL ? powerOfThree(kind.level - 1) : 0;
 }
@@ -89,7 +77,7 @@ void DiamondMergeItem::addWithEffect(const engine::Vec2& from, int amount) {
     if (MergeGameSceneBase* s = scene()) s->addDiamondWithEffect(from, amount, true);
 }
 
-EnergyMergeItem* EnergyMergeItem::create() { return createItem<EnergyMergeItem>(); }
+EnergyMergeItem* EnergyMergeItem::create() { return createMergeItem<EnergyMergeItem>(); }
 int32_t EnergyMergeItem::getAmount() const {
     return kind.level >= 1 && kind.level <= TOP_LEVEL ? powerOfThree(kind.level) : 0;
 }
@@ -99,7 +87,7 @@ void EnergyMergeItem::addWithEffect(const engine::Vec2& from, int amount) {
 
 // ---- Foods ----
 
-FoodMergeItem* FoodMergeItem::create() { return createItem<FoodMergeItem>(); }
+FoodMergeItem* FoodMergeItem::create() { return createMergeItem<FoodMergeItem>(); }
 
 bool FoodMergeItem::onClick() {
     if (!board) return false;
@@ -166,7 +154,7 @@ void FoodMergeItem::collect() {
 
 // ---- The wand ----
 
-WandMergeItem* WandMergeItem::create() { return createItem<WandMergeItem>(); }
+WandMergeItem* WandMergeItem::create() { return createMergeItem<WandMergeItem>(); }
 
 void WandMergeItem::onStartLife() {
     MergeItem::onStartLife();
@@ -205,5 +193,5 @@ bool HintChainMergeItem::onClick() {
     return false;
 }
 
-WishMergeItem* WishMergeItem::create() { return createItem<WishMergeItem>(); }
-FlowerMergeItem* FlowerMergeItem::create() { return createItem<FlowerMergeItem>(); }
+WishMergeItem* WishMergeItem::create() { return createMergeItem<WishMergeItem>(); }
+FlowerMergeItem* FlowerMergeItem::create() { return createMergeItem<FlowerMergeItem>(); }

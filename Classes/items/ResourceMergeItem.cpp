@@ -12,16 +12,7 @@
 #include "items/panels/ResourceCollectUI.h"
 #include "scenes/MergeGameSceneBase.h"
 
-ResourceMergeItem* ResourceMergeItem::create() {
-    auto* item = new (std::nothrow) ResourceMergeItem();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+ResourceMergeItem* ResourceMergeItem::create() { return createMergeItem<ResourceMergeItem>(); }
 
 const ResourceParam* ResourceMergeItem::getParam() const { return getResourceParam(kind.level); }
 

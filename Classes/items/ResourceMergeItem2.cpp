@@ -7,16 +7,7 @@
 #include "items/BalanceTables.h"
 #include "items/panels/ResourceCollectUI.h"
 
-ResourceMergeItem2* ResourceMergeItem2::create() {
-    auto* item = new (std::nothrow) ResourceMergeItem2();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+ResourceMergeItem2* ResourceMergeItem2::create() { return createMergeItem<ResourceMergeItem2>(); }
 
 const ResourceParam2* ResourceMergeItem2::getParam() const { return getResourceParam2(kind.type, kind.level); }
 

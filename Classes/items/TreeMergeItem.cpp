@@ -47,16 +47,7 @@ MergeKind foodOf(int index) { return {ITEM_FOOD, index, 0, 0, 0}; }
 
 }  // namespace
 
-TreeMergeItem* TreeMergeItem::create() {
-    auto* tree = new (std::nothrow) TreeMergeItem();
-    if (!tree) return nullptr;
-    if (!tree->init()) {
-        delete tree;
-        return nullptr;
-    }
-    tree->autorelease();
-    return tree;
-}
+TreeMergeItem* TreeMergeItem::create() { return createMergeItem<TreeMergeItem>(); }
 
 void TreeMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     WorkMergeItem::initWithKind(k, owner);

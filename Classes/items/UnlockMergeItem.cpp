@@ -29,16 +29,7 @@ bool isTopLevel(const MergeKind& k) { return k.level >= unlockMaxLevelOf(k.index
 
 }  // namespace
 
-UnlockMergeItem* UnlockMergeItem::create() {
-    auto* item = new (std::nothrow) UnlockMergeItem();
-    if (!item) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+UnlockMergeItem* UnlockMergeItem::create() { return createMergeItem<UnlockMergeItem>(); }
 
 void UnlockMergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     if (arrow) arrow->removeFromParent();
