@@ -1,0 +1,1 @@
+"""Pictures of the dialogs, a module for each family of dialogs."""
