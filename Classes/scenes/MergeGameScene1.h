@@ -68,6 +68,7 @@ public:
     void showLotteryDlg() override;
     void showDailyAchieveDlg() override;
     void showRewardDlg() override;
+    void showLevelUpDlg(const std::function<void(int)>& onClose) override;
     void showArchiveDlg(int tab) override;
 
     void showTutorial_Zone() override;
