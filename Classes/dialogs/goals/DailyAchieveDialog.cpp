@@ -210,8 +210,8 @@ void DailyAchieveDialog::claimPot(int i) {
     d.setActivityChecked(i, true);
     if (i == DAILY_POT_GOLD) {
         if (scene_)
-            scene_->addGoldWithEffect(pro::Util::getWorldPosition(nodeIn(progress_, "probar")),
-                                      DAILY_POT_GOLD_AMOUNT, true);
+            scene_->addGoldWithEffect(pro::Util::getWorldPosition(nodeIn(progress_, "probar")), DAILY_POT_GOLD_AMOUNT,
+                                      true);
     } else {
         grantItem(gDailyActivityRewards[i], 1);
     }

@@ -22,7 +22,7 @@ struct DailyAchieveReward {
     int32_t points;
 };
 constexpr DailyAchieveReward gDailyAchieveRewards[DAILY_ACHIEVEMENT_COUNT] = {
-    {5, 0, 5},  {5, 0, 5},  {5, 0, 10},  {5, 0, 5},   {9, 0, 5},  {9, 0, 10},
+    {5, 0, 5},  {5, 0, 5},  {5, 0, 10}, {5, 0, 5},   {9, 0, 5},  {9, 0, 10},
     {9, 0, 10}, {0, 1, 15}, {0, 2, 20}, {0, 27, 15}, {0, 9, 20},
 };
 /// The weekly points at which each chest opens, and what it holds.

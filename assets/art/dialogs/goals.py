@@ -16,7 +16,7 @@ def rays(count=12, r=220):
 
 
 PICTURES = [
-    centred(UI + "UI_bar_fill_daily.png", 470, 28, fill("#ffb36b", "#f0662a", 470, 28)),
-    centred(UI + "UI_bar_fill_reward.png", 300, 28, fill("#8fe3ff", "#2f94e6", 300, 28)),
+    centred(UI + "UI_bar_fill_daily.png", 432, 28, fill("#ffb36b", "#f0662a", 432, 28)),
+    centred(UI + "UI_bar_fill_reward.png", 272, 28, fill("#8fe3ff", "#2f94e6", 272, 28)),
     centred(UI + "UI_levelup_rays.png", 440, 440, rays()),
 ]
