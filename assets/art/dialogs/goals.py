@@ -10,9 +10,9 @@ def rays(count=12, r=220):
     """Soft sunbeams around a centre: alternating wedges that fade outward."""
     wedge = f"M0 0L{-r * .13:.1f} {-r}Q0 {-r * 1.04:.1f} {r * .13:.1f} {-r}z"
     # Brightest at the centre, gone at the tips.
-    beams = [place(0, 0, path(wedge, fill=vertical("#ffe27a00", "#fff6c0"), line=False), rotate=360 / count * i)
+    beams = [place(0, 0, path(wedge, fill=vertical("#fff3a800", "#fffbe6"), line=False), rotate=360 / count * i)
              for i in range(count)]
-    return [glow(0, 0, r * .55, "#fff3b0", .9), beams]
+    return [glow(0, 0, r * .6, "#fff8d0", 1), beams]
 
 
 PICTURES = [
