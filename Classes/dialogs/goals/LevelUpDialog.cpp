@@ -2,6 +2,7 @@
 
 #include "data/MergeGameData.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Widget.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -25,6 +26,9 @@ bool LevelUpDialog::initWithDialog(MergeGameSceneBase* scene) {
             engine::Sequence::create({engine::DelayTime::create(CLICK_HINT_DELAY), engine::Show::create()}));
     }
     engine::Node* body = node("body");
+    // The rays behind the medal turn for as long as the dialog shows; a turn of one ray's step looks the same.
+    if (engine::Node* rays = engine::LayoutLoader::findNode(body, "glow"))
+        rays->runAction(engine::RepeatForever::create(engine::RotateBy::create(RAYS_STEP_SECONDS, RAYS_STEP_DEGREES)));
     const int level = MergeGameData::getInstance()->crownLevel;
     textIn(body, "lbl_count").setNumber(level);
     bonuses_ = levelUpBonuses(level);

@@ -31,6 +31,9 @@ class LevelUpDialog : public GameDialog {
 public:
     /// Seconds before "Click to continue" shows.
     static constexpr float CLICK_HINT_DELAY = 0.75f;
+    /// The rays turn by the angle between two of them (twelve) every so many seconds.
+    static constexpr float RAYS_STEP_SECONDS = 3;
+    static constexpr float RAYS_STEP_DEGREES = 30;
 
     static LevelUpDialog* create() { return createDialog<LevelUpDialog>(); }
     virtual bool initWithDialog(MergeGameSceneBase* scene);

@@ -214,9 +214,11 @@ TEST_F(DailyAchieveDialogTest, RowsStandInTheManagersOrderAndFindCloses) {
     // A claim whose icons land after the dialog has closed still counts.
     tapNode(find(first, "btn_claim"));
     run(0.3f);
+    int closed = 0;
+    dialog->closeHandlers.push_back([&](int) { ++closed; });
     tapRow(dialog, DAILY_MAKE_ANY_MERGES, "btn_find");
-    run(0.3f);
-    EXPECT_TRUE(dialog->isClosing());
+    run(0.5f);
+    EXPECT_EQ(closed, 1);
     goals().land();
     EXPECT_EQ(data->dailyActCount, 15);
 }

@@ -63,6 +63,8 @@ TEST_F(LevelUpDialogTest, CollectPaysOnceAndBackPaysNothing) {
     EXPECT_FALSE(hint->isVisible());
     run(0.3f);
     EXPECT_TRUE(hint->isVisible());
+    int closed = 0;
+    dialog->closeHandlers.push_back([&](int) { ++closed; });
     engine::Node* button = find(dialog->getRoot(), "btn_click");
     doubleTap(button);
     tapNode(button);
@@ -71,7 +73,7 @@ TEST_F(LevelUpDialogTest, CollectPaysOnceAndBackPaysNothing) {
     EXPECT_EQ(scene->bonuses[0].type, BONUS_GOLD);
     EXPECT_EQ(scene->bonuses[1].amount, 10);
     EXPECT_EQ(scene->bonuses[2].type, BONUS_ENERGY);
-    EXPECT_TRUE(dialog->isClosing());
+    EXPECT_EQ(closed, 1);
 
     scene->bonuses.clear();
     LevelUpDialog* backed = open(6);

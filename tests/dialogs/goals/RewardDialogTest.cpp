@@ -26,6 +26,14 @@ protected:
         auto* list = dynamic_cast<engine::ui::ScrollView*>(engine::LayoutLoader::findNode(d->getRoot(), "scroll"));
         return list ? list->getInnerContainer()->getPosition() : engine::Vec2{};
     }
+    /// Taps a row's Claim, scrolling the list to it first as a finger would.
+    void claim(RewardDialog* d, int goal, int taps = 1) {
+        engine::Node* button = find(row(d, goal), "btn");
+        if (auto* list = dynamic_cast<engine::ui::ScrollView*>(find(d->getRoot(), "scroll"))) list->jumpToShow(button);
+        frame();
+        for (int i = 0; i < taps; ++i)
+            tapNode(button);
+    }
     void reach(int goal) { goalsOf()->tasks[goal].progress = goalsOf()->tasks[goal].target; }
 };
 
@@ -56,7 +64,7 @@ TEST_F(RewardDialogTest, AClaimPaysOnceRaisesTheGoalAndIsKept) {
         reach(c.goal);
         dialog->refresh(false);
         engine::Node* r = row(dialog, c.goal);
-        doubleTap(find(r, "btn"));
+        claim(dialog, c.goal, 2);
         run(0.3f);
         ASSERT_EQ(scene->bonuses.size(), 1u);
         EXPECT_EQ(scene->bonuses[0].type, BONUS_DIAMOND);
