@@ -91,11 +91,13 @@ std::vector<MergeKind> shopKeyOffers(int top) {
 engine::Vec2 shopGridPosition(int i, float h, bool key) {
     float first = key ? FIRST_ROW - 1 : FIRST_ROW;
     float row = key ? ROW_HEIGHT - 1 : ROW_HEIGHT;
-    return {gShopGridX[i % 3], h - first - static_cast<float>(i / 3) * row};
+    int rowIndex = i / 3;  // whole rows above
+    return {gShopGridX[i % 3], h - first - static_cast<float>(rowIndex) * row};
 }
 
 float shopPageHeight(int cells) {
-    return std::max(PAGE_MIN_HEIGHT, static_cast<float>((std::max(cells, 1) - 1) / 3) * ROW_HEIGHT + 306);
+    int rowsBelowFirst = (std::max(cells, 1) - 1) / 3;
+    return std::max(PAGE_MIN_HEIGHT, static_cast<float>(rowsBelowFirst) * ROW_HEIGHT + 306);
 }
 
 // Life cycle

@@ -12,10 +12,16 @@
 
 namespace shop_test {
 
-class ShopDialogsTest : public bars_test::BarsTest {
+/// Base: the bars' fixture, or one built on it (the layout shots').
+template <class Base = bars_test::BarsTest>
+class ShopFixture : public Base {
 protected:
+    using Base::root;
+    using Base::run;
+    using Base::scene;
+    using Base::tapNode;
     void SetUp() override {
-        BarsTest::SetUp();
+        Base::SetUp();
         useLanguage(pro::Language::ENGLISH);
         auto* cache = engine::SpriteFrameCache::getInstance();
         const char* atlas = "merge/images/atlas.plist";
@@ -27,8 +33,8 @@ protected:
               "merge/images/ui/UI_icon_Activity.png", "merge/images/ui/UI_icon_lottery.png",
               "merge/images/ui/UI_Button_4.png", "merge/images/ui/UI_lock.png", "merge/images/ui/UI_quest.png",
               "merge/images/ui/UI_arrow_small.png"})
-            standIn(name);
-        data = &player();
+            Base::standIn(name);
+        data = &this->player();
         data->tutorialStep = TUTORIAL_ENDED;
         data->crownLevel = 6;
         data->setDailyInformation(true);  // the bars have seen today: the daily counts run
@@ -39,7 +45,7 @@ protected:
     }
     void TearDown() override {
         GameDialog::rewardVideos = saved;
-        BarsTest::TearDown();
+        Base::TearDown();
     }
     /// The game's own texts in one language.
     static void useLanguage(pro::Language language) {
@@ -69,5 +75,7 @@ protected:
     bool videoReady = true;
     std::vector<int> videos;
 };
+
+using ShopDialogsTest = ShopFixture<>;
 
 }  // namespace shop_test
