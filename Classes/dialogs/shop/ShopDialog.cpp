@@ -235,7 +235,7 @@ void ShopDialog::buildEnergyAndGoldPages() {
     for (int row = 0; row < 3; ++row) {
         engine::Node* cell = numbered(energy, row + 1);
         if (!cell) continue;
-        textIn(cell, "label").setKey("Energy");
+        textIn(cell, "label").setKey(gShopTabsConntensName[SHOP_BUTTON_ENERGY]);
         textIn(cell, "amount").setString("+" + name(gShopEnergyAmounts[row]));
         auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(cell, "btn"));
         if (row == 0) {
@@ -253,7 +253,7 @@ void ShopDialog::buildEnergyAndGoldPages() {
     for (int k = 0; k < 6; ++k) {
         engine::Node* cell = numbered(gold, k + 1);
         if (!cell) continue;
-        textIn(cell, "label").setKey("Gold");
+        textIn(cell, "label").setKey(gShopTabsConntensName[SHOP_BUTTON_GOLD]);
         textIn(cell, "amount").setNumber(gShopGoldAmounts[k]);
         auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(cell, "btn"));
         textIn(button, "lbl").setNumber(gShopPrices[4 + k]);
@@ -261,7 +261,7 @@ void ShopDialog::buildEnergyAndGoldPages() {
     }
     // The Diamond page sells nothing: it shows where diamonds are earned.
     engine::Node* diamond = pages_[SHOP_BUTTON_DIAMOND];
-    textIn(diamond, "label").setKey("Diamond");
+    textIn(diamond, "label").setKey(gShopTabsConntensName[SHOP_BUTTON_DIAMOND]);
     textIn(diamond, "lbl_how").setKey("ShopDiamondHow");
     for (int r = 0; r < 4; ++r) {
         engine::Node* cell = numbered(diamond, r + 1);
@@ -308,8 +308,6 @@ void ShopDialog::changeTab(SHOP_BUTTON_ITEM tab, bool showNotice) {
     if (showNotice && tab >= SHOP_BUTTON_ENERGY && tab < SHOP_TABS) showNotEnough(NOT_ENOUGH_KEYS[tab]);
 }
 
-void ShopDialog::onLanguageChanged() { GameDialog::onLanguageChanged(); }
-
 void ShopDialog::disableButton(engine::Node* button) {
     auto* b = dynamic_cast<engine::ui::Button*>(button);
     if (!b) return;
@@ -337,6 +335,14 @@ void ShopDialog::installCountdown(engine::Node* cell, bool energy) {
     hook = [self = engine::WeakRef<ShopDialog>(this), energy](int seconds) {
         if (ShopDialog* shop = self.get()) shop->onCountdown(energy, seconds);
     };
+}
+
+void ShopDialog::updateBuildingSilverTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node*) {
+    if (scene == scene_ && button) installCountdown(button->getParent(), false);
+}
+
+void ShopDialog::updateEnergyFreeTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node*) {
+    if (scene == scene_ && button) installCountdown(button->getParent(), true);
 }
 
 void ShopDialog::onCountdown(bool energy, int seconds) {

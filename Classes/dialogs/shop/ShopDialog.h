@@ -72,7 +72,10 @@ public:
     void changeTab(SHOP_BUTTON_ITEM tab, bool showNotice);
     /// The energy video's reward.
     void getADEnergy();
-    void onLanguageChanged() override;
+    /// Installs the scene's countdown hook of the free box or the free energy for the cell of a button, when
+    /// the scene has none (the shop installs them itself as it builds and grants).
+    void updateBuildingSilverTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node* text);
+    void updateEnergyFreeTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node* text);
     void close(engine::FiniteTimeAction* action = nullptr) override;
 
     SHOP_BUTTON_ITEM getTab() const { return tab_; }

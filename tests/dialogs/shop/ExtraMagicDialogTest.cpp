@@ -24,6 +24,7 @@ TEST_F(ExtraMagicDialogTest, DiamondsBuyOneWandHoweverFastTheTaps) {
     data->setGameDiamondCount(ExtraMagicDialog::PRICE);
     int wands = data->wandNumber;
     ExtraMagicDialog* dialog = open();
+    engine::Ref<ExtraMagicDialog> keep(dialog);  // still asked after it has gone
     engine::Node* buy = at(dialog, "btn_diamond");
     tapNode(buy);
     tapNode(buy);
@@ -38,6 +39,7 @@ TEST_F(ExtraMagicDialogTest, ShortOfDiamondsTheShopOpensOnItsDiamondTab) {
     data->setGameDiamondCount(ExtraMagicDialog::PRICE - 1);
     int wands = data->wandNumber;
     ExtraMagicDialog* dialog = open();
+    engine::Ref<ExtraMagicDialog> keep(dialog);
     tapNode(at(dialog, "btn_diamond"));
     run(0.5f);
     EXPECT_EQ(data->diamondCount, ExtraMagicDialog::PRICE - 1);
