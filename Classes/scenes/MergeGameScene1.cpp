@@ -15,11 +15,10 @@
 #include "dialogs/shop/ShopDialog.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
-#include "items/ItemNames.h"
 #include "pro/Localization.h"
 #include "pro/Util.h"
+#include "scenes/MergeGameScene2.h"
 
 using namespace engine;
 
@@ -31,11 +30,6 @@ void setLabel(Node* toast, const char* name, const std::string& text) {
     if (!label) return;
     label->setFontName(currentLabelFont());
     label->setString(text);
-}
-
-void setPicture(Node* toast, const char* name, const std::string& frame) {
-    auto* sprite = toast ? toast->getChildByName<Sprite>(name) : nullptr;
-    if (sprite && !frame.empty()) sprite->setSpriteFrame(frame);
 }
 
 std::string text(const char* key) { return pro::Localization::getInstance()->getString(key); }
@@ -140,15 +134,7 @@ Vec2 MergeGameScene1::getShopPosition() { return bottomBar.getShopPosition(); }
 
 void MergeGameScene1::showMagicIslandDlg(int) {}
 
-void MergeGameScene1::showItemHintDlg(const MergeKind& kind) {
-    if (!itemHint) return;
-    setLabel(itemHint, "label1", text("Merge"));
-    setLabel(itemHint, "label2", text("to get"));
-    setPicture(itemHint, "img", getItemAtlasUISpriteFrameName(kind));
-    MergeKind next{kind.type, kind.index, kind.level + 1, 0, 0};
-    setPicture(itemHint, "img2", getItemAtlasUISpriteFrameName(next));
-    showToast(itemHint);
-}
+void MergeGameScene1::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
 void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     if (gameData->crownLevel < SHOP_LEVEL) return;
@@ -233,6 +219,10 @@ void MergeGameScene1::showArchiveDlg(int tab) {
     dialog->initWithDialog(static_cast<ARCHIVE_BUTTON_ITEM>(tab), this);
     dialog->closeHandlers.push_back([this](int) { bottomBar.refresh(); });
     showDialog(dialog, false);
+}
+
+void MergeGameScene1::gotoBoard2() {
+    switchScene([] { return MergeGameScene2::createScene(); });
 }
 
 void MergeGameScene1::showTutorial_Zone() {
