@@ -220,6 +220,7 @@ void ArchiveDialog::fillSlot(engine::Node* slot, const MergeKind& kind, int tab,
     setShown(button, state == UNLOCK_NEW);
     if (state != UNLOCK_NEW || !button) return;
     if (firstClaimY_[tab] < 0) firstClaimY_[tab] = rowY;
+    textIn(button, "gold").setString("+" + name(ARCHIVE_CLAIM_GOLD));
     button->setTouchEnabled(true);
     button->addClickEventListener([this, slot, kind](engine::ui::Widget* pressed) {
         if (isClosing()) return;

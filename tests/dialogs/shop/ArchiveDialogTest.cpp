@@ -4,6 +4,7 @@
 #include "dialogs/shop/ArchiveDialog.h"
 #include "dialogs/shop/ShopDialogsTest.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "scenes/BottomBar.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(ArchiveDialogTest, AClaimPaysTenGoldOnceAndClearsTheBadge) {
     engine::Node* slot = row(book, ARCHIVE_BUTTON_FOOD, 2)->getChildByName("3");
     engine::Node* claim = slot->getChildByName("btn");
     ASSERT_TRUE(claim->isVisible());
+    EXPECT_EQ(claim->getChildByName<engine::ui::Text>("gold")->getString(), "+10");  // as much as it pays
     EXPECT_FALSE(slot->getChildByName("img")->isVisible());
     // The page shows the row: its inner container at (0, -(y - 100)), or its start.
     auto* page = dynamic_cast<engine::ui::ScrollView*>(book->getPage(ARCHIVE_BUTTON_FOOD));
