@@ -51,6 +51,8 @@ TEST_F(ShopScenarioTest, TheShopTheWandOfferAndTheBookByTouches) {
         "tap ShopDlg/btn_close\nwait 2\n"
         // The wand for 15 of the 20 diamonds.
         "tap RightBar/btn_magic\nwait 1\ntap ExtramagicWandDlg/btn_diamond\nwait 2\ntree\n"
+        // Three wands held: the button offers none.
+        "tap RightBar/btn_magic\nwait 0.5\ntree\n"
         // Once the temporary wand has gone, again: 5 diamonds are short.
         "away 1000\nwait 2\ntap RightBar/btn_magic\nwait 1\ntap ExtramagicWandDlg/btn_diamond\nwait 1\n"
         "tree\ntap ShopDlg/btn_close\nwait 1\n"
@@ -61,7 +63,7 @@ TEST_F(ShopScenarioTest, TheShopTheWandOfferAndTheBookByTouches) {
     Result run = play(data, "720x1280", script);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> t = trees(run.output);
-    ASSERT_EQ(t.size(), 7u) << run.output;
+    ASSERT_EQ(t.size(), 8u) << run.output;
 
     // The box taken: its countdown of four hours runs, and a bubble holds the box.
     EXPECT_EQ(textIn(t[0], "ShopDlg [", "lbl_time").rfind("3:59:5", 0), 0u) << textIn(t[0], "ShopDlg [", "lbl_time");
@@ -72,17 +74,19 @@ TEST_F(ShopScenarioTest, TheShopTheWandOfferAndTheBookByTouches) {
     // The wand bought: 5 diamonds left.
     EXPECT_EQ(counter(t[2], DIAMONDS), "5");
     EXPECT_EQ(t[2].find("ExtramagicWandDlg ["), std::string::npos);
-    // Short of diamonds: the shop on its Diamond page with the notice, and the offer gone.
-    EXPECT_NE(t[3].find("ShopDlg ["), std::string::npos);
+    EXPECT_EQ(textIn(t[2], "btn_magic [", "text"), "3/3");
     EXPECT_EQ(t[3].find("ExtramagicWandDlg ["), std::string::npos);
-    EXPECT_NE(t[3].find("    5 [Node]"), std::string::npos);
-    EXPECT_NE(t[3].find("    not_enough [Node]"), std::string::npos);
-    EXPECT_EQ(counter(t[3], DIAMONDS), "5");
+    // Short of diamonds: the shop on its Diamond page with the notice, and the offer gone.
+    EXPECT_NE(t[4].find("ShopDlg ["), std::string::npos);
+    EXPECT_EQ(t[4].find("ExtramagicWandDlg ["), std::string::npos);
+    EXPECT_NE(t[4].find("    5 [Node]"), std::string::npos);
+    EXPECT_NE(t[4].find("    not_enough [Node]"), std::string::npos);
+    EXPECT_EQ(counter(t[4], DIAMONDS), "5");
     // The claim paid 10 gold.
-    EXPECT_EQ(counter(t[4], GOLD), "1710");
+    EXPECT_EQ(counter(t[5], GOLD), "1710");
     // The next day.
-    EXPECT_NE(textIn(t[5], "ShopDlg [", "cnt"), "");
-    EXPECT_EQ(textIn(t[6], "ShopDlg [", "count"), "300");
+    EXPECT_NE(textIn(t[6], "ShopDlg [", "cnt"), "");
+    EXPECT_EQ(textIn(t[7], "ShopDlg [", "count"), "300");
 }
 
 }  // namespace
