@@ -9,6 +9,8 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/daily/LotteryDialog.h"
+#include "dialogs/daily/SignInDialog.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -194,8 +196,20 @@ void MergeGameScene1::showSettingDlg() {
     showDialog(dialog, false);
 }
 
-void MergeGameScene1::showSignInDlg() {}
-void MergeGameScene1::showLotteryDlg() {}
+void MergeGameScene1::showSignInDlg() {
+    SignInDialog* dialog = SignInDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showLotteryDlg() {
+    LotteryDialog* dialog = LotteryDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, true);
+}
+
 void MergeGameScene1::showDailyAchieveDlg() {}
 void MergeGameScene1::showRewardDlg() {}
 void MergeGameScene1::showArchiveDlg(int) {}
