@@ -1,5 +1,8 @@
 #include "dialogs/daily/DailyRewards.h"
 
+#include <algorithm>
+
+#include "engine/scene/Sprite.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
 #include "scenes/RewardFly.h"
@@ -24,4 +27,14 @@ std::string rewardCaption(const RewardEntry& e) {
     RewardPayment p = rewardPayment(e);
     if (p == RewardPayment::ITEM || p == RewardPayment::NOTHING) return {};
     return pro::Util::getString(e.count);
+}
+
+void showRewardPicture(engine::Node* sprite, const RewardEntry& e, float box) {
+    auto* s = dynamic_cast<engine::Sprite*>(sprite);
+    std::string frame = rewardFrame(e);
+    if (!s || frame.empty()) return;
+    s->setSpriteFrame(frame);
+    engine::Size size = s->getContentSize();
+    float longest = std::max(size.width, size.height);
+    s->setScale(longest > box ? box / longest : 1.f);
 }

@@ -10,6 +10,10 @@
 #include "data/MergeGameData.h"
 #include "data/MergeKind.h"
 
+namespace engine {
+class Node;
+}
+
 struct RewardEntry {
     MergeKind kind;
     int count = 0;
@@ -34,6 +38,9 @@ constexpr RewardPayment rewardPayment(const RewardEntry& e) {
 std::string rewardFrame(const RewardEntry& e);
 /// The amount shown beside an entry's picture: the currency's amount; empty for an item.
 std::string rewardCaption(const RewardEntry& e);
+
+/// Shows an entry's picture in a sprite, scaled down (never up) to fit a square of that many units.
+void showRewardPicture(engine::Node* sprite, const RewardEntry& e, float box);
 
 /// The nine lottery slots, slot 0 first ("1" in the layout).
 inline constexpr RewardEntry gLotteryPrizes[LOTTERY_SLOTS] = {

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int SHOP_TAB_DIAMOND = 4;
 constexpr int Z_PARTICLES = 100;
+/// The square a prize's picture fits in on its tile (design units).
+constexpr float PRIZE_BOX = 104;
 constexpr uint8_t FLYING_PRIZE_OPACITY = 180;
 /// The delayed payment of a drawn slot.
 constexpr int TAG_PAYMENT = 0x107707;
@@ -49,7 +51,7 @@ bool LotteryDialog::initWithDialog(MergeGameSceneBase* scene) {
         slots_[slot] = node(slotName(slot).c_str());
         if (!slots_[slot]) continue;
         const RewardEntry& prize = gLotteryPrizes[slot];
-        setPicture(nodeIn(slots_[slot], "img"), rewardFrame(prize));
+        showRewardPicture(nodeIn(slots_[slot], "img"), prize, PRIZE_BOX);
         textIn(slots_[slot], "lbl_num").setString(rewardCaption(prize));
     }
     free_ = node("btn_free");

@@ -12,6 +12,12 @@
 
 namespace {
 
+/// The square a reward's picture fits in on its row (design units).
+constexpr float REWARD_BOX = 70;
+
+constexpr const char* ROW_TODAY = "merge/images/ui/SignIn_row_today.png";
+constexpr const char* PAGE_TODAY = "merge/images/ui/SignIn_day_today.png";
+
 std::string rowName(int row) { return pro::Util::getString(row + 1); }
 
 }  // namespace
@@ -42,7 +48,7 @@ bool SignInDialog::initWithDialog(MergeGameSceneBase* scene) {
             if (icon) icon->setVisible(shown);
             if (count) count->setVisible(shown);
             if (!shown) continue;
-            setPicture(icon, rewardFrame(reward));
+            showRewardPicture(icon, reward, REWARD_BOX);
             textIn(line, ("num" + suffix).c_str()).setString(rewardCaption(reward));
         }
         auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(line, "btn"));
@@ -53,6 +59,9 @@ bool SignInDialog::initWithDialog(MergeGameSceneBase* scene) {
         if (offered) {
             claimable_ = row;
             claimY = line->getPositionY();
+            // Today's row stands out in gold.
+            setPicture(nodeIn(line, "back"), ROW_TODAY);
+            setPicture(nodeIn(line, "page"), PAGE_TODAY);
         }
         onPress(button, [this, row] { claim(row); });
     }

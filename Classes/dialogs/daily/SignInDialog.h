@@ -12,8 +12,9 @@ class ScrollView;
 
 class SignInDialog : public GameDialog {
 public:
-    /// The claimable row's centre stands this far below the top of the list (design units).
-    static constexpr float ROW_TOP_MARGIN = 80;
+    /// The claimable row's centre stands this far below the top of the list (design units): second in
+    /// view, under the last day claimed.
+    static constexpr float ROW_TOP_MARGIN = 80 + 150;
 
     static SignInDialog* create() { return createDialog<SignInDialog>(); }
     virtual bool initWithDialog(MergeGameSceneBase* scene);
