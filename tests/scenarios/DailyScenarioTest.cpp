@@ -58,7 +58,8 @@ TEST_F(DailyScenarioTest, TheLuckyDrawAndTheSignInAcrossMidnightAndTheNextDay) {
 
     std::string script = launch();
     // The free draw: the highlight runs, a slot is paid, the countdown replaces the free button.
-    script += "tap RightBar/btn_luckdraw\nwait 1\ntree\ntap LotteryDlg/btn_free\nwait 6\ntree\n";
+    script += "tap RightBar/btn_luckdraw\nwait 1\ntree\ntap LotteryDlg/btn_free\nwait 4.2\n";
+    script += "shot " + (shots / "daily-lottery-spin.png").string() + "\nwait 2\ntree\n";
     script += "shot " + (shots / "daily-lottery-drawn.png").string() + "\n";
     // Without diamonds the diamond draw opens no draw and keeps today's state.
     script += "tap LotteryDlg/btn_diamond\nwait 1\ntree\ntap LotteryDlg/btn_close\nwait 1\n";

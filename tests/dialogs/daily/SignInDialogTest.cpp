@@ -98,8 +98,8 @@ TEST_F(SignInDialogTest, EachDayPaysItsRewards) {
         EXPECT_EQ(scene->bubblesMade - made, c.items.empty() ? 0 : 1);
         // Back closes it, and the bubble reaches the board.
         key(engine::KeyCode::BACK);
-        run(0.3f);
         EXPECT_TRUE(dialog->isClosing());
+        run(0.3f);
         EXPECT_EQ(scene->bubblesLocated - located, c.items.empty() ? 0 : 1);
     }
 }
