@@ -218,9 +218,10 @@ TEST_F(LotteryDialogTest, ADiamondDrawRefusedChangesNothing) {
     EXPECT_EQ(data->lastLotteryResetTime, 0);
     EXPECT_TRUE(find(dialog->getRoot(), "btn_free")->isVisible());
 
-    // With enough, two taps in one frame buy one draw.
+    // With enough, two taps in one frame buy one draw, at the price the button shows.
+    int price = std::stoi(textOf(dialog->getRoot(), "btn_diamond/lbl_cn_0_0"));
     data->setGameDiamondCount(40);
-    diamonds = 40 - LotteryDialog::DIAMOND_PRICE;
+    diamonds = 40 - price;
     engine::Node* button = find(dialog->getRoot(), "btn_diamond");
     tapNode(button);
     tapNode(button);

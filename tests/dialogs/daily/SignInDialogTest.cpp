@@ -85,6 +85,12 @@ TEST_F(SignInDialogTest, EachDayPaysItsRewards) {
             bool shown = k <= static_cast<int>(c.items.size()) + (c.gold > 0) + (c.diamonds > 0);
             EXPECT_EQ(find(row(c.day), img.c_str())->isVisible(), shown) << img;
         }
+        // The amounts shown are the amounts paid.
+        int shownAmounts = 0;
+        for (const char* num : {"num1", "num2", "num3"})
+            if (find(row(c.day), num)->isVisible() && !textOf(row(c.day), num).empty())
+                shownAmounts += std::stoi(textOf(row(c.day), num));
+        EXPECT_EQ(shownAmounts, c.gold + c.diamonds);
         tapNode(button(c.day));
         run(0.3f);
         int gold = 0, diamonds = 0;
