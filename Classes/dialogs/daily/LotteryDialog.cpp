@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int SHOP_TAB_DIAMOND = 4;
 constexpr int Z_PARTICLES = 100;
 /// The square a prize's picture fits in on its tile (design units).
 constexpr float PRIZE_BOX = 104;
@@ -73,11 +72,7 @@ bool LotteryDialog::initWithDialog(MergeGameSceneBase* scene) {
     press("btn_diamond", [this] {
         if (undrawn_ == 0) return;
         // Short of diamonds the shop opens and nothing else changes: the free draw stays.
-        if (MergeGameData::getInstance()->diamondCount < DIAMOND_PRICE) {
-            if (scene_) scene_->showShopDlg(static_cast<SHOP_BUTTON_ITEM>(SHOP_TAB_DIAMOND), true);
-            return;
-        }
-        MergeGameData::getInstance()->addGameDiamondCount(-DIAMOND_PRICE);
+        if (!payDiamonds(DIAMOND_PRICE)) return;
         draw();
         startResetClock();
     });
