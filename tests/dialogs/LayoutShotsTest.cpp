@@ -8,15 +8,16 @@
 #include "dialogs/LayoutShots.h"
 #include "dialogs/TaskDialogs.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "pro/Util.h"
+#include "scenes/BarsTest.h"
 #include "scenes/TaskBar.h"
 #include "scenes/TopBar.h"
 
 namespace {
 
 using namespace bars_test;
-
-using layout_shots::shotSize;
-using LayoutShotsTest = layout_shots::LayoutShotsTest;
+using namespace layout_shots;
 
 TEST_F(LayoutShotsTest, EveryScreenShape) {
     const char* shots = std::getenv("HOOFHAVEN_SHOTS");

@@ -76,7 +76,8 @@ TEST_F(DailyScenarioTest, TheLuckyDrawAndTheSignInAcrossMidnightAndTheNextDay) {
     script += "away 14400\nwait 1\ntap RightBar/btn_signin\nwait 1\ntree\ntap SignInDlg/btn\nwait 1\ntree\n";
     script += "shot " + (shots / "daily-signin-day2.png").string() + "\nback\nwait 2\ntree\n";
 
-    Result r = play(data, SCREEN, script, start);
+    clock = start;
+    Result r = play(data, SCREEN, script);
     ASSERT_EQ(r.status, 0) << r.output;
     std::vector<std::string> seen = trees(r.output);
     ASSERT_EQ(seen.size(), 10u) << r.output;
