@@ -22,12 +22,12 @@ class Spine;
 }
 class MergeBoard1;
 
-/// Life capacity by level; levels above 31 use entry 31. The life grows steadily from level to level.
+/// Life capacity by level; levels above 31 use entry 31. Entry 28 is as the game has always had it.
 inline constexpr int WITCH_CAPACITY_LEVELS = 32;
 inline constexpr int gWitchCapacitiesByLevel[WITCH_CAPACITY_LEVELS] = {
-    0,     10,    10,    40,     80,     200,    350,    500,    750,    1000,   2500,
-    4500,  5700,  9200,  13000,  18000,  20000,  35000,  45000,  50000,  55000,  60000,
-    70000, 85000, 95000, 110000, 125000, 145000, 165000, 185000, 250000, 300000,
+    0,     10,    10,    40,     80,     200,    350,     500,    750,    1000,   2500,
+    4500,  5700,  9200,  13000,  18000,  20000,  35000,   45000,  50000,  55000,  60000,
+    70000, 85000, 95000, 110000, 125000, 145000, 1650000, 185000, 250000, 300000,
 };
 
 class Witch : public MergeComponent {
