@@ -10,6 +10,8 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/daily/LotteryDialog.h"
+#include "dialogs/daily/SignInDialog.h"
 #include "dialogs/goals/DailyAchieveDialog.h"
 #include "dialogs/goals/LevelUpDialog.h"
 #include "dialogs/goals/RewardDialog.h"
@@ -212,8 +214,20 @@ void MergeGameScene1::showSettingDlg() {
     showDialog(dialog, false);
 }
 
-void MergeGameScene1::showSignInDlg() {}
-void MergeGameScene1::showLotteryDlg() {}
+void MergeGameScene1::showSignInDlg() {
+    SignInDialog* dialog = SignInDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showLotteryDlg() {
+    LotteryDialog* dialog = LotteryDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, true);
+}
+
 void MergeGameScene1::showDailyAchieveDlg() {
     DailyAchieveDialog* dialog = DailyAchieveDialog::create();
     if (!dialog) return;
