@@ -1,0 +1,36 @@
+#pragma once
+// The animal dialogs show board pictures (foods, animals, keys) in slots: those frames are trimmed to what is
+// drawn and anchored where the item stands on its cell, so each is centred and scaled into its slot's box.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
+
+namespace animal_dialogs {
+
+/// Shows a frame in a sprite, centred and as large as fits in box (local units; the sprite's size as the
+/// layout gave it when box is empty). Loud when the node shows no pictures.
+inline void fitPicture(engine::Node* node, const std::string& frame, engine::Size box) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite) {
+        if (node) engine::fail("animal dialogs: \"{}\" is no sprite", node->getName());
+        return;
+    }
+    if (frame.empty()) return;
+    sprite->setSpriteFrame(frame);
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    const engine::Size size = sprite->getContentSize();
+    if (box.width <= 0 || box.height <= 0 || size.width <= 0 || size.height <= 0) return;
+    sprite->setScale(std::min(box.width / size.width, box.height / size.height));
+}
+
+/// The box a sprite fills as the layout placed it: its size times its scale.
+inline engine::Size boxOf(const engine::Node* node) {
+    if (!node) return {};
+    const engine::Size size = node->getContentSize();
+    return {size.width * node->getScaleX(), size.height * node->getScaleY()};
+}
+
+}  // namespace animal_dialogs
