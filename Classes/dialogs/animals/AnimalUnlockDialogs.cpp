@@ -1,7 +1,7 @@
 #include "dialogs/animals/AnimalUnlockDialogs.h"
 
 #include "data/ItemLevelLimits.h"
-#include "dialogs/animals/FitPicture.h"
+#include "dialogs/animals/Fitting.h"
 #include "engine/layout/Timeline.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -36,6 +36,7 @@ bool AnimalUnlockDialog::initWithDialog(int animalIndex, MergeGameSceneBase* sce
         text("title").setKey(gAnimalItemNames[animalIndex - 1]);
         text("title2").setKey(gAnimalItemNames[animalIndex - 1]);
     }
+    animal_dialogs::shrinkToAreas(root_);
     applyTexts();
     return true;
 }
@@ -68,6 +69,7 @@ bool AnimalCompletedDialog::initWithDialog(MergeGameSceneBase* scene, int animal
     // Acts at once, without the bounce; once the dialog closes no further tap gets through.
     onPress(
         "btn_click", [this] { claim(); }, false);
+    animal_dialogs::shrinkToAreas(root_);
     applyTexts();
     return true;
 }

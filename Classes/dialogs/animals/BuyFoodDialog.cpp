@@ -6,7 +6,7 @@
 
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
-#include "dialogs/animals/FitPicture.h"
+#include "dialogs/animals/Fitting.h"
 #include "items/BalanceTables.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -71,6 +71,7 @@ bool BuyFoodDialog::initWithDialog(MergeGameSceneBase* scene, int count, const i
         close();
     });
     onPress("btn_claim", [this] { requestVideo(REWARD_VIDEO_BUY_FOOD); });
+    animal_dialogs::shrinkToAreas(root_);
     VellBridge::setRewardVideoListener(RewardVideoDialog::BuyFood, this, [this](int) { getBuyFood(); });
     applyTexts();
     return true;

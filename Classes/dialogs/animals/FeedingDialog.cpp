@@ -5,7 +5,7 @@
 #include "board/MergeBoard1.h"
 #include "data/MergeGameData.h"
 #include "dialogs/animals/BuyFoodDialog.h"
-#include "dialogs/animals/FitPicture.h"
+#include "dialogs/animals/Fitting.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
@@ -228,6 +228,7 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
         }
     });
 
+    animal_dialogs::shrinkToAreas(root_);
     if (current_ > 0) onChangeAnimal(current_);
     applyTexts();
     scheduleUpdate();

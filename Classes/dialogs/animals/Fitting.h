@@ -1,12 +1,16 @@
 #pragma once
-// The animal dialogs show board pictures (foods, animals, keys) in slots: those frames are trimmed to what is
-// drawn and anchored where the item stands on its cell, so each is centred and scaled into its slot's box.
+// How the animal dialogs fit what they show into their layouts' boxes:
+// - board pictures (foods, animals, keys) in slots: those frames are trimmed to what is drawn and anchored
+//   where the item stands on its cell, so each is centred and scaled into its slot's box;
+// - texts in every language: a text given an area in the layout shrinks until it fits there.
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Text.h"
 
 namespace animal_dialogs {
 
@@ -31,6 +35,18 @@ inline engine::Size boxOf(const engine::Node* node) {
     if (!node) return {};
     const engine::Size size = node->getContentSize();
     return {size.width * node->getScaleX(), size.height * node->getScaleY()};
+}
+
+/// Every text below node that has an area shrinks, in any language, until it fits its area.
+inline void shrinkToAreas(engine::Node* node) {
+    if (!node) return;
+    if (auto* text = dynamic_cast<engine::ui::Text*>(node)) {
+        engine::Label* label = text->getVirtualRenderer();
+        if (label && label->getDimensions().width > 0 && label->getDimensions().height > 0)
+            label->setOverflow(engine::Label::Overflow::SHRINK);
+    }
+    for (engine::Node* child : node->getChildren())
+        shrinkToAreas(child);
 }
 
 }  // namespace animal_dialogs
