@@ -49,6 +49,9 @@ protected:
         store.flush();
         delete TaskManager::_instance;
         delete MergeGameData::_instance;
+        // A crown level that shows the bottom bar.
+        store.setIntegerForKey("cro", CROWN_LEVEL);
+        store.flush();
         engine::KeyValueStore::destroyInstance();
         files->setWritablePath(before);
 
@@ -70,6 +73,7 @@ protected:
     }
 
     static constexpr int DIAMONDS = 50;
+    static constexpr int CROWN_LEVEL = 3;
 };
 
 /// The number a Text node shows after a line of the tree.
@@ -88,8 +92,8 @@ TEST_F(FeedingScenarioTest, FeedBuyFinishClaimAndFreeAnAnimal) {
     script += "tap FeedingDlg/btn_feed\nwait 1\ntree\n" + shot("eating");
     script += "tap FeedingDlg/btn_free\nwait 0.5\ntree\n";
     script += "tap FeedingDlg/btn_claim\nwait 1\ntree\n";
-    // The panda, from the alpaca's dialog and the panda's head: its food comes with a video.
-    script += "tap-cell " + cell(ALPACA_ROW, ALPACA_COL) + "\nwait 0.5\n";
+    // The panda, from the bottom bar's Feeding button and the panda's head: its food comes with a video.
+    script += "tap BottomBar/3/btn\nwait 0.5\n";
     script += "tap animal_state/6/btn\nwait 0.3\ntree\n";
     script += "tap FeedingDlg/btn_feed\nwait 0.5\n";
     script += "tap BuyFoodDlg/btn_claim\n";
