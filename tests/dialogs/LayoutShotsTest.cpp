@@ -2,13 +2,21 @@
 // at least) and inside the screen. With HOOFHAVEN_SHOTS=DIR and HOOFHAVEN_SHOT_SIZE=WxH (one of the three) the
 // test program draws on a surface of that shape and saves each screen there as a PNG.
 
-#include "dialogs/LayoutShotsTest.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "dialogs/LayoutShots.h"
 #include "dialogs/TaskDialogs.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "pro/Util.h"
+#include "scenes/BarsTest.h"
 #include "scenes/TaskBar.h"
 #include "scenes/TopBar.h"
 
 namespace {
 
+using namespace bars_test;
 using namespace layout_shots;
 
 TEST_F(LayoutShotsTest, EveryScreenShape) {

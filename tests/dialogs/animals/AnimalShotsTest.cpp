@@ -5,7 +5,7 @@
 #include "app/AppTables.h"
 #include "board/BoardTestSupport.h"
 #include "board/MergeBoard1.h"
-#include "dialogs/LayoutShotsTest.h"
+#include "dialogs/LayoutShots.h"
 #include "dialogs/animals/AnimalUnlockDialogs.h"
 #include "dialogs/animals/BuyFoodDialog.h"
 #include "dialogs/animals/FeedingDialog.h"
