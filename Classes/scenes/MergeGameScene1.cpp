@@ -10,6 +10,8 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/animals/AnimalUnlockDialogs.h"
+#include "dialogs/animals/FeedingDialog.h"
 #include "dialogs/daily/LotteryDialog.h"
 #include "dialogs/daily/SignInDialog.h"
 #include "dialogs/goals/DailyAchieveDialog.h"
@@ -155,9 +157,29 @@ void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     showDialog(dialog, true);
 }
 
-void MergeGameScene1::showAnimalFeedDlg(int) {}
-void MergeGameScene1::showAnimalUnlockDlg(int) {}
-void MergeGameScene1::showAnimalCompletedDlg(int) {}
+void MergeGameScene1::showAnimalFeedDlg(int animal) {
+    FeedingDialog* dialog = FeedingDialog::create();
+    // No animal on the board: there is nothing to feed, and the dialog goes unseen.
+    if (dialog && dialog->initWithDialog(animal, this)) showDialog(dialog, true);
+}
+
+void MergeGameScene1::showAnimalUnlockDlg(int animal) {
+    AnimalUnlockDialog* dialog = AnimalUnlockDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(animal, this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showAnimalCompletedDlg(int animal) {
+    AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, animal);
+    // However it closes, the freed animal says thanks.
+    dialog->closeHandlers.push_back([this, animal](int) {
+        if (_instance == this) showAnimalUnlockDialogs(animal);
+    });
+    showDialog(dialog, false);
+}
 void MergeGameScene1::showCastleUnlockDlg(int) {}
 void MergeGameScene1::showCastleUpgradeDlg(CastleMergeItem*) {}
 void MergeGameScene1::showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) {}

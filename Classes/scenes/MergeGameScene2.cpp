@@ -6,6 +6,7 @@
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "dialogs/animals/AnimalUnlockDialogs.h"
 #include "dialogs/dragon/DragonGiftDialog.h"
 #include "engine/scene/Scene.h"
 #include "pro/Util.h"
@@ -95,7 +96,12 @@ void MergeGameScene2::showItemHintDlg(const MergeKind& kind) { showMergeHint(ite
 
 void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM, bool) {}
 
-void MergeGameScene2::showAnimalCompletedDlg(int) {}
+void MergeGameScene2::showAnimalCompletedDlg(int animal) {
+    AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, animal);
+    showDialog(dialog, false);
+}
 
 void MergeGameScene2::showCastleCompletedDlg(CastleMergeItem*) {}
 
