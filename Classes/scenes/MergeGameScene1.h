@@ -71,6 +71,10 @@ public:
     void showArchiveDlg(int tab) override;
 
     void showTutorial_Zone() override;
+    /// The zones portal's travel dialog, at once.
+    void showZonesPortalDlg() override;
+    /// The thanks for a completed castle of an animal index: one line of that animal.
+    void showCastleUnlockDialogs(int animal);
     /// The zone-lock toast: the zones portal below its level.
     void showUnlocksAt() override;
     /// A match has no effect on the island's scene.

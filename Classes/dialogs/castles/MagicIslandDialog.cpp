@@ -1,0 +1,19 @@
+#include "dialogs/castles/MagicIslandDialog.h"
+
+#include "board/MergeBoardBase.h"
+#include "scenes/MergeGameSceneBase.h"
+
+void MagicIslandDialog::initWithDialog(int region, int price, MergeGameSceneBase* scene) {
+    build(scene, "merge/scene/MagicIslandDlg.csb", {.openSound = false});
+    text("title").setKey("Magic Island");
+    text("text").setFormat("Magic Island Des", magicIslandTreasures(region));
+    text("diamond").setNumber(price);
+    text("btn_unlock/label").setKey("Unlock");
+    onPress("btn_unlock", [=, this] {
+        if (payDiamonds(price)) {
+            if (MergeBoardBase* board = scene ? scene->getBoard() : nullptr) board->unlockRegion(region, false);
+        }
+        close();
+    });
+    applyTexts();
+}
