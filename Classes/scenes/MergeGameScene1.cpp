@@ -7,6 +7,7 @@
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
+#include "dialogs/ExitDialogs.h"
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
@@ -151,6 +152,14 @@ void MergeGameScene1::onEnterTransitionDidFinish() {
 void MergeGameScene1::onKeyReleased(KeyCode key, Event* event) {
     if (key != KeyCode::BACK && key != KeyCode::BACKSPACE) return;
     if (event) event->stopPropagation();
+    showExitDialog();
+}
+
+void MergeGameScene1::showExitDialog() {
+    ExitGameDialog* dialog = ExitGameDialog::create();
+    if (!dialog) return;
+    dialog->initWithScene(this);
+    showDialog(dialog, true);
 }
 
 // ---- The scene interface ----

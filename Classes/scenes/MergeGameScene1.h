@@ -64,6 +64,8 @@ public:
     engine::Vec2 getFoodPosition() override { return bottomBar.getFoodPosition(); }
     engine::Vec2 getWandPosition() override { return settingBar.getWandPosition(); }
     void showSettingDlg() override;
+    /// The quit question, shown at once; the Back key opens it.
+    void showExitDialog();
     void showSignInDlg() override;
     void showLotteryDlg() override;
     void showDailyAchieveDlg() override;
