@@ -15,11 +15,11 @@
 #include "dialogs/castles/CastleUpgradeDialog.h"
 #include "dialogs/castles/MagicIslandDialog.h"
 #include "dialogs/castles/ZonesPortalDialog.h"
-#include "items/CastleMergeItem.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "items/CastleMergeItem.h"
 #include "items/ItemNames.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
@@ -174,11 +174,7 @@ Vec2 MergeGameScene1::getShopPosition() { return bottomBar.getShopPosition(); }
 
 void MergeGameScene1::showMagicIslandDlg(int region) {
     // Only the magic islands are for sale; any other region number opens nothing.
-    if (!isMagicIsland(region)) return;
-    MagicIslandDialog* dialog = MagicIslandDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(region, magicIslandPrice(region), this);
-    showDialog(dialog, false);
+    if (MagicIslandDialog* dialog = MagicIslandDialog::createForRegion(region, this)) showDialog(dialog, false);
 }
 
 void MergeGameScene1::showItemHintDlg(const MergeKind& kind) {
@@ -267,17 +263,19 @@ void MergeGameScene1::findTask(const MergeTask& task) {
 void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bool hasCastle, int) {
     const int a = cageAnimal;
     if (hasCage && a == 4) {
-        say(this, {{true, 4, "Hey, hey! I'm here. Let me out!"},
-                   {false, 1, "Do you see the squirrel? There are half of the acorns in the forest storing in her hole."},
-                   {true, 4, "My friends, find the magic hammer and I'll be out of here."}});
+        say(this,
+            {{true, 4, "Hey, hey! I'm here. Let me out!"},
+             {false, 1, "Do you see the squirrel? There are half of the acorns in the forest storing in her hole."},
+             {true, 4, "My friends, find the magic hammer and I'll be out of here."}});
     } else if (hasCage && a == 3) {
         say(this, {{false, 3, "A few more days in this cage, then I almost forget how to fly."},
                    {true, 1, "You'd better stay in the cage a little longer. The sky is mine."},
                    {false, 1, "Please find magic wings by all means, which is the key to dispel the magic."}});
     } else if (hasCage && a == 2) {
-        say(this, {{false, 2, "H...e...l...p...m...e!"},
-                   {true, 1, "Stop it, my friend. We get it. You don't need to continue."},
-                   {false, 1, "There is a bottle of Potion.It's just what we need to release the magic cage. Find more!"}});
+        say(this,
+            {{false, 2, "H...e...l...p...m...e!"},
+             {true, 1, "Stop it, my friend. We get it. You don't need to continue."},
+             {false, 1, "There is a bottle of Potion.It's just what we need to release the magic cage. Find more!"}});
     } else if (hasCage) {
         const char* taunt =
             oneOfThree("Why am I always escaping?", "It's so cold now. Don't you need a rest?", "Don't be so rude!");
@@ -291,7 +289,8 @@ void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bo
     } else if (hasCastle && pro::Math::random()) {
         say(this, {{true, WITCH, "If I didn't lose my magic wands, I would never run away."},
                    {false, FIRST_ANIMAL, "Look! There is a building spelt by magic! Keep playing to dispel it."},
-                   {true, FIRST_ANIMAL, "This magic building can increase the destructive force of magic balls. Keep merging!"}});
+                   {true, FIRST_ANIMAL,
+                    "This magic building can increase the destructive force of magic balls. Keep merging!"}});
     } else if (hasCastle) {
         say(this, {{false, FIRST_ANIMAL, "Wonderful! You get one chance to win from the start!"},
                    {true, WITCH, "The road is blocked by trees and grass. Can you catch up with me?"},

@@ -76,7 +76,8 @@ void CastleUpgradeDialog::initWithDialog(CastleMergeItem* castle, MergeGameScene
         }
         text("lbl_progress").setString(castleProgressText(*param, stars, points));
         const int index = castle->kind.index;
-        showFittedPicture(node("img_source"), getItemAtlasUISpriteFrameName({ITEM_HOUSE, index, FOOD_HOUSE_LEVEL, 0, 0}));
+        showFittedPicture(node("img_source"),
+                          getItemAtlasUISpriteFrameName({ITEM_HOUSE, index, FOOD_HOUSE_LEVEL, 0, 0}));
         showFittedPicture(node("target"), getItemUISpriteFrameName(castle->kind));
         textIn(node("res1"), "lbl_cnt").setNumber(step->gold);
         textIn(node("res2"), "lbl_cnt").setNumber(step->diamonds);

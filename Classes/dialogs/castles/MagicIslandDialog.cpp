@@ -3,6 +3,13 @@
 #include "board/MergeBoardBase.h"
 #include "scenes/MergeGameSceneBase.h"
 
+MagicIslandDialog* MagicIslandDialog::createForRegion(int region, MergeGameSceneBase* scene) {
+    if (!isMagicIsland(region)) return nullptr;
+    MagicIslandDialog* dialog = create();
+    if (dialog) dialog->initWithDialog(region, magicIslandPrice(region), scene);
+    return dialog;
+}
+
 void MagicIslandDialog::initWithDialog(int region, int price, MergeGameSceneBase* scene) {
     build(scene, "merge/scene/MagicIslandDlg.csb", {.openSound = false});
     text("title").setKey("Magic Island");

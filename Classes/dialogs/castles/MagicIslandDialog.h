@@ -21,5 +21,7 @@ constexpr int magicIslandTreasures(int region) { return region == 91 ? 14 : regi
 class MagicIslandDialog : public GameDialog {
 public:
     static MagicIslandDialog* create() { return createDialog<MagicIslandDialog>(); }
+    /// The dialog of a magic island at its price; null for any other region, which is not for sale.
+    static MagicIslandDialog* createForRegion(int region, MergeGameSceneBase* scene);
     virtual void initWithDialog(int region, int price, MergeGameSceneBase* scene);
 };
