@@ -40,24 +40,48 @@ public:
     int trips = 0;
 };
 
+/// The game's own texts (English first) and the board and effect sheets, beside the interface sheets the
+/// bars' fixture loads.
+inline void loadTextsAndSheets() {
+    pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
+                                           std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
+    pro::Localization::getInstance()->changeLanguage(pro::Language::ENGLISH);
+    engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"merge/images/atlas.plist", "merge/images/effect.plist"})
+        if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
+}
+
+/// Puts the castles' scene, with a recording board, in place of the bars' fake scene.
+inline CastlesScene* installScene(engine::Scene* root, std::unique_ptr<FakeScene>& scene,
+                                  engine::Ref<RecordingBoard>& board) {
+    auto fresh = std::make_unique<CastlesScene>();
+    fresh->node = root;
+    fresh->frame.popupParent = root;
+    board = engine::makeAutoreleased<RecordingBoard>();
+    fresh->board = board.get();
+    CastlesScene* made = fresh.get();
+    scene = std::move(fresh);
+    return made;
+}
+
+/// A castle of an animal index off any board: active (or not), with its score and cycle seconds; kept
+/// alive in `made`.
+inline CastleMergeItem* makeCastle(std::vector<engine::Ref<CastleMergeItem>>& made, int index, int score, int seconds,
+                                   bool active = true) {
+    engine::Ref<CastleMergeItem> c(CastleMergeItem::create());
+    c->initWithKind({ITEM_HOUSE, index, houseMaxLevelOf(index), active ? 1 : 0, seconds}, nullptr);
+    c->setScore(score);
+    made.push_back(c);
+    return c.get();
+}
+
 class CastleDialogsTest : public BarsTest {
 protected:
     void SetUp() override {
         BarsTest::SetUp();
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        pro::Localization::getInstance()->changeLanguage(pro::Language::ENGLISH);
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
-        auto* cache = engine::SpriteFrameCache::getInstance();
-        for (const char* sheet : SHEETS)
-            if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
-        auto fresh = std::make_unique<CastlesScene>();
-        fresh->node = root;
-        fresh->frame.popupParent = root;
-        board = engine::makeAutoreleased<RecordingBoard>();
-        fresh->board = board.get();
-        castles = fresh.get();
-        scene = std::move(fresh);
+        loadTextsAndSheets();
+        castles = installScene(root, scene, board);
         data = &player();
         data->tutorialStep = TUTORIAL_ENDED;
     }
@@ -67,13 +91,8 @@ protected:
         BarsTest::TearDown();
     }
 
-    /// A castle of an animal index off any board: active (or not), with its score and cycle seconds.
     CastleMergeItem* castle(int index, int score, int seconds, bool active = true) {
-        engine::Ref<CastleMergeItem> c(CastleMergeItem::create());
-        c->initWithKind({ITEM_HOUSE, index, houseMaxLevelOf(index), active ? 1 : 0, seconds}, nullptr);
-        c->setScore(score);
-        made.push_back(c);
-        return c.get();
+        return makeCastle(made, index, score, seconds, active);
     }
     template <class D>
     D* show(D* dialog) {
@@ -91,8 +110,6 @@ protected:
         return n;
     }
 
-    /// The castles' own pictures and their sparks, beside the interface sheets the bars' fixture loads.
-    static constexpr const char* SHEETS[] = {"merge/images/atlas.plist", "merge/images/effect.plist"};
     MergeGameData* data = nullptr;
     CastlesScene* castles = nullptr;
     engine::Ref<RecordingBoard> board;
