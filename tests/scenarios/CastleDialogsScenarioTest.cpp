@@ -1,7 +1,7 @@
 // The castle, magic-island and portal dialogs played by touches in the real game: a working castle
 // tapped shows its upgrade dialog and is finished for its diamonds; its payout collected, a house fed to
 // it brings the star-up; a magic island bought for its diamonds, a dearer one refused; the zones portal
-// opened at level 12 and, at level 5, the toast that says when it opens.
+// opened at level 12 and, at level 5, the toast that says when it opens; a castle under its spell tapped.
 
 #include <cstdio>
 #include <cstdlib>
@@ -142,15 +142,21 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     // The finish and the island were paid; the payout brought 4 and the first star 15.
     EXPECT_EQ(diamonds, DIAMONDS - price + 4 + 15 - 299);
 
-    // Below level 9 the portal only says when it opens.
+    // Below level 9 the portal only says when it opens. A castle still under its spell shows the three
+    // houses that make it, and Back closes that.
     withStore(data, [](engine::KeyValueStore& store) { store.setIntegerForKey("cro", 5); });
-    Result low =
-        play(data, SCREEN, launch() + "tap-cell " + cell(PORTAL) + "\nwait 0.5\ntree\n" + shot("portal-locked"));
-    ASSERT_EQ(low.status, 0) << low.output;
-    std::vector<std::string> later = trees(low.output);
-    ASSERT_EQ(later.size(), 1u) << low.output;
+    setSavedKind(state, CASTLE.row, CASTLE.col, {ITEM_HOUSE, 1, houseMaxLevelOf(1), 0, 0});
+    writeState(data, state);
+    std::string low = launch() + "tap-cell " + cell(PORTAL) + "\nwait 0.5\ntree\n" + shot("portal-locked");
+    low += "tap-cell " + cell(CASTLE) + "\nwait 1\ntree\n" + shot("unlock") + "back\nwait 1\ntree\n";
+    Result second = play(data, SCREEN, low);
+    ASSERT_EQ(second.status, 0) << second.output;
+    std::vector<std::string> later = trees(second.output);
+    ASSERT_EQ(later.size(), 3u) << second.output;
     EXPECT_EQ(later[0].find("ZonesPortalDlg ["), std::string::npos) << later[0];
     EXPECT_EQ(textIn(later[0], "unlocks_at [", "label"), "Unlocks at level 9") << later[0];
+    EXPECT_EQ(textIn(later[1], "CleanAlarmDlg [", "title"), "Violet Villa") << later[1];
+    EXPECT_EQ(later[2].find("CleanAlarmDlg ["), std::string::npos) << later[2];
 }
 
 }  // namespace
