@@ -17,13 +17,12 @@
 #include "dialogs/castles/ZonesPortalDialog.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 #include "items/CastleMergeItem.h"
-#include "items/ItemNames.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
 #include "pro/Util.h"
+#include "scenes/MergeGameScene2.h"
 
 using namespace engine;
 
@@ -35,11 +34,6 @@ void setLabel(Node* toast, const char* name, const std::string& text) {
     if (!label) return;
     label->setFontName(currentLabelFont());
     label->setString(text);
-}
-
-void setPicture(Node* toast, const char* name, const std::string& frame) {
-    auto* sprite = toast ? toast->getChildByName<Sprite>(name) : nullptr;
-    if (sprite && !frame.empty()) sprite->setSpriteFrame(frame);
 }
 
 std::string text(const char* key) { return pro::Localization::getInstance()->getString(key); }
@@ -177,15 +171,7 @@ void MergeGameScene1::showMagicIslandDlg(int region) {
     if (MagicIslandDialog* dialog = MagicIslandDialog::createForRegion(region, this)) showDialog(dialog, false);
 }
 
-void MergeGameScene1::showItemHintDlg(const MergeKind& kind) {
-    if (!itemHint) return;
-    setLabel(itemHint, "label1", text("Merge"));
-    setLabel(itemHint, "label2", text("to get"));
-    setPicture(itemHint, "img", getItemAtlasUISpriteFrameName(kind));
-    MergeKind next{kind.type, kind.index, kind.level + 1, 0, 0};
-    setPicture(itemHint, "img2", getItemAtlasUISpriteFrameName(next));
-    showToast(itemHint);
-}
+void MergeGameScene1::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
 void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM, bool) {
     if (gameData->crownLevel < SHOP_LEVEL) return;
@@ -339,6 +325,10 @@ void MergeGameScene1::showLotteryDlg() {}
 void MergeGameScene1::showDailyAchieveDlg() {}
 void MergeGameScene1::showRewardDlg() {}
 void MergeGameScene1::showArchiveDlg(int) {}
+
+void MergeGameScene1::gotoBoard2() {
+    switchScene([] { return MergeGameScene2::createScene(); });
+}
 
 void MergeGameScene1::showTutorial_Zone() {
     if (board) board->showTutorial_Zone();

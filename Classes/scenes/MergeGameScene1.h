@@ -72,6 +72,8 @@ public:
     void showRewardDlg() override;
     void showArchiveDlg(int tab) override;
 
+    /// Leaves for the dragon event's board behind the curtain.
+    void gotoBoard2() override;
     void showTutorial_Zone() override;
     /// The zones portal's travel dialog, at once.
     void showZonesPortalDlg() override;

@@ -1,7 +1,8 @@
 // The castle, magic-island and portal dialogs played by touches in the real game: a working castle
 // tapped shows its upgrade dialog and is finished for its diamonds; its payout collected, a house fed to
 // it brings the star-up; a magic island bought for its diamonds, a dearer one refused; the zones portal
-// opened at level 12 and, at level 5, the toast that says when it opens; a castle under its spell tapped.
+// opened at level 12 and taken to the dragon zone; at level 5 the toast that says when it opens, and a
+// castle under its spell tapped.
 
 #include <cstdio>
 #include <cstdlib>
@@ -105,7 +106,7 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     script += "tap-cell " + cell(ISLAND_93) + "\nwait 1\ntree\n";                // 4: region 93
     script += "tap btn_unlock\nwait 2\ntree\n";                                  // 5: refused
     script += "tap-cell " + cell(PORTAL) + "\nwait 1\ntree\n" + shot("portal");  // 6: travel
-    script += "tap btn_close\nwait 1\n";
+    script += "tap 1/btn_go\nwait 4\ntree\n";                                    // off to the dragon event's board
     Result run = play(data, SCREEN, script);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> seen = trees(run.output);
@@ -128,6 +129,9 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     EXPECT_EQ(textIn(seen[4], "MagicIslandDlg [", "diamond"), "899") << seen[4];
     EXPECT_EQ(seen[5].find("MagicIslandDlg ["), std::string::npos) << seen[5];
     EXPECT_EQ(textIn(seen[6], "ZonesPortalDlg [", "title"), "Travel") << seen[6];
+    std::vector<std::string> dragon = trees(run.output, "MergeGameScene2");
+    ASSERT_EQ(dragon.size(), 1u) << run.output;
+    EXPECT_NE(dragon[0].find("board [MergeBoard2]"), std::string::npos) << dragon[0];
 
     rapidjson::Document state = readState(data);
     ASSERT_TRUE(state.IsObject());
