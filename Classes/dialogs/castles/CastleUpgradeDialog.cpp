@@ -7,6 +7,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "items/BalanceTables.h"
 #include "items/CastleMergeItem.h"
 #include "items/ItemNames.h"
@@ -48,6 +49,8 @@ void CastleUpgradeDialog::initWithDialog(CastleMergeItem* castle, MergeGameScene
     text("text1").setKey("Upgrade Castle to boost rewards:");
     text("text2").setKey("Rewards will refresh in:");
     onPress("btn_diam", [this] { finishNow(); });
+    timeLabel_ = text("timer_bg/lbl_time").get();
+    priceLabel_ = text("btn_diam/label").get();
     const CastleParam* param = castle ? castle->getCastleParam() : nullptr;
     const CastleStepParam* step = castle ? castle->getCastleStepParam() : nullptr;
     if (param && step) {
@@ -95,8 +98,8 @@ void CastleUpgradeDialog::update(float dt) {
     CastleMergeItem* castle = castle_.get();
     const CastleStepParam* step = castle ? castle->getCastleStepParam() : nullptr;
     if (step) remaining_ = std::max(0, step->produceTime - castle->kind.time);
-    text("timer_bg/lbl_time").setString(pro::Util::getTimeString(remaining_, true));
-    text("btn_diam/label").setNumber(castleFinishPrice(remaining_));
+    if (timeLabel_) timeLabel_->setString(pro::Util::getTimeString(remaining_, true));
+    if (priceLabel_) priceLabel_->setString(pro::Util::getString(castleFinishPrice(remaining_)));
 }
 
 void CastleUpgradeDialog::finishNow() {

@@ -12,7 +12,10 @@
 
 namespace engine {
 class ProgressTimer;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 class CastleMergeItem;
 struct CastleParam;
 
@@ -42,4 +45,7 @@ private:
     engine::WeakRef<CastleMergeItem> castle_;
     int remaining_ = 0;
     engine::ProgressTimer* stars_[3] = {};
+    // The two texts every frame writes.
+    engine::ui::Text* timeLabel_ = nullptr;
+    engine::ui::Text* priceLabel_ = nullptr;
 };

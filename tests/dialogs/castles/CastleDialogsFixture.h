@@ -89,13 +89,16 @@ protected:
         made.clear();
         board = nullptr;
         BarsTest::TearDown();
+        kept.clear();
     }
 
     CastleMergeItem* castle(int index, int score, int seconds, bool active = true) {
         return makeCastle(made, index, score, seconds, active);
     }
+    /// Shows a dialog and keeps it, so that it can still be asked after it has closed.
     template <class D>
     D* show(D* dialog) {
+        kept.emplace_back(dialog);
         dialog->show(root, 100);
         run(0.3f);
         return dialog;
@@ -114,6 +117,7 @@ protected:
     CastlesScene* castles = nullptr;
     engine::Ref<RecordingBoard> board;
     std::vector<engine::Ref<CastleMergeItem>> made;
+    std::vector<engine::Ref<GameDialog>> kept;
 };
 
 }  // namespace castles_test
