@@ -1,7 +1,6 @@
 #include "scenes/MergeGameScene1.h"
 
 #include <new>
-#include <vector>
 
 #include "board/MergeBoard1.h"
 #include "data/MergeBoardInfo.h"
@@ -14,13 +13,13 @@
 #include "dialogs/castles/CastleMilestoneDialogs.h"
 #include "dialogs/castles/CastleUpgradeDialog.h"
 #include "dialogs/castles/MagicIslandDialog.h"
+#include "dialogs/castles/StoryLines.h"
 #include "dialogs/castles/ZonesPortalDialog.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "items/CastleMergeItem.h"
 #include "pro/Localization.h"
-#include "pro/Math.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameScene2.h"
 
@@ -37,36 +36,6 @@ void setLabel(Node* toast, const char* name, const std::string& text) {
 }
 
 std::string text(const char* key) { return pro::Localization::getInstance()->getString(key); }
-
-// Conversations: lines in speech boxes, each queued when the one before it has closed.
-
-constexpr int WITCH = 0;
-constexpr int FIRST_ANIMAL = 1;
-
-struct Line {
-    bool left;
-    int speaker;
-    const char* key;
-};
-
-void say(MergeGameSceneBase* scene, std::vector<Line> lines, size_t i = 0) {
-    if (i >= lines.size()) return;
-    const Line line = lines[i];
-    auto next = [scene, lines = std::move(lines), i](int) {
-        if (MergeGameSceneBase::_instance != scene) return;  // its scene has gone meanwhile
-        say(scene, lines, i + 1);
-    };
-    if (line.left)
-        scene->showDialogLeftDlg(line.speaker, line.key, next);
-    else
-        scene->showDialogRightDlg(line.speaker, line.key, next);
-}
-
-/// One of three lines: the first with chance 1/3, then either of the others.
-const char* oneOfThree(const char* a, const char* b, const char* c) {
-    if (pro::Math::random(3) == 0) return a;
-    return pro::Math::random() ? b : c;
-}
 
 }  // namespace
 
@@ -247,61 +216,10 @@ void MergeGameScene1::findTask(const MergeTask& task) {
 }
 
 void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bool hasCastle, int) {
-    const int a = cageAnimal;
-    if (hasCage && a == 4) {
-        say(this,
-            {{true, 4, "Hey, hey! I'm here. Let me out!"},
-             {false, 1, "Do you see the squirrel? There are half of the acorns in the forest storing in her hole."},
-             {true, 4, "My friends, find the magic hammer and I'll be out of here."}});
-    } else if (hasCage && a == 3) {
-        say(this, {{false, 3, "A few more days in this cage, then I almost forget how to fly."},
-                   {true, 1, "You'd better stay in the cage a little longer. The sky is mine."},
-                   {false, 1, "Please find magic wings by all means, which is the key to dispel the magic."}});
-    } else if (hasCage && a == 2) {
-        say(this,
-            {{false, 2, "H...e...l...p...m...e!"},
-             {true, 1, "Stop it, my friend. We get it. You don't need to continue."},
-             {false, 1, "There is a bottle of Potion.It's just what we need to release the magic cage. Find more!"}});
-    } else if (hasCage) {
-        const char* taunt =
-            oneOfThree("Why am I always escaping?", "It's so cold now. Don't you need a rest?", "Don't be so rude!");
-        const char* plea = oneOfThree("Help! The witch is coming to me. Save me out of here.",
-                                      "How narrow this cage is! I can't breathe!",
-                                      "If you came here a little bit later, the witch would take me away as her pet.");
-        say(this, {{true, WITCH, taunt},
-                   {false, a, plea},
-                   {true, FIRST_ANIMAL, "Don't be scared. We've beaten the witch many times."},
-                   {false, a, "How brave you guys are! I'm gonna join your team after I'm free out of here."}});
-    } else if (hasCastle && pro::Math::random()) {
-        say(this, {{true, WITCH, "If I didn't lose my magic wands, I would never run away."},
-                   {false, FIRST_ANIMAL, "Look! There is a building spelt by magic! Keep playing to dispel it."},
-                   {true, FIRST_ANIMAL,
-                    "This magic building can increase the destructive force of magic balls. Keep merging!"}});
-    } else if (hasCastle) {
-        say(this, {{false, FIRST_ANIMAL, "Wonderful! You get one chance to win from the start!"},
-                   {true, WITCH, "The road is blocked by trees and grass. Can you catch up with me?"},
-                   {false, FIRST_ANIMAL, "There is a magic building hidden in the woods.Try to clean the obstacles."}});
-    } else {
-        say(this, {{true, WITCH, "Stop! Maybe we can be friends."},
-                   {false, FIRST_ANIMAL, "Don't listen to the witch. We win victory after victory."},
-                   {true, WITCH, "You can not always win. You shall be waiting for my revenge."}});
-    }
+    tellStory(this, regionConversation(hasCage, cageAnimal, hasCastle));
 }
 
-void MergeGameScene1::showCastleUnlockDialogs(int animal) {
-    const char* thanks = nullptr;
-    if (pro::Math::random(5) == 0)
-        thanks = "With...this villa, I...will...have a...sweeter dream.";
-    else if (pro::Math::random(4) == 0)
-        thanks = "What a big house. There is certainly a space for me. Count me";
-    else if (pro::Math::random(3) == 0)
-        thanks = "I used to sleep in a tree. Now in this palace, I feel like I'm dreaming.";
-    else if (pro::Math::random())
-        thanks = "The house is quite big enough to store acorns.";
-    else
-        thanks = "Only such a building can be worthy of me. (I deserve such a nice building)";
-    say(this, {{false, animal, thanks}});
-}
+void MergeGameScene1::showCastleUnlockDialogs(int animal) { tellStory(this, castleThanks(animal)); }
 
 void MergeGameScene1::refreshSelf() {
     topBar.refresh();
