@@ -1,7 +1,9 @@
 #pragma once
-// The layout-shots check that every dialog family shares: screens of three shapes, every button a thumb
-// can hit (64 units at least) and inside the screen. With HOOFHAVEN_SHOTS=DIR and HOOFHAVEN_SHOT_SIZE=WxH
-// (one of the three) the test program draws on a surface of that shape and saves each screen there as a PNG.
+// The fixture of the layout-shots checks: with HOOFHAVEN_SHOT_SIZE=WxH the test program draws on a surface
+// of that shape; expectButtonsFit checks that every button a thumb can hit is 64 units at least and inside
+// the screen.
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,14 +12,17 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "pro/Util.h"
 #include "scenes/BarsTest.h"
 
 namespace layout_shots {
 
+using namespace bars_test;
+
 inline const char* shotSize() { return std::getenv("HOOFHAVEN_SHOT_SIZE"); }
 
-class LayoutShotsTest : public bars_test::BarsTest {
+class LayoutShotsTest : public BarsTest {
 protected:
     static void SetUpTestSuite() {
         int w = 0, h = 0;
@@ -32,7 +37,8 @@ protected:
         BarsTest::SetUpTestSuite();
     }
 
-    void expectButtonsFit(engine::Node* node, const std::string& where) {
+    /// Buttons in a list that scrolls may stand outside the screen until the list brings them in.
+    void expectButtonsFit(engine::Node* node, const std::string& where, bool scrolled = false) {
         if (!node->isVisible()) return;
         if (auto* button = dynamic_cast<engine::ui::Button*>(node); button && button->getOpacity() > 0) {
             engine::Size s = pro::Util::getRealWorldSize(button);
@@ -41,11 +47,12 @@ protected:
             // In units of the screen's even scale: the design is stretched to the screen, layouts are not.
             float sx = pro::ScaledLayer::_scaleX, sy = pro::ScaledLayer::_scaleY, even = std::min(sx, sy);
             EXPECT_GE(std::min(s.width * sx / even, s.height * sy / even), 64) << where << "/" << node->getName();
-            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height)
+            EXPECT_TRUE(scrolled || (at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height))
                 << where << "/" << node->getName();
         }
+        scrolled = scrolled || dynamic_cast<engine::ui::ScrollView*>(node);
         for (engine::Node* child : node->getChildren())
-            expectButtonsFit(child, where);
+            expectButtonsFit(child, where, scrolled);
     }
 };
 

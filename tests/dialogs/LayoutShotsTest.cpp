@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "LayoutShots.h"
+#include "dialogs/LayoutShots.h"
 #include "dialogs/TaskDialogs.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -17,9 +17,7 @@
 namespace {
 
 using namespace bars_test;
-
-using layout_shots::LayoutShotsTest;
-using layout_shots::shotSize;
+using namespace layout_shots;
 
 TEST_F(LayoutShotsTest, EveryScreenShape) {
     const char* shots = std::getenv("HOOFHAVEN_SHOTS");

@@ -3,7 +3,7 @@
 // HOOFHAVEN_SHOTS=DIR and HOOFHAVEN_SHOT_SIZE=WxH (720x1280, 720x1560 or 960x1280) the test program draws
 // on a surface of that shape and saves each screen there as a PNG.
 
-#include "../LayoutShots.h"
+#include "dialogs/LayoutShots.h"
 #include "dialogs/castles/CastleDialogsFixture.h"
 #include "dialogs/castles/CastleMilestoneDialogs.h"
 #include "dialogs/castles/CastleUpgradeDialog.h"

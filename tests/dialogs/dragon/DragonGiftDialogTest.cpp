@@ -61,16 +61,15 @@ protected:
 
 TEST_F(DragonGiftDialogTest, EachRowShowsWhatCanBeClaimedAndWhatIsTaken) {
     struct Case {
-        int level;
-        bool premium;
         std::vector<int> claimed;
         std::vector<std::string> rows;  // rows 1.. as shown; the rest show as the last
-        bool buy;
+        int level;
+        bool premium, buy;
     } cases[] = {
-        {0, false, {}, {"lock"}, true},
-        {3, false, {}, {"claim1 lock", "claim1 lock", "claim1 lock", "lock"}, true},
-        {3, true, {0, 11}, {"claim2 check1", "claim1 check2", "claim1 claim2", ""}, false},
-        {10, true, {}, {"claim1 claim2"}, false},
+        {{}, {"lock"}, 0, false, true},
+        {{}, {"claim1 lock", "claim1 lock", "claim1 lock", "lock"}, 3, false, true},
+        {{0, 11}, {"claim2 check1", "claim1 check2", "claim1 claim2", ""}, 3, true, false},
+        {{}, {"claim1 claim2"}, 10, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
