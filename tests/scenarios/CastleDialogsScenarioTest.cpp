@@ -103,14 +103,12 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     script += "tap btn_click\nwait 3\n";
     script += "tap-cell " + cell(ISLAND_90) + "\nwait 1\ntree\n" + shot("island");  // 3: region 90
     script += "tap btn_unlock\nwait 2\n";
-    script += "tap-cell " + cell(ISLAND_93) + "\nwait 1\ntree\n";                // 4: region 93
-    script += "tap btn_unlock\nwait 2\ntree\n";                                  // 5: refused
-    script += "tap-cell " + cell(PORTAL) + "\nwait 1\ntree\n" + shot("portal");  // 6: travel
+    script += "tap-cell " + cell(PORTAL) + "\nwait 1\ntree\n" + shot("portal");  // 4: travel
     script += "tap 1/btn_go\nwait 4\ntree\n";                                    // off to the dragon event's board
     Result run = play(data, SCREEN, script);
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> seen = trees(run.output);
-    ASSERT_EQ(seen.size(), 7u) << run.output;
+    ASSERT_EQ(seen.size(), 5u) << run.output;
 
     // The price shown is a diamond for each started minute of the countdown shown; the castle then
     // stands finished.
@@ -124,11 +122,8 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     EXPECT_EQ(seen[1].find("CastleUpgrade ["), std::string::npos) << seen[1];
     // The fed house (81 points) gives the first star: the star-up compares no star with one.
     EXPECT_EQ(textIn(seen[2], "StarUpDlg [", "title"), "Star Up!") << seen[2];
-    // Region 90 for 299 diamonds; region 93 asks 899, more than is left.
     EXPECT_EQ(textIn(seen[3], "MagicIslandDlg [", "diamond"), "299") << seen[3];
-    EXPECT_EQ(textIn(seen[4], "MagicIslandDlg [", "diamond"), "899") << seen[4];
-    EXPECT_EQ(seen[5].find("MagicIslandDlg ["), std::string::npos) << seen[5];
-    EXPECT_EQ(textIn(seen[6], "ZonesPortalDlg [", "title"), "Travel") << seen[6];
+    EXPECT_EQ(textIn(seen[4], "ZonesPortalDlg [", "title"), "Travel") << seen[4];
     std::vector<std::string> dragon = trees(run.output, "MergeGameScene2");
     ASSERT_EQ(dragon.size(), 1u) << run.output;
     EXPECT_NE(dragon[0].find("board [MergeBoard2]"), std::string::npos) << dragon[0];
@@ -136,31 +131,40 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     rapidjson::Document state = readState(data);
     ASSERT_TRUE(state.IsObject());
     EXPECT_TRUE(regionOpen(state, 90));
-    EXPECT_FALSE(regionOpen(state, 93));
     EXPECT_EQ(state["cascores"][0].GetInt(), 81);
     // The house was eaten, and the cycle paid out and began again.
     EXPECT_EQ(savedKind(state, HOUSE.row, HOUSE.col).type, 0);
     EXPECT_LT(savedKind(state, CASTLE.row, CASTLE.col).time, 60);
-    int diamonds = -1;
-    withStore(data, [&](engine::KeyValueStore& store) { diamonds = store.getIntegerForKey("dia", -1); });
+    auto diamonds = [&] {
+        int n = -1;
+        withStore(data, [&](engine::KeyValueStore& store) { n = store.getIntegerForKey("dia", -1); });
+        return n;
+    };
     // The finish and the island were paid; the payout brought 4 and the first star 15.
-    EXPECT_EQ(diamonds, DIAMONDS - price + 4 + 15 - 299);
+    const int leftOver = DIAMONDS - price + 4 + 15 - 299;
+    EXPECT_EQ(diamonds(), leftOver);
 
     // Below level 9 the portal only says when it opens. A castle still under its spell shows the three
-    // houses that make it, and Back closes that.
+    // houses that make it, and Back closes that. Region 93 asks 899 diamonds, more than are left: the
+    // shop is the way out, nothing is spent and the island stays clouded.
     withStore(data, [](engine::KeyValueStore& store) { store.setIntegerForKey("cro", 5); });
     setSavedKind(state, CASTLE.row, CASTLE.col, {ITEM_HOUSE, 1, houseMaxLevelOf(1), 0, 0});
     writeState(data, state);
     std::string low = launch() + "tap-cell " + cell(PORTAL) + "\nwait 0.5\ntree\n" + shot("portal-locked");
     low += "tap-cell " + cell(CASTLE) + "\nwait 1\ntree\n" + shot("unlock") + "back\nwait 1\ntree\n";
+    low += "tap-cell " + cell(ISLAND_93) + "\nwait 1\ntree\ntap btn_unlock\nwait 2\ntree\n";
     Result second = play(data, SCREEN, low);
     ASSERT_EQ(second.status, 0) << second.output;
     std::vector<std::string> later = trees(second.output);
-    ASSERT_EQ(later.size(), 3u) << second.output;
+    ASSERT_EQ(later.size(), 5u) << second.output;
     EXPECT_EQ(later[0].find("ZonesPortalDlg ["), std::string::npos) << later[0];
     EXPECT_EQ(textIn(later[0], "unlocks_at [", "label"), "Unlocks at level 9") << later[0];
     EXPECT_EQ(textIn(later[1], "CleanAlarmDlg [", "title"), "Violet Villa") << later[1];
     EXPECT_EQ(later[2].find("CleanAlarmDlg ["), std::string::npos) << later[2];
+    EXPECT_EQ(textIn(later[3], "MagicIslandDlg [", "diamond"), "899") << later[3];
+    EXPECT_EQ(later[4].find("MagicIslandDlg ["), std::string::npos) << later[4];
+    EXPECT_EQ(diamonds(), leftOver);
+    EXPECT_FALSE(regionOpen(readState(data), 93));
 }
 
 }  // namespace
