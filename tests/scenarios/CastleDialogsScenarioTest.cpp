@@ -40,18 +40,7 @@ constexpr int CYCLE = 14400;  // the first castle's cycle
 constexpr int DIAMONDS = 700;
 constexpr int LEFT = 300;  // seconds of the cycle left as the game starts
 
-std::string cell(Cell c) { return std::to_string(c.row) + " " + std::to_string(c.col); }
-
-/// Writes keys into a data directory's store.
-void withStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& fn) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    fn(*engine::KeyValueStore::getInstance());
-    engine::KeyValueStore::getInstance()->flush();
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
-}
+std::string cell(Cell c) { return cellArgs(c.row, c.col); }
 
 /// The island saved with region 2 open: the castle awake near the end of its cycle, a built house beside it.
 void writeBoard(const fs::path& data, const std::string& assets) {
@@ -84,7 +73,7 @@ bool regionOpen(const rapidjson::Document& state, int region) {
 
 TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     fs::path data = freshData("castles", {});
-    withStore(data, [](engine::KeyValueStore& store) {
+    editStore(data, [](engine::KeyValueStore& store) {
         store.setIntegerForKey("cro", 12);
         store.setIntegerForKey("dia", DIAMONDS);
         store.setIntegerForKey("wn", 2);
@@ -137,7 +126,7 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     EXPECT_LT(savedKind(state, CASTLE.row, CASTLE.col).time, 60);
     auto diamonds = [&] {
         int n = -1;
-        withStore(data, [&](engine::KeyValueStore& store) { n = store.getIntegerForKey("dia", -1); });
+        editStore(data, [&](engine::KeyValueStore& store) { n = store.getIntegerForKey("dia", -1); });
         return n;
     };
     // The finish and the island were paid; the payout brought 4 and the first star 15.
@@ -147,7 +136,7 @@ TEST_F(CastleDialogsScenarioTest, UpgradeStarUpIslandsAndThePortal) {
     // Below level 9 the portal only says when it opens. A castle still under its spell shows the three
     // houses that make it, and Back closes that. Region 93 asks 899 diamonds, more than are left: the
     // shop is the way out, nothing is spent and the island stays clouded.
-    withStore(data, [](engine::KeyValueStore& store) { store.setIntegerForKey("cro", 5); });
+    editStore(data, [](engine::KeyValueStore& store) { store.setIntegerForKey("cro", 5); });
     setSavedKind(state, CASTLE.row, CASTLE.col, {ITEM_HOUSE, 1, houseMaxLevelOf(1), 0, 0});
     writeState(data, state);
     std::string low = launch() + "tap-cell " + cell(PORTAL) + "\nwait 0.5\ntree\n" + shot("portal-locked");
