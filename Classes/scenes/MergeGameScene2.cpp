@@ -7,6 +7,8 @@
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
 #include "dialogs/animals/AnimalUnlockDialogs.h"
+#include "dialogs/castles/CastleMilestoneDialogs.h"
+#include "dialogs/castles/MagicIslandDialog.h"
 #include "dialogs/dragon/DragonGiftDialog.h"
 #include "engine/scene/Scene.h"
 #include "pro/Util.h"
@@ -90,7 +92,10 @@ Vec2 MergeGameScene2::getPowerPlusPosition() { return topBar.getPowerPlusPositio
 
 Vec2 MergeGameScene2::getShopPosition() { return bottomBar.getShopPosition(); }
 
-void MergeGameScene2::showMagicIslandDlg(int) {}
+void MergeGameScene2::showMagicIslandDlg(int region) {
+    // As on the main island: only the magic islands are for sale.
+    if (MagicIslandDialog* dialog = MagicIslandDialog::createForRegion(region, this)) showDialog(dialog, false);
+}
 
 void MergeGameScene2::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
@@ -103,7 +108,12 @@ void MergeGameScene2::showAnimalCompletedDlg(int animal) {
     showDialog(dialog, false);
 }
 
-void MergeGameScene2::showCastleCompletedDlg(CastleMergeItem*) {}
+void MergeGameScene2::showCastleCompletedDlg(CastleMergeItem* castle) {
+    CastleCompletedDialog* dialog = CastleCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, castle);
+    showDialog(dialog, false);
+}
 
 void MergeGameScene2::showTutorial() {
     hideTutorialArrow();
