@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "items/ItemNames.h"
 #include "pro/Localization.h"
 #include "pro/Util.h"
@@ -104,6 +105,8 @@ void MergeGameScene1::createChilds() {
     }
     btnSkip = takeChild(layout, "btn_skip", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_RIGHT, Z_BARS);
     if (btnSkip) btnSkip->setVisible(false);
+    if (auto* skip = dynamic_cast<ui::Widget*>(btnSkip))
+        skip->addClickEventListener([this](ui::Widget*) { onTutorialSkipPressed(); });
 }
 
 void MergeGameScene1::onEnterTransitionDidFinish() {
@@ -166,16 +169,9 @@ void MergeGameScene1::showNewTaskDlg(int slot, const std::function<void(int)>& o
     showDialog(dialog, false);
 }
 
-void MergeGameScene1::showTutorial() {
-    hideTutorialArrow();
-    if (board) board->processTutorial();
-}
-
 void MergeGameScene1::findTask(const MergeTask& task) {
     if (board) board->findTask(task);
 }
-
-void MergeGameScene1::showNewRegionDialogs(int, bool, int, bool, int) {}
 
 void MergeGameScene1::refreshSelf() {
     topBar.refresh();
