@@ -231,6 +231,9 @@ struct TouchSteps {
             if (!board->mergeItems()) back(node);
             return;
         }
+        // The tutorial's drags are merges: one that doesn't merge goes back rather than swap, which could
+        // push an item the next step needs off the cells it may be picked from.
+        if (board->isTutorialRunning()) return back(node);
         const pro::IntVec2 from{dragged->row, dragged->col};
         auto forgetOldCell = [&] {
             if (board->getItem(from) == dragged) board->itemGrid[from.x][from.y] = nullptr;

@@ -47,7 +47,9 @@ void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bo
         showDialogLeftDlg(SQUIRREL, "Hey, hey! I'm here. Let me out!", [this](int) {
             showDialogRightDlg(
                 ALPACA, "Do you see the squirrel? There are half of the acorns in the forest storing in her hole.",
-                [this](int) { showDialogLeftDlg(SQUIRREL, "My friends, find the magic hammer and I'll be out of here.", nullptr); });
+                [this](int) {
+                    showDialogLeftDlg(SQUIRREL, "My friends, find the magic hammer and I'll be out of here.", nullptr);
+                });
         });
     } else if (hasCage && cageAnimal == PARROT) {
         showDialogRightDlg(PARROT, "A few more days in this cage, then I almost forget how to fly.", [this](int) {
@@ -60,8 +62,7 @@ void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bo
         showDialogRightDlg(SLOTH, "H...e...l...p...m...e!", [this](int) {
             showDialogLeftDlg(ALPACA, "Stop it, my friend. We get it. You don't need to continue.", [this](int) {
                 showDialogRightDlg(
-                    ALPACA,
-                    "There is a bottle of Potion.It's just what we need to release the magic cage. Find more!",
+                    ALPACA, "There is a bottle of Potion.It's just what we need to release the magic cage. Find more!",
                     nullptr);
             });
         });
@@ -77,30 +78,30 @@ void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bo
                               "How narrow this cage is! I can't breathe!",
                               "If you came here a little bit later, the witch would take me away as her pet."}),
                     [this, a](int) {
-                        showDialogLeftDlg(ALPACA, "Don't be scared. We've beaten the witch many times.", [this, a](int) {
-                            showDialogRightDlg(
-                                a, "How brave you guys are! I'm gonna join your team after I'm free out of here.",
-                                nullptr);
-                        });
+                        showDialogLeftDlg(
+                            ALPACA, "Don't be scared. We've beaten the witch many times.", [this, a](int) {
+                                showDialogRightDlg(
+                                    a, "How brave you guys are! I'm gonna join your team after I'm free out of here.",
+                                    nullptr);
+                            });
                     });
             });
     } else if (hasCastle && Math::random()) {
         showDialogLeftDlg(SPEAKER_WITCH, "If I didn't lose my magic wands, I would never run away.", [this](int) {
-            showDialogRightDlg(ALPACA, "Look! There is a building spelt by magic! Keep playing to dispel it.", [this](int) {
-                showDialogLeftDlg(
-                    ALPACA, "This magic building can increase the destructive force of magic balls. Keep merging!",
-                    nullptr);
-            });
+            showDialogRightDlg(
+                ALPACA, "Look! There is a building spelt by magic! Keep playing to dispel it.", [this](int) {
+                    showDialogLeftDlg(
+                        ALPACA, "This magic building can increase the destructive force of magic balls. Keep merging!",
+                        nullptr);
+                });
         });
     } else if (hasCastle) {
         showDialogRightDlg(ALPACA, "Wonderful! You get one chance to win from the start!", [this](int) {
-            showDialogLeftDlg(SPEAKER_WITCH, "The road is blocked by trees and grass. Can you catch up with me?",
-                              [this](int) {
-                                  showDialogRightDlg(
-                                      ALPACA,
-                                      "There is a magic building hidden in the woods.Try to clean the obstacles.",
-                                      nullptr);
-                              });
+            showDialogLeftDlg(
+                SPEAKER_WITCH, "The road is blocked by trees and grass. Can you catch up with me?", [this](int) {
+                    showDialogRightDlg(
+                        ALPACA, "There is a magic building hidden in the woods.Try to clean the obstacles.", nullptr);
+                });
         });
     } else {
         showDialogLeftDlg(SPEAKER_WITCH, "Stop! Maybe we can be friends.", [this](int) {

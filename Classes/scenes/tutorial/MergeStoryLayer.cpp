@@ -3,7 +3,6 @@
 #include <new>
 
 #include "Static/Spine.h"
-#include "engine/skeleton/AnimationState.h"
 #include "data/MergeGameData.h"
 #include "dialogs/GameDialog.h"
 #include "engine/input/Event.h"
@@ -11,6 +10,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "pro/Localization.h"
@@ -131,8 +131,7 @@ void MergeStoryLayer::whenComplete(pro::Spine* skeleton, const std::function<voi
     skeleton->setTrackCompleteListener(skeleton->getState()->getCurrent(TRACK), [fn](engine::TrackEntry*) { fn(); });
 }
 
-void MergeStoryLayer::showCaption(const char* key, const std::vector<pro::Spine*>& figures,
-                                  const char* loopAnimation) {
+void MergeStoryLayer::showCaption(const char* key, const std::vector<pro::Spine*>& figures, const char* loopAnimation) {
     text_->setFontName(currentLabelFont());
     text_->setString(pro::Localization::getInstance()->getString(key));
     auto ready = [this, figures, loopAnimation] {
@@ -153,8 +152,8 @@ void MergeStoryLayer::nextStep() {
     ++step_;
     switch (step_) {
         case STORY_ISLAND:
-            showCaption("Once upon a time, there are a group of happy animals living on a beautiful island.",
-                        picture1_, "anim_2");
+            showCaption("Once upon a time, there are a group of happy animals living on a beautiful island.", picture1_,
+                        "anim_2");
             break;
         case STORY_STORM_IN:
             btnClick_->setEnabled(false);

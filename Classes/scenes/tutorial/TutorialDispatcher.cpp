@@ -140,8 +140,8 @@ void MergeGameScene1::showTutorial() {
             break;
         case TUTORIAL_FEED_TASK:
             seedTutorialTask(FEED_TASK, [this] {
-                showDialogRightDlg(
-                    1, "You've collected enough pumpkins. Feed me, and I'll give you a magic ball.", nullptr);
+                showDialogRightDlg(1, "You've collected enough pumpkins. Feed me, and I'll give you a magic ball.",
+                                   nullptr);
             });
             break;
         case TUTORIAL_ATTACK:
@@ -154,18 +154,18 @@ void MergeGameScene1::showTutorial() {
             });
             break;
         case TUTORIAL_WANDS:
-            showDialogRightDlg(
-                1, "There seems to be something hidden in the grass. Use magic wands to clean.", nullptr);
+            showDialogRightDlg(1, "There seems to be something hidden in the grass. Use magic wands to clean.",
+                               nullptr);
             break;
         case TUTORIAL_HELP_CLEAN:
             showHelpDialog(TUTORIAL_HELP_CLEAN, [this](int) {
-                showDialogRightDlg(
-                    1, "Wow, you found beautiful violets! Get more flowers and see what you can make!", [this](int) {
-                        seedTutorialTask(BUILDING_TASK, [this] {
-                            nextTutorialStep();
-                            if (btnSkip) btnSkip->setVisible(false);
-                        });
-                    });
+                showDialogRightDlg(1, "Wow, you found beautiful violets! Get more flowers and see what you can make!",
+                                   [this](int) {
+                                       seedTutorialTask(BUILDING_TASK, [this] {
+                                           nextTutorialStep();
+                                           if (btnSkip) btnSkip->setVisible(false);
+                                       });
+                                   });
             });
             break;
         case TUTORIAL_OVER:
@@ -184,16 +184,19 @@ void MergeGameScene1::showTutorial() {
 void MergeGameScene1::startThanksConversation() {
     showDialogRightDlg(1, "Thank you for saving me.", [this](int) {
         if (board) board->moveWitch(WITCH_AFTER_TUTORIAL);
-        showDialogLeftDlg(SPEAKER_WITCH, "It was you who opened this cage? It is not where you should be.", [this](int) {
-            showDialogRightDlg(1, "Evil witch, where did you imprison my friends?", [this](int) {
-                showDialogLeftDlg(
-                    SPEAKER_WITCH, "They're trapped in the cages with my magic. You want find them? Defeat me first.",
-                    [this](int) {
-                        showDialogRightDlg(1, "Can you feed me some pumpkins? I can help you defeat the witch.",
-                                           [this](int) { seedTutorialTask(CROP_TASK, [this] { nextTutorialStep(); }); });
-                    });
+        showDialogLeftDlg(
+            SPEAKER_WITCH, "It was you who opened this cage? It is not where you should be.", [this](int) {
+                showDialogRightDlg(1, "Evil witch, where did you imprison my friends?", [this](int) {
+                    showDialogLeftDlg(
+                        SPEAKER_WITCH,
+                        "They're trapped in the cages with my magic. You want find them? Defeat me first.",
+                        [this](int) {
+                            showDialogRightDlg(
+                                1, "Can you feed me some pumpkins? I can help you defeat the witch.",
+                                [this](int) { seedTutorialTask(CROP_TASK, [this] { nextTutorialStep(); }); });
+                        });
+                });
             });
-        });
     });
 }
 
