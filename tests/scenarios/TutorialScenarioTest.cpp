@@ -77,7 +77,9 @@ TEST_F(TutorialScenarioTest, AFreshInstallPlaysTheStoryTheCardsAndTheFirstConver
     for (const char* screen : {"720x1280", "720x1560"}) {
         SCOPED_TRACE(screen);
         fs::path data = noData(root, screen);
-        std::string script = FRESH_START + STORY + CARDS + THANKS + FIRST_MERGE;
+        std::string script = FRESH_START;
+        for (const std::string* part : {&STORY, &CARDS, &THANKS, &FIRST_MERGE})
+            script += *part;
         script += "shot " + (shots / (std::string("tutorial-") + screen + ".png")).string() + "\n";
         Result r = play(data, screen, script);
         ASSERT_EQ(r.status, 0) << r.output;
