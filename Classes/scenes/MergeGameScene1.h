@@ -65,12 +65,16 @@ public:
     engine::Vec2 getFoodPosition() override { return bottomBar.getFoodPosition(); }
     engine::Vec2 getWandPosition() override { return settingBar.getWandPosition(); }
     void showSettingDlg() override;
+    /// The quit question, shown at once; the Back key opens it.
+    void showExitDialog();
     void showSignInDlg() override;
     void showLotteryDlg() override;
     void showDailyAchieveDlg() override;
     void showRewardDlg() override;
     void showArchiveDlg(int tab) override;
 
+    /// Leaves for the dragon event's board behind the curtain.
+    void gotoBoard2() override;
     void showTutorial_Zone() override;
     void closeHelpDialog() override;
     void showAnimalUnlockDialogs(int animal) override;
