@@ -32,8 +32,18 @@ const std::string THANKS =
     "tap DialogRightDlg/btn_click\nwait 1\ntap DialogLeftDlg/btn_click\nwait 1\n"
     "tap DialogRightDlg/btn_click\nwait 1\ntree\nwait 5\n";
 
-/// Step 5: the first guided merge of the saplings.
+/// Steps 5 to 7: the three guided merges of the saplings, the last of which grows the pumpkin patch and
+/// finishes the crop task.
 const std::string FIRST_MERGE = "drag 58 6 57 6\nwait 2\ntree\n";
+const std::string MORE_MERGES =
+    "drag 57 6 56 8\nwait 2\ndrag 56 10 56 8\nwait 2\ntree\ntap TaskCompletedDlg/btn_click\nwait 2\n";
+
+/// Steps 8 to 11: the patch is tapped, its pumpkins collected (one tap gathers them all), the feed task
+/// comes, and the alpaca is tapped to be fed.
+const std::string PUMPKINS =
+    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntap-cell 56 8\nwait 3\ntree\n"
+    "tap DialogRightDlg/btn_click\nwait 1\ntap-cell 54 8\nwait 5\ntree\n"
+    "tap DialogRightDlg/btn_click\nwait 1\ntap-cell 55 7\nwait 3\ntree\n";
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -73,17 +83,29 @@ void expectTutorialScreens(const Result& r) {
     EXPECT_EQ(shown[5].find("DialogLeftDlg"), std::string::npos);
 }
 
-TEST_F(TutorialScenarioTest, AFreshInstallPlaysTheStoryTheCardsAndTheFirstConversationByTouches) {
+TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToTheFeeding) {
     for (const char* screen : {"720x1280", "720x1560"}) {
         SCOPED_TRACE(screen);
         fs::path data = noData(root, screen);
         std::string script = FRESH_START;
-        for (const std::string* part : {&STORY, &CARDS, &THANKS, &FIRST_MERGE})
+        for (const std::string* part : {&STORY, &CARDS, &THANKS, &FIRST_MERGE, &MORE_MERGES, &PUMPKINS})
             script += *part;
         script += "shot " + (shots / (std::string("tutorial-") + screen + ".png")).string() + "\n";
         Result r = play(data, screen, script);
         ASSERT_EQ(r.status, 0) << r.output;
         expectTutorialScreens(r);
+        std::vector<std::string> shown = trees(r.output);
+        ASSERT_EQ(shown.size(), 12u) << r.output;
+        // The last merge grew the patch: the crop task is done.
+        EXPECT_NE(shown[7].find("TaskCompletedDlg"), std::string::npos) << shown[7];
+        EXPECT_EQ(textIn(shown[8], "DialogRightDlg", "saying"),
+                  "You're awesome! You made a pumpkin patch! Tap it to get food!");
+        EXPECT_EQ(textIn(shown[9], "DialogRightDlg", "saying"), "Tap to collect all the pumpkins!");
+        EXPECT_EQ(textIn(shown[10], "DialogRightDlg", "saying"),
+                  "You've collected enough pumpkins. Feed me and I'll give you a magic ball.");
+        // The feed task runs in the task bar, still to be done; the bars stay hidden.
+        EXPECT_NE(shown[11].find("\"0/1\""), std::string::npos) << shown[11];
+        EXPECT_EQ(shown[11].find("BottomBar ["), std::string::npos);
     }
 }
 
