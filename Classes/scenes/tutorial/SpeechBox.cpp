@@ -56,7 +56,8 @@ float SpeechBox::screenWidth() const {
     return parent->convertToNodeSpace({width, 0}).x - parent->convertToNodeSpace({0, 0}).x;
 }
 
-void SpeechBox::onBeforeShow() { setPosition({side() * screenWidth(), 0}); }
+// From its resting place (where the popup frame put it) a screen's width off its own edge.
+void SpeechBox::onBeforeShow() { setPosition(getPosition() + engine::Vec2{side() * screenWidth(), 0}); }
 
 engine::FiniteTimeAction* SpeechBox::getDefaultShowAction() {
     return engine::EaseSineOut::create(engine::MoveBy::create(SHOW_SECONDS, {-side() * screenWidth(), 0}));

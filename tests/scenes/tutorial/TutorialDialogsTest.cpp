@@ -122,12 +122,14 @@ TEST_F(TutorialDialogsTest, ALineSlidesInFromItsEdgeAndGoesOnOneTap) {
         SpeechBox* box = c.left
                              ? static_cast<SpeechBox*>(line<DialogLeftDialog>(c.speaker, "Don't be so rude!", &reasons))
                              : line<DialogRightDialog>(c.speaker, "Don't be so rude!", &reasons);
+        // Popups rest centred on the screen.
+        const float rest = director->getVisibleSize().width / 2;
         frame();
-        // It starts a screen's width off its own edge and comes to rest in place.
-        EXPECT_EQ(box->getPositionX() < 0, c.left);
-        EXPECT_GT(std::abs(box->getPositionX()), 300);
+        // It starts a screen's width off its own edge and comes to rest where every popup rests.
+        EXPECT_EQ(box->getPositionX() < rest, c.left);
+        EXPECT_GT(std::abs(box->getPositionX() - rest), 600);
         run(0.3f);
-        EXPECT_FLOAT_EQ(box->getPositionX(), 0);
+        EXPECT_FLOAT_EQ(box->getPositionX(), rest);
         EXPECT_EQ(textOf(box->getRoot(), "name"), c.name);
         EXPECT_EQ(textOf(box->getRoot(), "saying"), "Don't be so rude!");
         auto* head = dynamic_cast<engine::Sprite*>(engine::LayoutLoader::findNode(box->getRoot(), "img_animal"));
