@@ -5,9 +5,11 @@
 
 #include "Static/Spine.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "items/ItemNames.h"
+#include "pro/Util.h"
 #include "scenes/BarsTest.h"
 #include "scenes/tutorial/HelpDialog.h"
 #include "scenes/tutorial/MergeStoryLayer.h"
@@ -167,6 +169,38 @@ TEST_F(TutorialDialogsTest, LongLinesAreSetSmaller) {
         EXPECT_EQ(saying->getString().size() >= SpeechBox::LONG_LINE_BYTES, c.size == SpeechBox::LONG_LINE_FONT);
         EXPECT_FLOAT_EQ(saying->getFontSize(), c.size) << c.key;
     }
+}
+
+TEST_F(TutorialDialogsTest, EveryButtonIsAThumbWideAndOnScreen) {
+    std::function<void(engine::Node*, const std::string&)> check = [&](engine::Node* node, const std::string& where) {
+        if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+            engine::Size s = pro::Util::getRealWorldSize(button);
+            engine::Vec2 at = pro::Util::getWorldPosition(button);
+            engine::Size win = director->getWinSize();
+            EXPECT_GE(std::min(s.width, s.height), 64) << where << "/" << node->getName();
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height) << where;
+        }
+        for (engine::Node* child : node->getChildren())
+            check(child, where);
+    };
+    for (TutorialStep step : {TUTORIAL_HELP_ADVENTURE, TUTORIAL_HELP_CLEAN}) {
+        HelpDialog* shown = card(step);
+        check(shown, "card " + std::to_string(step));
+        shown->close();
+        frame();
+    }
+    SkipDialog* skip = SkipDialog::create();
+    ASSERT_TRUE(skip->initWithDialog(scene.get(), TUTORIAL_HELP_MERGE));
+    skip->show(root, 100);
+    run(0.3f);
+    check(skip, "skip");
+    skip->close();
+    MergeStoryLayer* story = MergeStoryLayer::create();
+    root->addChild(story);
+    frame();
+    check(story, "story");
+    story->removeFromParent();
+    run(0.3f);
 }
 
 class StoryTest : public TutorialDialogsTest {
