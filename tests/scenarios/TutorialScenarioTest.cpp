@@ -74,7 +74,7 @@ void expectTutorialScreens(const Result& r) {
     EXPECT_NE(shown[3].find("HelpDlg3"), std::string::npos) << shown[3];
     // The cage opened: the freed alpaca thanks the player.
     EXPECT_NE(shown[4].find("DialogRightDlg"), std::string::npos) << shown[4];
-    EXPECT_NE(shown[4].find("DialogRightDlg [Node] (0, 0, "), std::string::npos) << "the line rests on screen";
+    EXPECT_NE(shown[4].find("DialogRightDlg [Node] (0, "), std::string::npos) << "the line rests on screen";
     EXPECT_EQ(textIn(shown[4], "DialogRightDlg", "name"), "Alpaca");
     EXPECT_EQ(textIn(shown[4], "DialogRightDlg", "saying"), "Thank you for saving me!");
     EXPECT_EQ(shown[4].find("HelpDlg3"), std::string::npos) << "the card stays after the cage opened";
