@@ -75,6 +75,7 @@ TEST_F(TutorialDialogsTest, CardsShowAtOnceAndOnlyTheReadingCardsStopTouches) {
         SCOPED_TRACE(c.step);
         HelpDialog* shown = card(c.step);
         ASSERT_NE(shown, nullptr);
+        engine::Ref<HelpDialog> keep(shown);
         EXPECT_EQ(HelpDialog::_instance, shown);
         // No dim layer, no show animation.
         EXPECT_TRUE(!shown->maskLayer || !shown->maskLayer->isVisible());
@@ -102,6 +103,7 @@ TEST_F(TutorialDialogsTest, CardsShowAtOnceAndOnlyTheReadingCardsStopTouches) {
 TEST_F(TutorialDialogsTest, ContinueClosesTheCardOnceHoweverFastItIsTapped) {
     std::vector<int> reasons;
     HelpDialog* shown = card(TUTORIAL_HELP_ADVENTURE, &reasons);
+    engine::Ref<HelpDialog> keep(shown);
     engine::Node* button = engine::LayoutLoader::findNode(shown->getRoot(), "body/btn");
     tapNode(button);
     tapNode(button);
@@ -124,6 +126,7 @@ TEST_F(TutorialDialogsTest, ALineSlidesInFromItsEdgeAndGoesOnOneTap) {
         SpeechBox* box = c.left
                              ? static_cast<SpeechBox*>(line<DialogLeftDialog>(c.speaker, "Don't be so rude!", &reasons))
                              : line<DialogRightDialog>(c.speaker, "Don't be so rude!", &reasons);
+        engine::Ref<SpeechBox> keep(box);
         // Popups rest centred on the screen.
         const float rest = director->getVisibleSize().width / 2;
         frame();
