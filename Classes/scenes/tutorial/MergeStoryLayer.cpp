@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "pro/Localization.h"
-#include "pro/ScaledLayer.h"
 #include "pro/Util.h"
 
 namespace {
@@ -90,7 +89,7 @@ bool MergeStoryLayer::build() {
         label->setFontName(currentLabelFont());
         label->setString(pro::Localization::getInstance()->getString("Skip"));
     }
-    pro::ScaledLayer::adjustNodeScale(btnSkip_, pro::SCALE_MODE_FIT);
+    // The layout as a whole is already kept even against the screen's stretch, the skip button with it.
 
     for (const Figure& f : PICTURE_1)
         picture1_.push_back(addSkeleton(f.name, f.x, f.y, f.scale, "anim_1"));
