@@ -71,6 +71,7 @@ public:
     void showLotteryDlg() override;
     void showDailyAchieveDlg() override;
     void showRewardDlg() override;
+    void showLevelUpDlg(const std::function<void(int)>& onClose) override;
     void showArchiveDlg(int tab) override;
 
     /// Leaves for the dragon event's board behind the curtain.
