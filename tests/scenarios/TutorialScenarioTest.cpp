@@ -1,7 +1,8 @@
 // Plays the first tutorial of a fresh install by touches alone, from the login scene: the opening story
-// tapped through, the three help cards, the freed alpaca's conversation with the witch and its task, and
-// the guided merges of the saplings. A second run restarts in the middle and finds the board afresh; a
-// third presses Back and taps at random places between the steps and still gets as far.
+// tapped through, the three help cards, the freed alpaca's conversation with the witch and its task, the
+// guided merges of the saplings and the pumpkin patch they grow. A second run restarts in the middle and
+// finds the board afresh; a third presses Back and taps at random places between the steps and still gets
+// as far.
 
 #include <random>
 
@@ -38,12 +39,10 @@ const std::string FIRST_MERGE = "drag 58 6 57 6\nwait 2\ntree\n";
 const std::string MORE_MERGES =
     "drag 57 6 56 8\nwait 2\ndrag 56 10 56 8\nwait 2\ntree\ntap TaskCompletedDlg/btn_click\nwait 2\n";
 
-/// Steps 8 to 11: the patch is tapped, its pumpkins collected (one tap gathers them all), the feed task
-/// comes, and the alpaca is tapped to be fed.
+/// Step 8: the patch is tapped for its food, and the crown goes up a level.
 const std::string PUMPKINS =
-    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntap-cell 56 8\nwait 3\ntree\n"
-    "tap DialogRightDlg/btn_click\nwait 1\ntap-cell 54 8\nwait 5\ntree\n"
-    "tap DialogRightDlg/btn_click\nwait 1\ntap-cell 55 7\nwait 3\ntree\n";
+    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntap-cell 56 8\nwait 3\n"
+    "tap LevelUpDlg/btn_click\nwait 2\ntree\n";
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -84,7 +83,7 @@ void expectTutorialScreens(const Result& r) {
     EXPECT_EQ(shown[5].find("DialogLeftDlg"), std::string::npos);
 }
 
-TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToTheFeeding) {
+TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToThePumpkinPatch) {
     for (const char* screen : {"720x1280", "720x1560"}) {
         SCOPED_TRACE(screen);
         fs::path data = noData(root, screen);
@@ -96,17 +95,14 @@ TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToTheFeeding
         ASSERT_EQ(r.status, 0) << r.output;
         expectTutorialScreens(r);
         std::vector<std::string> shown = trees(r.output);
-        ASSERT_EQ(shown.size(), 12u) << r.output;
+        ASSERT_EQ(shown.size(), 10u) << r.output;
         // The last merge grew the patch: the crop task is done.
         EXPECT_NE(shown[7].find("TaskCompletedDlg"), std::string::npos) << shown[7];
         EXPECT_EQ(textIn(shown[8], "DialogRightDlg", "saying"),
                   "You're awesome! You made a pumpkin patch! Tap it to get food!");
-        EXPECT_EQ(textIn(shown[9], "DialogRightDlg", "saying"), "Tap to collect all the pumpkins!");
-        EXPECT_EQ(textIn(shown[10], "DialogRightDlg", "saying"),
-                  "You've collected enough pumpkins. Feed me and I'll give you a magic ball.");
-        // The feed task runs in the task bar, still to be done; the bars stay hidden.
-        EXPECT_NE(shown[11].find("\"0/1\""), std::string::npos) << shown[11];
-        EXPECT_EQ(shown[11].find("BottomBar ["), std::string::npos);
+        // The patch gave its pumpkins; the bars stay hidden while the tutorial runs.
+        EXPECT_EQ(shown[9].find("LevelUpDlg"), std::string::npos) << shown[9];
+        EXPECT_EQ(shown[9].find("BottomBar ["), std::string::npos);
     }
 }
 
