@@ -144,6 +144,22 @@ pro::IntVec2 MergeBoardBase::getSelectedRoughPosition(const engine::Vec2& worldP
 
 namespace {
 
+bool isUnderClouds(const MergeItem* item) {
+    const MergeCell* cell = item ? item->getCell() : nullptr;
+    return cell && (cell->locked || !cell->active);
+}
+
+/// The item on an open cell whose picture lies under the touch, front row first; null when none.
+MergeItem* openItemUnder(MergeBoardBase& board, const engine::Touch* touch) {
+    pro::List<pro::IntVec2> positions;
+    board.getSelectedPositions(touch, positions);
+    for (const pro::IntVec2& p : positions) {
+        MergeItem* item = board.getItem(p);
+        if (item && !isUnderClouds(item) && item->checkHit(*touch)) return item;
+    }
+    return nullptr;
+}
+
 /// What a touch on the board does with the touch state between its phases.
 struct TouchSteps {
     MergeBoardBase* board;
@@ -231,6 +247,9 @@ struct TouchSteps {
             if (!board->mergeItems()) back(node);
             return;
         }
+        // The tutorial's drags are merges: one that doesn't merge goes back rather than swap, which could
+        // push an item the next step needs off the cells it may be picked from.
+        if (board->isTutorialRunning()) return back(node);
         const pro::IntVec2 from{dragged->row, dragged->col};
         auto forgetOldCell = [&] {
             if (board->getItem(from) == dragged) board->itemGrid[from.x][from.y] = nullptr;
@@ -286,6 +305,8 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
     if (touches.size() == 1) {
         const engine::Touch* t = touches[0];
         MergeComponent* c = getSelectedItem(t, false, true);
+        // A tall picture on a front cell still under the clouds doesn't hide the open cell's item behind it.
+        if (isUnderClouds(asItem(c))) c = openItemUnder(*this, t);
         MergeCell* cell = nullptr;
         if (c) {
             if (MergeItem* item = asItem(c)) cell = item->getCell();

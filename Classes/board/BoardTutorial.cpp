@@ -26,6 +26,7 @@ enum TutorialStep : int {
     STEP_COLLECT_FOOD = 9,
     STEP_COLLECT_MORE_FOOD = 10,
     STEP_FEED = 11,
+    STEP_FEEDING = 12,
     STEP_THROW_BALL = 13,
     STEP_PRODUCER = 15,
 };
@@ -142,6 +143,11 @@ void MergeBoard1::processTutorial() {
             break;
         case STEP_FEED:
             pointAtFirst(*this, ITEM_ANIMAL);
+            break;
+        case STEP_FEEDING:
+            // The feeding dialog may be closed without feeding: the animal stays open to a tap, so that the
+            // dialog can be opened again.
+            if (MergeItem* animal = firstOfType(*this, ITEM_ANIMAL)) allowedPositions.add({animal->row, animal->col});
             break;
         case STEP_THROW_BALL:
             pointAtFirst(*this, ITEM_MAGICBALL);

@@ -15,7 +15,6 @@
 #include "dialogs/castles/CastleMilestoneDialogs.h"
 #include "dialogs/castles/CastleUpgradeDialog.h"
 #include "dialogs/castles/MagicIslandDialog.h"
-#include "dialogs/castles/StoryLines.h"
 #include "dialogs/castles/ZonesPortalDialog.h"
 #include "dialogs/daily/LotteryDialog.h"
 #include "dialogs/daily/SignInDialog.h"
@@ -28,6 +27,7 @@
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "items/CastleMergeItem.h"
 #include "pro/Localization.h"
 #include "pro/Util.h"
@@ -115,6 +115,8 @@ void MergeGameScene1::createChilds() {
     }
     btnSkip = takeChild(layout, "btn_skip", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_RIGHT, Z_BARS);
     if (btnSkip) btnSkip->setVisible(false);
+    if (auto* skip = dynamic_cast<ui::Widget*>(btnSkip))
+        skip->addClickEventListener([this](ui::Widget*) { onTutorialSkipPressed(); });
 }
 
 void MergeGameScene1::onEnterTransitionDidFinish() {
@@ -253,20 +255,9 @@ void MergeGameScene1::showNewTaskDlg(int slot, const std::function<void(int)>& o
     showDialog(dialog, false);
 }
 
-void MergeGameScene1::showTutorial() {
-    hideTutorialArrow();
-    if (board) board->processTutorial();
-}
-
 void MergeGameScene1::findTask(const MergeTask& task) {
     if (board) board->findTask(task);
 }
-
-void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bool hasCastle, int) {
-    tellStory(this, regionConversation(hasCage, cageAnimal, hasCastle));
-}
-
-void MergeGameScene1::showCastleUnlockDialogs(int animal) { tellStory(this, castleThanks(animal)); }
 
 void MergeGameScene1::refreshSelf() {
     topBar.refresh();

@@ -13,6 +13,7 @@
 #include "scenes/SettingBar.h"
 #include "scenes/TaskBar.h"
 #include "scenes/TopBar.h"
+#include "scenes/tutorial/TutorialStep.h"
 
 namespace engine {
 class Scene;
@@ -78,8 +79,20 @@ public:
     void showTutorial_Zone() override;
     /// The zones portal's travel dialog, at once.
     void showZonesPortalDlg() override;
+    void closeHelpDialog() override;
+    void showAnimalUnlockDialogs(int animal) override;
     /// The thanks for a completed castle of an animal index: one line of that animal.
-    void showCastleUnlockDialogs(int animal);
+    void showCastleUnlockDialogs(int animal) override;
+
+    // The tutorial and the conversations (scenes/tutorial/).
+
+    /// A speech box from the left or the right edge, queued; onClose receives its close reason.
+    void showDialogLeftDlg(int speaker, const char* key, const std::function<void(int)>& onClose) override;
+    void showDialogRightDlg(int speaker, const char* key, const std::function<void(int)>& onClose) override;
+    /// The skip button's handler: the guidance goes and the whole tutorial counts as skipped.
+    void onTutorialSkipPressed();
+    engine::Node* getSkipButton() const { return btnSkip; }
+
     /// The zone-lock toast: the zones portal below its level.
     void showUnlocksAt() override;
     /// A match has no effect on the island's scene.
@@ -102,6 +115,13 @@ protected:
 
 private:
     void createBoard();
+    void showHelpDialog(TutorialStep step, const std::function<void(int)>& onClose);
+    void seedTutorialTask(const MergeTask& task, const std::function<void()>& then);
+    void nextTutorialStep();
+    void startThanksConversation();
+    void onStoryEnd();
+    void endTutorialAtOnce();
+    void finishTutorial();
     void createChilds();
 
     MergeBoard1* board = nullptr;

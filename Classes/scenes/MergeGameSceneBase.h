@@ -134,9 +134,10 @@ public:
     virtual void showTutorial_Play() {}
     /// Closes the open tutorial help popup, if any (the first animal's key and cage move the tutorial on).
     virtual void closeHelpDialog() {}
-    /// The thanks of a freed animal (a conversation), when its celebration closes.
-    virtual void showAnimalUnlockDialogs(int animal) { (void)animal; }
     virtual void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) = 0;
+    /// The thanks of a freed animal and of a finished castle (after their celebrations close), queued.
+    virtual void showAnimalUnlockDialogs(int animal) { (void)animal; }
+    virtual void showCastleUnlockDialogs(int animal) { (void)animal; }
     /// Redraws the scene's bars.
     virtual void refreshSelf() = 0;
 

@@ -120,6 +120,10 @@ TEST_F(TutorialTest, ArrowsStandOverTheirItemAndAllowIt) {
     step(board, 11);
     EXPECT_EQ(board->tutorialArrow->getPosition(), board->getCellPos(48, 4) + engine::Vec2(0, 90));
     EXPECT_EQ(board->tutorialArrow->getScale(), 0.67f);
+    // While it is fed the animal stays open to a tap (its feeding dialog may have closed unfed), unpointed.
+    step(board, 12);
+    EXPECT_FALSE(arrowShown(board));
+    EXPECT_EQ(allowed(board), (std::vector<pro::IntVec2>{{48, 4}}));
 
     board->showTutorialArrow(engine::Vec2{100, 200});
     EXPECT_EQ(board->tutorialArrow->getPosition(), engine::Vec2(100, 200));
