@@ -9,6 +9,10 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/offers/ExtraOfferDialog.h"
+#include "dialogs/offers/ExtraRewardsDialog.h"
+#include "dialogs/offers/HalloweenDialog.h"
+#include "dialogs/offers/SpeedUpDialogs.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -108,7 +112,7 @@ void MergeGameScene1::createChilds() {
 
 void MergeGameScene1::onEnterTransitionDidFinish() {
     MergeGameSceneBase::onEnterTransitionDidFinish();
-    enterStage(nullptr);
+    enterStage([this] { HalloweenDialog::openIfDue(this); });
 }
 
 void MergeGameScene1::onKeyReleased(KeyCode key, Event* event) {
@@ -208,3 +212,17 @@ void MergeGameScene1::showUnlocksAt() {
     setLabel(unlocksAt, "label", pro::Localization::getInstance()->format("Unlock at level", ZONES_LEVEL));
     showToast(unlocksAt);
 }
+
+ItemDialogLink* MergeGameScene1::showCompleteStopDlg(ItemCollectingUI* panel) {
+    return CompleteStopDialog::open(panel, this);
+}
+
+ItemDialogLink* MergeGameScene1::showCompleteNowDlg(TreeCollectUI* panel) {
+    return CompleteNowDialog::open(panel, this);
+}
+
+ItemDialogLink* MergeGameScene1::showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) {
+    return ExtraOfferDialog::open(glass, this, onAccept);
+}
+
+void MergeGameScene1::showExtraRewardDlg() { ExtraRewardsDialog::open(this); }

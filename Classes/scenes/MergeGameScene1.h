@@ -69,6 +69,10 @@ public:
     void showDailyAchieveDlg() override;
     void showRewardDlg() override;
     void showArchiveDlg(int tab) override;
+    ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) override;
+    ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel) override;
+    ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) override;
+    void showExtraRewardDlg() override;
 
     void showTutorial_Zone() override;
     /// The zone-lock toast: the zones portal below its level.
