@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/LayoutShots.h"
 #include "dialogs/TaskDialogs.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -17,37 +18,13 @@ namespace {
 
 using namespace bars_test;
 
-const char* shotSize() { return std::getenv("HOOFHAVEN_SHOT_SIZE"); }
+using namespace layout_shots;
 
 class LayoutShotsTest : public BarsTest {
 protected:
     static void SetUpTestSuite() {
-        int w = 0, h = 0;
-        if (shotSize() && std::sscanf(shotSize(), "%dx%d", &w, &h) == 2 && !engine::Platform::isOpen()) {
-            std::string error;
-            engine::WindowOptions options;
-            options.headless = true;
-            options.width = w / 2;
-            options.height = h / 2;
-            ASSERT_TRUE(engine::Platform::open(options, &error)) << error;
-        }
+        openShotSurface();
         BarsTest::SetUpTestSuite();
-    }
-
-    void expectButtonsFit(engine::Node* node, const std::string& where) {
-        if (!node->isVisible()) return;
-        if (auto* button = dynamic_cast<engine::ui::Button*>(node); button && button->getOpacity() > 0) {
-            engine::Size s = pro::Util::getRealWorldSize(button);
-            engine::Vec2 at = pro::Util::getWorldPosition(button);
-            engine::Size win = director->getWinSize();
-            // In units of the screen's even scale: the design is stretched to the screen, layouts are not.
-            float sx = pro::ScaledLayer::_scaleX, sy = pro::ScaledLayer::_scaleY, even = std::min(sx, sy);
-            EXPECT_GE(std::min(s.width * sx / even, s.height * sy / even), 64) << where << "/" << node->getName();
-            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height)
-                << where << "/" << node->getName();
-        }
-        for (engine::Node* child : node->getChildren())
-            expectButtonsFit(child, where);
     }
 };
 

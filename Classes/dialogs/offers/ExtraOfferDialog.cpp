@@ -6,6 +6,7 @@
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
+#include "dialogs/offers/FitPicture.h"
 #include "items/GlassMergeItem.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+/// The side of the held item's picture, inside its slot.
+constexpr float ICON_BOX = 156;
 constexpr int FIRST_PRICED_LEVEL = 5;
 constexpr int LAST_PRICED_LEVEL = 7;
 /// Diamonds by level 5, 6 and 7: a house, then a key to a cage (worth more, it frees an animal).
@@ -53,6 +56,7 @@ bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase*
     price_ = extraOfferPrice(content);
     build(scene, "merge/scene/ExtraOfferDlg.csb");
     setPicture(node("icon"), getItemAtlasUISpriteFrameName(content));
+    fitPicture(node("icon"), ICON_BOX);
     const bool forDiamonds = price_ > 0;
     node("mark")->setVisible(forDiamonds);
     node("btn_diam")->setVisible(forDiamonds);

@@ -2,10 +2,16 @@
 
 #include "app/VellBridge.h"
 #include "data/TaskManager.h"
+#include "dialogs/offers/FitPicture.h"
 #include "engine/ui/Widget.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
+
+namespace {
+/// The side of a gift's picture, inside its slot.
+constexpr float ICON_BOX = 116;
+}  // namespace
 
 ExtraRewardsDialog* ExtraRewardsDialog::open(MergeGameSceneBase* scene) {
     ExtraRewardsDialog* dialog = create();
@@ -25,6 +31,7 @@ bool ExtraRewardsDialog::initWithDialog(MergeGameSceneBase* scene) {
     for (int row = 0; row < EXTRA_REWARD_ROWS; ++row) {
         engine::Node* line = node(pro::Util::getString(row + 1).c_str());
         setPicture(nodeIn(line, "icon"), getItemAtlasUISpriteFrameName(gExtraRewardKinds[row]));
+        fitPicture(nodeIn(line, "icon"), ICON_BOX);
         textIn(line, "count").setString(pro::Util::formatText("x%d", gExtraRewardCounts[row]));
         textIn(line, "label").setKey(gExtraRewardNames[row]);
         engine::Node* button = nodeIn(line, "btn");

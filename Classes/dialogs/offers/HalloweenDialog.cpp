@@ -1,6 +1,7 @@
 #include "dialogs/offers/HalloweenDialog.h"
 
 #include "data/MergeGameData.h"
+#include "dialogs/offers/FitPicture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "items/ItemNames.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr const char* CLAIMED_KEY = "Haloweenday";
 /// The gift is for players past the first levels.
 constexpr int FIRST_LEVEL = 4;
+/// The side of a gift's picture, inside its slot.
+constexpr float ICON_BOX = 124;
 
 }  // namespace
 
@@ -41,6 +44,8 @@ bool HalloweenDialog::initWithScene(MergeGameSceneBase* scene) {
     // The gift in pictures, with the amounts it pays.
     setPicture(node("img_ball"), getItemAtlasUISpriteFrameName(GIFT_BALL));
     setPicture(node("img_box"), getItemAtlasUISpriteFrameName(GIFT_BOX));
+    fitPicture(node("img_ball"), ICON_BOX);
+    fitPicture(node("img_box"), ICON_BOX);
     const struct {
         const char* row;
         MergeBonusType bonus;

@@ -45,7 +45,8 @@ protected:
         gameScene->removeFromParent();
         gameScene = new OfferScene();
         gameScene->autorelease();
-        scene->addChild(gameScene.get());
+        // Above the boards the tests build, as the game's dialogs stand above its board.
+        scene->addChild(gameScene.get(), 1);
         GameDialog::rewardVideos = {.isReady = [this] { return videoReady; },
                                     .show = [this](int code) { videosAsked.push_back(code); }};
     }
