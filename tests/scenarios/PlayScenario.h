@@ -126,7 +126,8 @@ protected:
 
     /// Runs a script on the data; layouts missing from the build where others are still drawing get a
     /// stand-in and the run starts again from the data as it was, so that only real trouble remains.
-    Result play(const fs::path& data, const std::string& screen, const std::string& script) {
+    /// now: the calendar clock at launch (seconds since 1970).
+    Result play(const fs::path& data, const std::string& screen, const std::string& script, int64_t now = 1709985600) {
         fs::path file = root / "script.txt";
         std::ofstream(file) << script;
         fs::path before = root / "data-before";
@@ -141,8 +142,8 @@ protected:
             // The offscreen drivers leave allocations behind when they unload; leak checks would only
             // see those. Every other check of a sanitized build stays on.
             r = runCommand("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                           (root / "bin" / "hoofhaven-play").string() + "' --data '" + data.string() +
-                           "' --now 1709985600 --screen " + screen + " < '" + file.string() + "'");
+                           (root / "bin" / "hoofhaven-play").string() + "' --data '" + data.string() + "' --now " +
+                           std::to_string(now) + " --screen " + screen + " < '" + file.string() + "'");
             if (r.status == 0) return r;
             std::regex missing("layout (\\S+) is missing");
             bool added = false;
