@@ -93,8 +93,7 @@ engine::LayerColor* MergeBoardBase::initFrame(int number, const MergeBoardInfo& 
     cellSize = gMergeDefCellSize;
     nodeScale = {cellSize.width / ITEM_DESIGN_CELL_SIZE.width, cellSize.height / ITEM_DESIGN_CELL_SIZE.height};
     const engine::Rect& m = gMergeBoardMargin;
-    boardSize = {m.size.width + cellSize.width * static_cast<float>(cols),
-                 m.size.height + cellSize.height / 2 * static_cast<float>(rows + 1)};
+    boardSize = {m.size.width + cellSize.width * static_cast<float>(cols), boardHeightOf(rows, cellSize)};
     setSizeAndScaleRange(boardSize, BOARD_MIN_SCALE, BOARD_MAX_SCALE);
 
     auto* colour = engine::LayerColor::create(background, boardSize.width + 2 * BACKGROUND_MARGIN_X,

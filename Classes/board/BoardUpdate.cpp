@@ -144,7 +144,12 @@ void MergeBoardBase::refresh(float dt) {
 }
 
 void MergeBoardBase::saveState(bool) {
-    if (state) state->save();
+    if (state && !stateClosed) state->save();
+}
+
+void MergeBoardBase::closeState() {
+    if (built) saveState(true);
+    stateClosed = true;
 }
 
 // ---- Effects ----

@@ -37,14 +37,19 @@ void MergeBoardBase::finalSave() {
 
 // ---- Geometry ----
 
-engine::Vec2 MergeBoardBase::getCellPos(int row, int col) {
+engine::Vec2 MergeBoardBase::cellPosOn(int row, int col, const engine::Size& cell, float boardHeight) {
     const engine::Rect& m = gMergeBoardMargin;
-    float w = cellSize.width, h = cellSize.height;
     bool odd = row % 2 != 0;
-    float x = m.origin.x + w * (static_cast<float>(col) + (odd ? 1.0f : 0.5f));
-    float y = boardSize.height - (m.origin.y + h * static_cast<float>(row + 1) / 2);
+    float x = m.origin.x + cell.width * (static_cast<float>(col) + (odd ? 1.0f : 0.5f));
+    float y = boardHeight - (m.origin.y + cell.height * static_cast<float>(row + 1) / 2);
     return {x, y};
 }
+
+float MergeBoardBase::boardHeightOf(int rows, const engine::Size& cell) {
+    return gMergeBoardMargin.size.height + cell.height / 2 * static_cast<float>(rows + 1);
+}
+
+engine::Vec2 MergeBoardBase::getCellPos(int row, int col) { return cellPosOn(row, col, cellSize, boardSize.height); }
 
 engine::Vec2 MergeBoardBase::getCellWorldPos(int row, int col) {
     engine::Vec2 p = getCellPos(row, col);

@@ -97,6 +97,10 @@ public:
     virtual MergeItem* addNewItem(int row, int col, const MergeKind& kind);
     /// Centre of a cell. No range check: outside the grid the formula goes on.
     virtual engine::Vec2 getCellPos(int row, int col);
+    /// The centre of a cell on a board of that height built from cells of that size, in board coordinates.
+    static engine::Vec2 cellPosOn(int row, int col, const engine::Size& cell, float boardHeight);
+    /// The height of a board of that many rows.
+    static float boardHeightOf(int rows, const engine::Size& cell = gMergeDefCellSize);
     virtual engine::Vec2 getCellPos(const pro::IntVec2& pos) { return getCellPos(pos.x, pos.y); }
     /// Centre of a cell in world space.
     virtual engine::Vec2 getCellWorldPos(int row, int col);
@@ -105,6 +109,9 @@ public:
     /// Writes the board state file (the state pulls the view, items, cells and bubbles first). The flag
     /// changes nothing.
     virtual void saveState(bool now);
+    /// Saves now and never again: the board's scene is leaving, and its file belongs to whatever comes
+    /// next (a new event may remove it before this board is gone).
+    void closeState();
     /// Uncovers a region; moveOn sends the witch or the location mark on to the region after it.
     virtual void unlockRegion(int, bool) {}
     virtual void unlockNextRegion() {}
@@ -432,6 +439,7 @@ protected:
     void finalSave();
 
     bool built = false;
+    bool stateClosed = false;
 
 private:
     std::vector<engine::Ref<MergeItem>> updating_;  // scratch of the per-frame step, kept to spare allocations

@@ -224,12 +224,33 @@ std::string MergeGameStateBase::toJson() {
     return json;
 }
 
-void MergeGameStateBase::save() {
+bool MergeGameStateBase::save() {
     refresh();
     std::string path = getPath();
     if (!engine::FileUtils::writeFileAtomically(path, toJson())) {
         engine::log("the board state was not saved; {} keeps the last save", path);
+        return false;
     }
+    return true;
+}
+
+bool MergeGameStateBase::addBubbleToSavedBoard(const MergeBoardInfo& layout, const pro::List<MergeKind>& contents) {
+    if (board || contents.empty()) return false;
+    boardInfo = layout;
+    if (!load()) return false;
+    // Side by side from the region's centre, a bubble apart, so that no bubble hides another.
+    constexpr float SPACING = gMergeDefCellSize.width * 1.25f;
+    engine::Vec2 at = getRegionCenterPos(region);
+    auto* bubble = new BubbleState;
+    bubble->x = at.x + SPACING * static_cast<float>(bubbles.count);
+    bubble->y = at.y;
+    for (const MergeKind& kind : contents) {
+        MergeKind k = kind;
+        k.time = 0;
+        bubble->contents.add(k);
+    }
+    bubbles.add(bubble);
+    return save();
 }
 
 bool MergeGameStateBase::load() {
@@ -343,10 +364,13 @@ engine::Vec2 MergeGameStateBase::getRegionCenterPos(int number) {
             if (cell.valid && cell.region == number) cells.add({r, c});
         }
     }
-    if (cells.empty() || !board) return {0, 0};
+    if (cells.empty()) return {0, 0};
+    // Without its board (a saved board changed in the background) the cells stand where a board would
+    // put them.
+    float height = MergeBoardBase::boardHeightOf(boardInfo.rows);
     engine::Vec2 sum{0, 0};
     for (const pro::IntVec2& pos : cells)
-        sum += board->getCellPos(pos);
+        sum += board ? board->getCellPos(pos) : MergeBoardBase::cellPosOn(pos.x, pos.y, gMergeDefCellSize, height);
     return sum / static_cast<float>(cells.count);
 }
 

@@ -42,8 +42,14 @@ public:
     virtual bool loadMore(const rapidjson::Document& doc) = 0;
 
     /// Pulls the current values from the board and replaces the state file. A failed write is logged and
-    /// leaves the previous file.
-    void save();
+    /// leaves the previous file; the result says whether the new file is in place.
+    bool save();
+    /// Adds a bubble holding these kinds to the saved board of this state's game number, without a board:
+    /// near the centre of the board's current region, clear of the bubbles already saved. The state must
+    /// have no board. The saved time is kept, so the board still catches up its whole absence when it next
+    /// loads. True once the new file is in place; false when there is no readable saved board or the
+    /// write failed (the file is then as it was).
+    bool addBubbleToSavedBoard(const MergeBoardInfo& layout, const pro::List<MergeKind>& contents);
     /// Reads the state file. False, with the state left as it was, when there is no file or it can't be
     /// used: a file that doesn't parse or breaks the reader's limits is kept aside as "<name>.damaged-<time>"
     /// so the next save starts a fresh file. Impossible items are dropped and impossible counters clamped.

@@ -6,6 +6,7 @@
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
+#include "dialogs/ExitDialogs.h"
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
@@ -15,11 +16,10 @@
 #include "dialogs/offers/SpeedUpDialogs.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
-#include "items/ItemNames.h"
 #include "pro/Localization.h"
 #include "pro/Util.h"
+#include "scenes/MergeGameScene2.h"
 
 using namespace engine;
 
@@ -31,11 +31,6 @@ void setLabel(Node* toast, const char* name, const std::string& text) {
     if (!label) return;
     label->setFontName(currentLabelFont());
     label->setString(text);
-}
-
-void setPicture(Node* toast, const char* name, const std::string& frame) {
-    auto* sprite = toast ? toast->getChildByName<Sprite>(name) : nullptr;
-    if (sprite && !frame.empty()) sprite->setSpriteFrame(frame);
 }
 
 std::string text(const char* key) { return pro::Localization::getInstance()->getString(key); }
@@ -118,6 +113,14 @@ void MergeGameScene1::onEnterTransitionDidFinish() {
 void MergeGameScene1::onKeyReleased(KeyCode key, Event* event) {
     if (key != KeyCode::BACK && key != KeyCode::BACKSPACE) return;
     if (event) event->stopPropagation();
+    showExitDialog();
+}
+
+void MergeGameScene1::showExitDialog() {
+    ExitGameDialog* dialog = ExitGameDialog::create();
+    if (!dialog) return;
+    dialog->initWithScene(this);
+    showDialog(dialog, true);
 }
 
 // ---- The scene interface ----
@@ -132,15 +135,7 @@ Vec2 MergeGameScene1::getShopPosition() { return bottomBar.getShopPosition(); }
 
 void MergeGameScene1::showMagicIslandDlg(int) {}
 
-void MergeGameScene1::showItemHintDlg(const MergeKind& kind) {
-    if (!itemHint) return;
-    setLabel(itemHint, "label1", text("Merge"));
-    setLabel(itemHint, "label2", text("to get"));
-    setPicture(itemHint, "img", getItemAtlasUISpriteFrameName(kind));
-    MergeKind next{kind.type, kind.index, kind.level + 1, 0, 0};
-    setPicture(itemHint, "img2", getItemAtlasUISpriteFrameName(next));
-    showToast(itemHint);
-}
+void MergeGameScene1::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
 void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM, bool) {
     if (gameData->crownLevel < SHOP_LEVEL) return;
@@ -203,6 +198,10 @@ void MergeGameScene1::showLotteryDlg() {}
 void MergeGameScene1::showDailyAchieveDlg() {}
 void MergeGameScene1::showRewardDlg() {}
 void MergeGameScene1::showArchiveDlg(int) {}
+
+void MergeGameScene1::gotoBoard2() {
+    switchScene([] { return MergeGameScene2::createScene(); });
+}
 
 void MergeGameScene1::showTutorial_Zone() {
     if (board) board->showTutorial_Zone();

@@ -64,6 +64,8 @@ public:
     engine::Vec2 getFoodPosition() override { return bottomBar.getFoodPosition(); }
     engine::Vec2 getWandPosition() override { return settingBar.getWandPosition(); }
     void showSettingDlg() override;
+    /// The quit question, shown at once; the Back key opens it.
+    void showExitDialog();
     void showSignInDlg() override;
     void showLotteryDlg() override;
     void showDailyAchieveDlg() override;
@@ -74,6 +76,8 @@ public:
     ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) override;
     void showExtraRewardDlg() override;
 
+    /// Leaves for the dragon event's board behind the curtain.
+    void gotoBoard2() override;
     void showTutorial_Zone() override;
     /// The zone-lock toast: the zones portal below its level.
     void showUnlocksAt() override;

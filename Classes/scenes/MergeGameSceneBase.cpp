@@ -6,6 +6,7 @@
 #include "data/DailyAchievementManager.h"
 #include "data/MergeGameData.h"
 #include "data/RewardManager.h"
+#include "dialogs/GameDialog.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
 #include "items/BubbleMergeItem.h"
+#include "items/ItemNames.h"
 #include "pro/SoundManager.h"
 #include "pro/TouchTrail.h"
 #include "pro/Util.h"
@@ -327,6 +330,24 @@ void MergeGameSceneBase::showToast(Node* toast) {
     toast->setVisible(true);
     toast->setOpacity(255);
     toast->runAction(Sequence::create({DelayTime::create(TOAST_DELAY), FadeOut::create(TOAST_FADE)}));
+}
+
+void MergeGameSceneBase::showMergeHint(Node* toast, const MergeKind& kind) {
+    if (!toast) return;
+    auto* localization = pro::Localization::getInstance();
+    for (auto [name, key] : {std::pair{"label1", "Merge"}, std::pair{"label2", "to get"}}) {
+        if (auto* label = toast->getChildByName<ui::Text>(name)) {
+            label->setFontName(currentLabelFont());
+            label->setString(localization->getString(key));
+        }
+    }
+    MergeKind next{kind.type, kind.index, kind.level + 1, 0, 0};
+    for (auto [name, shown] : {std::pair{"img", kind}, std::pair{"img2", next}}) {
+        std::string frame = getItemAtlasUISpriteFrameName(shown);
+        auto* sprite = toast->getChildByName<Sprite>(name);
+        if (sprite && !frame.empty()) sprite->setSpriteFrame(frame);
+    }
+    showToast(toast);
 }
 
 void MergeGameSceneBase::enterStage(const std::function<void()>& afterOpen) {

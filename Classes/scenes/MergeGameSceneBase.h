@@ -250,6 +250,8 @@ protected:
                             pro::HorizontalAnchor horizontal, int z);
     /// Stops a toast's actions, shows it at full opacity, then fades it out; it stays in the tree.
     static void showToast(engine::Node* toast);
+    /// "Merge [kind] to get [the next level]" on a toast with "label1", "img", "label2" and "img2".
+    static void showMergeHint(engine::Node* toast, const MergeKind& kind);
 
     /// After the entry transition: music, the curtain opens; when open, keys reach onKeyReleased, the
     /// touch trail shows and then afterOpen runs.

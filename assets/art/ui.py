@@ -411,6 +411,20 @@ def stall():
             stripes, shine("M-26-30H0", 3.5, .6)]
 
 
+def home():
+    """Home to the main island: a cottage with a red roof on its green mound."""
+    wall, roof, grass = "#fff0cf", RED, "#7ddc3c"
+    return [ellipse(0, 30, 40, 11, fill=lit(light(grass, .2), dark(grass, .15)), line=ink(grass), width=3.5),
+            rect(14, -34, 10, 20, fill=lit("#c98545", "#a86a32"), line=WOOD_INK, width=3, r=2),
+            rect(-24, -6, 48, 36, fill=vertical(WHITE, wall), line=CREAM_LINE, width=4, r=4),
+            path("M-32-2L0-32L32-2Q34 2 30 4H-30Q-34 2-32-2z", fill=lit(light(roof, .25), dark(roof, .1)),
+                 line=ink(roof), width=4),
+            rect(-8, 8, 16, 22, fill=lit("#c98545", "#8a5326"), line=WOOD_INK, width=3, r=7),
+            circle(4, 20, 1.8, fill=GOLD),
+            rect(10, 4, 10, 10, fill=lit("#bfeaff", SKY), line=dark(SKY, .4), width=2.5, r=2),
+            shine("M-22-8L-2-26", 3.5, .6)]
+
+
 # The title sign: "Hoofhaven" on a wooden board, grass at its foot and a horseshoe above.
 
 def horseshoe(x, y, s=1):
@@ -523,6 +537,7 @@ PICTURES = [
     icon("UI_icon_dragon.png", dragon_icon()),
     icon("UI_icon_feed.png", basket()),
     icon("UI_icon_shop.png", stall()),
+    icon("UI_icon_home.png", home()),
     icon("UI_witch.png", place(0, 6, witch_face(), scale=.86), 90),
     centred(UI + "UI_state_tips.png", 70, 84, place(0, 2, build_tip())),
     icon("UI_pr_Light1_off.png", pot(False), 100),

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <map>
 
-#include "PlayScenario.h"
+#include "ScenarioHelpers.h"
 #include "data/ItemLevelLimits.h"
 #include "data/MergeKind.h"
 
@@ -38,11 +38,6 @@ constexpr Cell FOOD = {50, 10};
 
 constexpr MergeKind HOUSE5{ITEM_HOUSE, 1, 5, 0, 0};
 constexpr int BUILT5 = 181;  // past its 180 s
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 /// The island's board saved with region 2 open, the fifth-level houses placed and built.
 void writeBoard(const fs::path& data, const std::string& assets) {

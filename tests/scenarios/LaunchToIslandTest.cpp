@@ -41,4 +41,20 @@ TEST_F(LaunchToIslandTest, SplashThenPlayLeadsToTheIslandAtEveryScreenShape) {
     }
 }
 
+TEST_F(LaunchToIslandTest, BackOnTheIslandAsksBeforeQuittingAndCancelOrBackReturns) {
+    fs::path data = freshData("back", {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
+    std::string script = LOGIN_OFFLINE;
+    script += "wait-loading\nwait 10\ntap btnPlay\nwait 4\n";
+    script += "back\nwait 1\ntree\ntap ExitDlg/btn_cancel\nwait 1\ntree\n";
+    script += "back\nwait 1\nback\nwait 1\ntree\n";
+    Result r = play(data, "720x1280", script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> shown = trees(r.output);
+    ASSERT_EQ(shown.size(), 3u) << r.output;
+    EXPECT_NE(shown[0].find("ExitDlg ["), std::string::npos) << shown[0];
+    EXPECT_EQ(textIn(shown[0], "ExitDlg [", "title"), "Exit");
+    EXPECT_EQ(shown[1].find("ExitDlg ["), std::string::npos) << "Cancel leaves the game running\n" << shown[1];
+    EXPECT_EQ(shown[2].find("ExitDlg ["), std::string::npos) << "a second Back closes the question\n" << shown[2];
+}
+
 }  // namespace

@@ -22,9 +22,13 @@ namespace scenario {
 /// From the login to the island, offline, with the curtain open.
 inline std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
 
-inline rapidjson::Document readJson(const fs::path& file) {
+inline std::string readText(const fs::path& file) {
     std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline rapidjson::Document readJson(const fs::path& file) {
+    std::string text = readText(file);
     rapidjson::Document doc;
     doc.Parse(text.c_str());
     return doc;

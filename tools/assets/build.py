@@ -10,8 +10,10 @@ parallel through `ctx.pool` and skips outputs that are newer than their inputs (
 
 import argparse
 import importlib
+import json
 import os
 import pkgutil
+import shutil
 import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
@@ -37,6 +39,35 @@ class Context:
         tools = [Path(__file__).resolve(), self.step_file]
         newest = max(p.stat().st_mtime for p in inputs + tools if p.exists())
         return min(o.stat().st_mtime for o in outputs) < newest
+
+    def place(self, folder, pattern="*", check=None, what="file"):
+        """Copies assets/FOLDER/NAME to NAME in the output where it is stale, each file checked first.
+
+        check(path) gives why a file can't be used, or None; a reason stops the build. Outputs whose source
+        has gone since the last build are removed (a manifest in .cache remembers them).
+        """
+        root = self.source / folder
+        sources = sorted(p for p in root.rglob(pattern) if p.is_file()) if root.exists() else []
+        manifest = self.output / ".cache" / f"{folder}.json"
+        before = set(json.loads(manifest.read_text())) if manifest.exists() else set()
+        names = []
+        for source in sources:
+            name = source.relative_to(root).as_posix()
+            names.append(name)
+            target = self.output / name
+            if not self.stale([target], [source]):
+                continue
+            trouble = check(source) if check else None
+            if trouble:
+                raise SystemExit(f"assets: {what} {trouble}")
+            target.parent.mkdir(parents=True, exist_ok=True)
+            temp = target.with_name(f".{target.name}.{os.getpid()}.tmp")
+            shutil.copyfile(source, temp)
+            os.replace(temp, target)
+        for gone in before - set(names):
+            (self.output / gone).unlink(missing_ok=True)
+        manifest.parent.mkdir(parents=True, exist_ok=True)
+        manifest.write_text(json.dumps(names))
 
 
 def main():

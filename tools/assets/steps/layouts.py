@@ -4,10 +4,7 @@ The game reads the text itself (engine/layout); this step only places the files,
 for unclosed blocks and strings, so that such a slip stops the build at its line.
 """
 
-import json
-import os
 import re
-import shutil
 
 
 PLACEHOLDER = re.compile(r"\{[A-Za-z]+\}")  # a repeat's counter, as in row_{i}
@@ -46,25 +43,4 @@ def check(path):
 
 
 def build(ctx):
-    root = ctx.source / "layouts"
-    sources = sorted(root.rglob("*.csb")) if root.exists() else []
-    manifest = ctx.output / ".cache" / "layouts.json"
-    before = set(json.loads(manifest.read_text())) if manifest.exists() else set()
-    names = []
-    for source in sources:
-        name = source.relative_to(root).as_posix()
-        names.append(name)
-        target = ctx.output / name
-        if not ctx.stale([target], [source]):
-            continue
-        trouble = check(source)
-        if trouble:
-            raise SystemExit(f"assets: layout {trouble}")
-        target.parent.mkdir(parents=True, exist_ok=True)
-        temp = target.with_name(f".{target.name}.{os.getpid()}.tmp")
-        shutil.copyfile(source, temp)
-        os.replace(temp, target)
-    for gone in before - set(names):
-        (ctx.output / gone).unlink(missing_ok=True)
-    manifest.parent.mkdir(parents=True, exist_ok=True)
-    manifest.write_text(json.dumps(names))
+    ctx.place("layouts", "*.csb", check=check, what="layout")

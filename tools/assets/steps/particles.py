@@ -5,8 +5,6 @@ loads; this step stops the build at a file that is not JSON or lacks `maxParticl
 """
 
 import json
-import os
-import shutil
 
 
 def check(path):
@@ -21,25 +19,4 @@ def check(path):
 
 
 def build(ctx):
-    root = ctx.source / "particles"
-    sources = sorted(p for p in root.rglob("*") if p.is_file()) if root.exists() else []
-    manifest = ctx.output / ".cache" / "particles.json"
-    before = set(json.loads(manifest.read_text())) if manifest.exists() else set()
-    names = []
-    for source in sources:
-        name = source.relative_to(root).as_posix()
-        names.append(name)
-        target = ctx.output / name
-        if not ctx.stale([target], [source]):
-            continue
-        trouble = check(source)
-        if trouble:
-            raise SystemExit(f"assets: particle file {trouble}")
-        target.parent.mkdir(parents=True, exist_ok=True)
-        temp = target.with_name(f".{target.name}.{os.getpid()}.tmp")
-        shutil.copyfile(source, temp)
-        os.replace(temp, target)
-    for gone in before - set(names):
-        (ctx.output / gone).unlink(missing_ok=True)
-    manifest.parent.mkdir(parents=True, exist_ok=True)
-    manifest.write_text(json.dumps(names))
+    ctx.place("particles", check=check, what="particle file")

@@ -16,7 +16,6 @@ import os
 import pkgutil
 import sys
 import threading
-from pathlib import Path
 
 import numpy as np
 from PIL import Image

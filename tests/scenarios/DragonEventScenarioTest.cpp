@@ -1,0 +1,115 @@
+// The dragon event's board in the real game: in by the right-hand column's dragon button at level 9, its
+// own bars, a Back key that does nothing there, and home again; a new event that begins while the player is
+// on the board wipes that board for good; and gifts handed to the main island wait there as bubbles.
+
+#include "ScenarioHelpers.h"
+#include "data/MergeGameState.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+using namespace scenario;
+
+pro::List<MergeKind> kinds(std::initializer_list<MergeKind> list) {
+    pro::List<MergeKind> out;
+    for (const MergeKind& k : list)
+        out.add(k);
+    return out;
+}
+
+class DragonEventScenarioTest : public PlayScenarioTest {
+protected:
+    /// A player of level 9 past the tutorial, whose event window is open.
+    fs::path levelNine(const std::string& name) {
+        fs::path data = freshData(name, {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
+        withStore(data, [] { engine::KeyValueStore::getInstance()->setIntegerForKey("cro", 9); });
+        return data;
+    }
+    /// Runs fn with the data directory's store and files as the process's own.
+    static void withStore(const fs::path& data, const std::function<void()>& fn) {
+        auto* files = engine::FileUtils::getInstance();
+        std::string before = files->getWritablePath();
+        files->setWritablePath(data.string());
+        fn();
+        engine::KeyValueStore::destroyInstance();
+        files->setWritablePath(before);
+    }
+};
+
+constexpr const char* ENTER = "tap RightBar/btn_draon\nwait 4\n";
+constexpr const char* HOME = "tap node_return/btn\nwait 4\n";
+
+TEST_F(DragonEventScenarioTest, InByTheDragonButtonAndHomeAgain) {
+    fs::path data = levelNine("enter");
+    std::string shot = (shots / "dragon-board.png").string();
+    Result r =
+        play(data, "720x1280", launch() + ENTER + "shot " + shot + "\ntree\nback\nwait 1\ntree\n" + HOME + "tree\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> board = trees(r.output, "MergeGameScene2");
+    ASSERT_EQ(board.size(), 2u) << r.output;
+    for (const char* node : {"board [MergeBoard2]", "TopBar [", "btn_archive [", "node_return [", "node_shop ["})
+        EXPECT_NE(board[0].find(node), std::string::npos) << node << "\n" << board[0];
+    EXPECT_EQ(textIn(board[0], "node_return [", "title"), "Main Island");
+    // Back is nobody's business here: no exit question, still the event's board.
+    EXPECT_EQ(board[1].find("ExitDlg ["), std::string::npos) << board[1];
+    std::vector<std::string> home = trees(r.output);
+    ASSERT_EQ(home.size(), 1u) << r.output;
+    EXPECT_NE(home[0].find("board [MergeBoard1]"), std::string::npos);
+    EXPECT_TRUE(fs::exists(data / "state2.json")) << "the event's board was saved as it was left";
+}
+
+TEST_F(DragonEventScenarioTest, ANewEventBegunWhileOnTheBoardStartsFromAFreshBoard) {
+    fs::path data = levelNine("wipe");
+    // Six days on the board: the next window has begun by the time the player goes home, and the main
+    // island wipes the old board as it opens. The board that is leaving must not write itself back.
+    Result r = play(data, "720x1280", launch() + ENTER + "away 518400\nwait 2\n" + HOME + "tree\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(trees(r.output).size(), 1u) << r.output;
+    EXPECT_FALSE(fs::exists(data / "state2.json"));
+}
+
+TEST_F(DragonEventScenarioTest, GiftsForTheMainIslandWaitInItsSavedBoardAsBubbles) {
+    fs::path data = levelNine("gifts");
+    ASSERT_EQ(play(data, "720x1280", launch()).status, 0);
+    const int64_t savedAt = readState(data)["lasttime"].GetInt64();
+    MergeBoardInfo layout;
+    layout.initWithText(readText(fs::path(realAssets) / "merge/map/1.txt"));
+    const MergeKind dragon{ITEM_DRAGON, 0, 2, 0, 0}, fountain{ITEM_FOUNTAIN_MAX, 0, 1, 0, 0};
+    withStore(data, [&] {
+        // Two gifts, two bubbles, each with its own call's kinds.
+        MergeGameState1 first, second;
+        first.gameNumber = second.gameNumber = 1;
+        EXPECT_TRUE(first.addBubbleToSavedBoard(layout, kinds({dragon})));
+        EXPECT_TRUE(second.addBubbleToSavedBoard(layout, kinds({fountain, fountain})));
+    });
+    rapidjson::Document state = readState(data);
+    ASSERT_TRUE(state.IsObject());
+    EXPECT_EQ(state["lasttime"].GetInt64(), savedAt) << "the main island keeps its whole absence to catch up";
+    const rapidjson::Value& bubbles = state["bubbles"];
+    ASSERT_TRUE(bubbles.IsArray());
+    ASSERT_EQ(bubbles.Size(), 2u);
+
+    // The island finds both on its board.
+    std::string shot = (shots / "dragon-gifts-home.png").string();
+    Result r = play(data, "720x1280", launch() + "shot " + shot + "\ntree\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> shown = trees(r.output);
+    ASSERT_FALSE(shown.empty());
+    size_t count = 0;
+    for (size_t at = shown.back().find(" bubble ["); at != std::string::npos;
+         at = shown.back().find(" bubble [", at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << shown.back();
+
+    // Without a saved board there is nowhere to put a gift: nothing is written, and the caller hears so.
+    fs::remove(data / "state1.json");
+    withStore(data, [&] {
+        MergeGameState1 state1;
+        state1.gameNumber = 1;
+        EXPECT_FALSE(state1.addBubbleToSavedBoard(layout, kinds({dragon})));
+    });
+    EXPECT_FALSE(fs::exists(data / "state1.json"));
+}
+
+}  // namespace
