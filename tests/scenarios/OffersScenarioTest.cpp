@@ -146,4 +146,59 @@ TEST_F(OffersScenarioTest, TheHalloweenGiftAGlassBoughtAndTwoCountdownsFinishedN
         EXPECT_GT(fs::file_size(shots / (std::string("offers-") + name + ".png")), 1000u) << name;
 }
 
+TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWithoutJava) {
+    fs::path data = freshData("dandelion-gift", {MergeTask(TASK_MERGE_OBJECTS, {}, 30)});
+    Result first = play(data, SCREEN, launch());
+    ASSERT_EQ(first.status, 0) << first.output;
+    // Opened up to the fourth region, where dandelions fly.
+    rapidjson::Document state = readState(data);
+    ASSERT_TRUE(state.IsObject() && state.HasMember("region") && state.HasMember("unlocked"));
+    state["region"].SetInt(4);
+    state["unlocked"].SetArray();
+    for (int region = 1; region <= 4; ++region)
+        state["unlocked"].PushBack(region, state.GetAllocator());
+    writeState(data, state);
+    withStore(data, [](engine::KeyValueStore& kv) { kv.setIntegerForKey("dia", DIAMONDS); });
+
+    // About every other flight carries the gift, as its last dandelion; the seed fixes which. A first run
+    // on a copy finds the first such flight among four; the second plays up to it and catches the gift.
+    const std::string flight = "away 601\nwait 1\naway 130\nwait 1\n";
+    fs::path probe = data.parent_path() / "data-dandelion-probe";
+    fs::copy(data, probe, fs::copy_options::recursive);
+    std::string probing = launch();
+    for (int k = 0; k < 4; ++k)
+        probing += flight + "tree\n";
+    Result found = play(probe, SCREEN, probing);
+    ASSERT_EQ(found.status, 0) << found.output;
+    std::vector<std::string> flights = trees(found.output);
+    ASSERT_EQ(flights.size(), 4u);
+    int gift = 0;
+    while (gift < 4 && !shows(flights[gift], "dandelion2"))
+        ++gift;
+    if (gift == 4) GTEST_SKIP() << "none of four flights carried the gift under this seed";
+
+    std::string script = launch();
+    for (int k = 0; k <= gift; ++k)
+        script += flight;
+    auto shot = [&](const char* name) {
+        return "shot " + (shots / (std::string("offers-") + name + ".png")).string() + "\ntree\n";
+    };
+    script += "tap dandelion2/puff\nwait 1.5\n" + shot("extra-rewards");
+    script += "tap ExtraRewardsDlg/2/btn\nwait 1\n" + shot("extra-rewards-no-video");
+    script += "tap ExtraRewardsDlg/btn_close\nwait 1\ntree\n";
+    Result r = play(data, SCREEN, script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> seen = trees(r.output);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(textIn(seen[0], "ExtraRewardsDlg [", "title"), "Extra Rewards") << seen[0];
+    EXPECT_EQ(textIn(seen[0], " 2 [Node]", "label"), "Shiny Diamond");
+    EXPECT_TRUE(shows(seen[1], "ExtraRewardsDlg")) << "no video came: the dialog waits";
+    EXPECT_FALSE(shows(seen[2], "ExtraRewardsDlg"));
+    // Closed without a video: no gift, no bubble, nothing charged.
+    EXPECT_EQ(stored(data, "dia"), DIAMONDS);
+    rapidjson::Document after = readState(data);
+    ASSERT_TRUE(after.IsObject());
+    EXPECT_TRUE(!after.HasMember("bubbles") || after["bubbles"].Size() == 0) << "no gift bubble";
+}
+
 }  // namespace
