@@ -37,10 +37,10 @@ ExtraOfferDialog* ExtraOfferDialog::create() {
 }
 
 ExtraOfferDialog* ExtraOfferDialog::open(GlassMergeItem* glass, MergeGameSceneBase* scene,
-                                         std::function<void()> accept) {
+                                         const std::function<void()>& accept) {
     ExtraOfferDialog* dialog = create();
     if (!dialog || !scene) return nullptr;
-    dialog->initWithDialog(glass, scene, std::move(accept));
+    dialog->initWithDialog(glass, scene, accept);
     scene->showDialog(dialog, true);
     return dialog;
 }
@@ -49,7 +49,8 @@ ExtraOfferDialog::~ExtraOfferDialog() {
     if (_instance == this) _instance = nullptr;
 }
 
-bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase* scene, std::function<void()> accept) {
+bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase* scene,
+                                      const std::function<void()>& accept) {
     stored_ = nullptr;
     glass_ = glass;
     const MergeKind content = glass ? glass->getContentKind() : MergeKind{};

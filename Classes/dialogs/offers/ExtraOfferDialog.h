@@ -21,9 +21,10 @@ public:
 
     static ExtraOfferDialog* create();
     /// Made, built and shown at once on the scene: what the scene's opener does.
-    static ExtraOfferDialog* open(GlassMergeItem* glass, MergeGameSceneBase* scene, std::function<void()> accept);
+    static ExtraOfferDialog* open(GlassMergeItem* glass, MergeGameSceneBase* scene,
+                                  const std::function<void()>& accept);
     /// Builds the offer for a glass; accept puts its content on the board. Returns true.
-    bool initWithDialog(GlassMergeItem* glass, MergeGameSceneBase* scene, std::function<void()> accept);
+    bool initWithDialog(GlassMergeItem* glass, MergeGameSceneBase* scene, const std::function<void()>& accept);
 
     /// The seconds the glass has left; 0 or less shows 0 and makes the offer expired.
     void setTime(int seconds) override;
