@@ -136,6 +136,7 @@ TEST_F(ExtraOfferDialogTest, EveryCloseLetsTheGlassOfferAgainAndOnlyTheCloseButt
     glass->onUpdate(GlassMergeItem::LIFE_SECONDS + 5);
     ASSERT_TRUE(glass);
     // Back after asking for the video keeps the glass waiting for it.
+    engine::WeakRef<ExtraOfferDialog> first(offer);
     director->getEventDispatcher()->dispatchKey(engine::KeyCode::BACK, false);
     play(0.5f);
     EXPECT_EQ(glass->offerDialog, nullptr);
@@ -148,7 +149,7 @@ TEST_F(ExtraOfferDialogTest, EveryCloseLetsTheGlassOfferAgainAndOnlyTheCloseButt
     settle();
     ExtraOfferDialog* again = lastDialog<ExtraOfferDialog>();
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, offer);
+    EXPECT_FALSE(first) << "a new offer, the first has gone";
     tapNode(nodeOf(again, "btn_close"));
     play(0.5f);
     EXPECT_FALSE(glass) << "no longer held, the glass past its time breaks";

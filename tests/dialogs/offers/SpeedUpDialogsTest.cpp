@@ -65,10 +65,11 @@ TEST_F(SpeedUpDialogsTest, ThePriceIsTheMinutesLeftAndAtZeroTheVideoGivesWayToFr
     // Free finishes by "diamonds" for nothing.
     haveDiamonds(3);
     tapNode(nodeOf(dialog, "dlg_time2/btn_free"));
+    engine::WeakRef<CompleteStopDialog> watch(dialog);
     play(0.5f);
     EXPECT_EQ(finishes, std::vector{ItemCollectingUI::FINISH_BY_DIAMONDS});
     EXPECT_EQ(data().diamondCount, 3);
-    EXPECT_TRUE(dialog->isClosing());
+    EXPECT_TRUE(!watch || watch->isClosing());
 }
 
 TEST_F(SpeedUpDialogsTest, ShortOfDiamondsTheShopOpensAndADoubleTapPaysAndFinishesOnce) {
@@ -138,8 +139,9 @@ TEST_F(SpeedUpDialogsTest, StopClosesFirstAndACountdownEndingByItselfLeavesOnlyC
     EXPECT_TRUE(nodeOf(dialog, "dlg_time2/btn_free")->isVisible());
     haveDiamonds(5);
     tapNode(nodeOf(dialog, "dlg_time2/btn_free"));
+    engine::WeakRef<CompleteStopDialog> watch(dialog);
     play(0.5f);
-    EXPECT_TRUE(dialog == nullptr || dialog->isClosing());
+    EXPECT_TRUE(!watch || watch->isClosing());
     EXPECT_EQ(finishes.size(), 1u);
     EXPECT_EQ(data().diamondCount, 5);
 }
@@ -176,8 +178,9 @@ TEST_F(SpeedUpDialogsTest, HarvestNowFinishesTheRegrowthForItsPriceOrMakesWayFor
         haveDiamonds(c.diamonds);
         tapNode(nodeOf(dialog, "dlg_time2/btn"));
         tapNode(nodeOf(dialog, "dlg_time2/btn"));
+        engine::WeakRef<CompleteNowDialog> watch(dialog);
         play(0.5f);
-        EXPECT_TRUE(dialog == nullptr || dialog->isClosing()) << "short or not, it closes";
+        EXPECT_TRUE(!watch || watch->isClosing()) << "short or not, it closes";
         EXPECT_EQ(data().diamondCount, c.diamonds - c.paid);
         EXPECT_EQ(finished, c.finishes ? 1 : 0);
         EXPECT_EQ(gameScene->shopTabs, c.finishes ? std::vector<int>{} : std::vector<int>{4});
