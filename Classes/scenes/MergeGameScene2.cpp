@@ -6,6 +6,7 @@
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "dialogs/dragon/DragonGiftDialog.h"
 #include "engine/scene/Scene.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameScene1.h"
@@ -113,7 +114,12 @@ void MergeGameScene2::refreshTickBars() {
     bottomBar.refresh();
 }
 
-void MergeGameScene2::showDragonGiftDlg() {}
+void MergeGameScene2::showDragonGiftDlg() {
+    DragonGiftDialog* dialog = DragonGiftDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
 
 void MergeGameScene2::showArchiveDlg(int) {}
 

@@ -65,7 +65,7 @@ public:
     /// Hands count copies of kind to the main island's board as one bubble, saved in its state file before
     /// this returns. The main island's scene is not built: no sound, dialog or absence of its is touched.
     /// False when the bubble could not be stored (count below 1 stores nothing and succeeds).
-    bool prepareMainGameBubble(const MergeKind& kind, int count);
+    bool prepareMainGameBubble(const MergeKind& kind, int count) override;
 
     MergeBoard2* getBoard2() const { return board; }
     TopBar2& getTopBar() { return topBar; }

@@ -149,6 +149,13 @@ public:
     virtual void showLevelUpDlg(const std::function<void(int)>& onClose) { (void)onClose; }
     /// Queues the dragon gifts without a sound (the dragon event's level-up).
     virtual void showDragonGiftDlg() {}
+    /// Hands count copies of a kind to the main island's board as one bubble, stored in its saved board
+    /// before this returns; false when it could not be stored. Only the dragon event sends anything.
+    virtual bool prepareMainGameBubble(const MergeKind& kind, int count) {
+        (void)kind;
+        (void)count;
+        return false;
+    }
     virtual void refreshBottomBar() {}
     /// The dialogs the side and bottom bars open: settings, daily sign-in (queued), the lottery (at once),
     /// the daily achievements and the reward goals (queued), and the collection book on a tab (queued;

@@ -28,27 +28,27 @@ std::string TopBar::crownProgressOf(const MergeGameData& data) {
 
 bool TopBar::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     scene_ = scene;
-    core_.init(root, scene,
-               {.level = crownLevelOf, .percent = crownPercentOf, .progress = crownProgressOf, .postSnapshots = true},
-               [this] { onLevelUp(); });
+    init(root, scene,
+         {.level = crownLevelOf, .percent = crownPercentOf, .progress = crownProgressOf, .postSnapshots = true},
+         [this] { onLevelUp(); });
     refresh();
     return true;
 }
 
 void TopBar::refresh() {
-    MergeGameData* data = core_.getData();
-    engine::Node* root = core_.getRoot();
+    MergeGameData* data = getData();
+    engine::Node* root = getRoot();
     if (!data || !root) return;
     if (data->tutorialStep <= TUTORIAL_LAST_STEP) {
         root->setVisible(false);
         return;
     }
     root->setVisible(true);
-    core_.setPowerHintVisible(false);
+    setPowerHintVisible(false);
     if (data->crownLevel < SHOP_LEVEL) return;  // below it the buttons stay as the layout has them
-    core_.setShopButtonsVisible(true);
+    setShopButtonsVisible(true);
     // The free energy waits once its time has passed (0: never taken); at the very second it doesn't yet.
-    if (data->lastShopEnergyFreeTime < engine::now()) core_.setPowerHintVisible(true);
+    if (data->lastShopEnergyFreeTime < engine::now()) setPowerHintVisible(true);
 }
 
 void TopBar::onLevelUp() {
@@ -56,7 +56,7 @@ void TopBar::onLevelUp() {
     scene_->refreshBottomBar();
     refresh();
     std::function<void(int)> onClose;
-    if (core_.getData()->crownLevel == ZONES_PORTAL_LEVEL) {
+    if (getData()->crownLevel == ZONES_PORTAL_LEVEL) {
         MergeGameSceneBase* scene = scene_;
         onClose = [scene](int) {
             // The dialog may close after its scene has gone (a scene change with the queue still full).

@@ -10,7 +10,7 @@
 #include "board/ZonesPortal.h"
 #include "scenes/TopBarCore.h"
 
-class TopBar {
+class TopBar : public TopBarCore {
 public:
     /// From this crown level on the shop buttons and the free-energy hint show.
     static constexpr int SHOP_LEVEL = 4;
@@ -22,16 +22,8 @@ public:
     bool initWithScene(engine::Node* root, MergeGameSceneBase* scene);
     /// Hidden during the tutorial; otherwise shown, with the shop buttons and the free-energy hint by level.
     void refresh();
-    /// The regeneration countdown; the scene shows or hides it.
-    void updatePowerBonus(int seconds) { core_.updatePowerBonus(seconds); }
 
-    engine::Vec2 getExpPosition() const { return core_.getExpPosition(); }
-    engine::Vec2 getGoldPosition() const { return core_.getGoldPosition(); }
-    engine::Vec2 getDiamondPosition() const { return core_.getDiamondPosition(); }
-    engine::Vec2 getPowerPosition() const { return core_.getPowerPosition(); }
-    engine::Vec2 getPowerPlusPosition() const { return core_.getPowerPlusPosition(); }
-    engine::Node* getPowerCountdown() const { return core_.getPowerCountdown(); }
-    const TopBarCore& core() const { return core_; }
+    const TopBarCore& core() const { return *this; }
 
     /// Crown level and experience bar percent (of the current level's step).
     static int crownLevelOf(const MergeGameData& data);
@@ -43,5 +35,4 @@ private:
     void onLevelUp();
 
     MergeGameSceneBase* scene_ = nullptr;
-    TopBarCore core_;
 };

@@ -24,13 +24,12 @@ std::string TopBar2::dragonProgressOf(const MergeGameData& data) {
 
 bool TopBar2::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
     scene_ = scene;
-    core_.init(
-        root, scene,
-        {.level = dragonLevelOf, .percent = dragonPercentOf, .progress = dragonProgressOf, .postSnapshots = false},
-        [this] {
-            refresh();
-            if (scene_) scene_->showDragonGiftDlg();
-        });
+    init(root, scene,
+         {.level = dragonLevelOf, .percent = dragonPercentOf, .progress = dragonProgressOf, .postSnapshots = false},
+         [this] {
+             refresh();
+             if (scene_) scene_->showDragonGiftDlg();
+         });
     engine::Node* crown = root ? root->getChildByName("crown") : nullptr;
     if (auto* button = crown ? crown->getChildByName<engine::ui::Widget>("btn") : nullptr) {
         button->setTouchEnabled(true);
@@ -43,6 +42,6 @@ bool TopBar2::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
 }
 
 void TopBar2::refresh() {
-    core_.setPowerHintVisible(false);
-    core_.setShopButtonsVisible(true);
+    setPowerHintVisible(false);
+    setShopButtonsVisible(true);
 }

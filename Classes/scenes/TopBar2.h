@@ -8,20 +8,13 @@
 
 #include "scenes/TopBarCore.h"
 
-class TopBar2 {
+class TopBar2 : public TopBarCore {
 public:
     bool initWithScene(engine::Node* root, MergeGameSceneBase* scene);
     /// Hides the energy hint and shows the three shop buttons.
     void refresh();
-    void updatePowerBonus(int seconds) { core_.updatePowerBonus(seconds); }
 
-    engine::Vec2 getExpPosition() const { return core_.getExpPosition(); }
-    engine::Vec2 getGoldPosition() const { return core_.getGoldPosition(); }
-    engine::Vec2 getDiamondPosition() const { return core_.getDiamondPosition(); }
-    engine::Vec2 getPowerPosition() const { return core_.getPowerPosition(); }
-    engine::Vec2 getPowerPlusPosition() const { return core_.getPowerPlusPosition(); }
-    engine::Node* getPowerCountdown() const { return core_.getPowerCountdown(); }
-    const TopBarCore& core() const { return core_; }
+    const TopBarCore& core() const { return *this; }
 
     static int dragonLevelOf(const MergeGameData& data);
     /// Of the current dragon level's step; full from the last level on.
@@ -31,5 +24,4 @@ public:
 
 private:
     MergeGameSceneBase* scene_ = nullptr;
-    TopBarCore core_;
 };

@@ -295,6 +295,45 @@ def night_sea():
             moon, glitter, fade]
 
 
+# The sky and sea behind the login and loading screens: a sunny day over the water, an islet on the horizon.
+
+SHORE_W, SHORE_H = 720, 1280  # the design screen; the screens stretch it to fill theirs
+HORIZON = 240  # from the picture's centre down: the sea's top is 400 units above the bottom
+
+
+def palm(x, y, s=1):
+    trunk = "#b9875a"
+    fronds = [path(f"M0 0Q{dx * .5:g} {dy - 14:g} {dx:g} {dy:g}Q{dx * .45:g} {dy - 4:g} 0 4z", fill="#5fbf6a",
+                   line="#3f8f5a", width=2) for dx, dy in ((-34, 6), (-26, -14), (30, 8), (24, -14), (4, -22))]
+    return place(x, y, path("M-3 0Q2-30 6-58L10-58Q7-30 4 0z", fill=trunk, line=dark(trunk, .3), width=2),
+                 place(8, -58, fronds), scale=s)
+
+
+def shore_sky():
+    rng = random.Random(7)
+    w, h, top = SHORE_W, SHORE_H, -SHORE_H / 2
+    sky = rect(-w / 2, top, w, h / 2 + HORIZON, fill=vertical("#52c2ff", "#8fdcff", "#d6f4ff"))
+    sun = [glow(-210, -430, 330, "#fff6cc", .55), glow(-210, -430, 120, "#fffbe6", .8)]
+    sea = rect(-w / 2, HORIZON, w, h / 2 - HORIZON, fill=vertical("#5cc0f4", "#2f94e6", "#1d70c4"))
+    islet = place(-10, HORIZON, path("M-120 2Q-70-34 0-40Q70-36 120 2z", fill=vertical("#9ee07a", "#6cc25c"),
+                                     line="#58a85a", width=2),
+                  path("M-126 2Q0 12 126 2", line="#f3e4b0", width=5), palm(-24, -34, .9), palm(22, -38, 1.1))
+    far = place(250, HORIZON, path("M-80 1Q-30-16 20-14Q60-12 90 1z", fill="#a9d9e8", line=None))
+    horizon = [rect(-w / 2, HORIZON - 2, w, 5, fill="#e8fbff", opacity=.8)]
+    waves = []
+    for row in range(9):
+        depth = row / 8  # 0 at the horizon, 1 at the bottom
+        y = HORIZON + 24 + depth * depth * (h / 2 - HORIZON - 40)
+        size = 10 + 22 * depth
+        for _ in range(3 + row // 2):
+            x = rng.uniform(-w / 2 + 20, w / 2 - 60)
+            d = f"M{x:.0f} {y:.0f}q{size:.0f}-{size * .5:.0f} {size * 2:.0f} 0t{size * 2:.0f} 0"
+            waves.append(stroke(d, "#bfeaff", 2 + 3 * depth, .35 + .4 * depth))
+    glints = [ellipse(-210 + rng.uniform(-70, 70), HORIZON + 12 + i * 16, rng.uniform(14, 40), 2.5, fill="#fffbe6",
+                      opacity=.5 - i * .04) for i in range(10)]
+    return [sky, sun, far, islet, sea, horizon, glints, waves]
+
+
 def touch():
     return [glow(0, 0, 30, "#fff6c0", .85), sparkle(0, 0, 22, "#ffffff"), sparkle(0, 0, 11, "#fff1a0"),
             circle(0, 0, 4, fill=WHITE)]
@@ -309,5 +348,7 @@ PICTURES = (
        centred("merge/images/bg/black.png", TILE, TILE, water()),
        # The dragon event's board loads this as a plain picture, written as WebP by the build.
        Picture(("merge/map/map2.webp",), night_sea(), (-NIGHT_W / 2, -NIGHT_H / 2, NIGHT_W, NIGHT_H), tight=False),
-       centred("dialog/touch.png", 72, 72, touch())]
+       centred("dialog/touch.png", 72, 72, touch()),
+       # The login and loading screens load this as a plain picture, stretched to fill the screen.
+       Picture(("dialog/shore_sky.webp",), shore_sky(), (-SHORE_W / 2, -SHORE_H / 2, SHORE_W, SHORE_H), tight=False)]
 )

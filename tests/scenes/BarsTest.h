@@ -60,6 +60,9 @@ public:
     // The bubble: the board makes it, fills it and takes it over.
     int bubblesMade = 0, bubblesLocated = 0;
     std::vector<MergeKind> bubbleContents;
+    // Gifts sent to the main island's board, and whether its saved board takes them.
+    std::vector<std::pair<MergeKind, int>> mainIslandGifts;
+    bool mainIslandStores = true;
 
     FakeScene() { _instance = this; }
     ~FakeScene() override {
@@ -118,6 +121,10 @@ public:
     TaskBar* getTaskBar() override { return taskBar; }
     void showLevelUpDlg(const std::function<void(int)>& onClose) override { levelUps.push_back(onClose); }
     void showDragonGiftDlg() override { ++dragonGifts; }
+    bool prepareMainGameBubble(const MergeKind& kind, int count) override {
+        mainIslandGifts.push_back({kind, count});
+        return mainIslandStores;
+    }
     void refreshBottomBar() override { ++bottomRefreshes; }
     void showTutorial_Zone() override { ++zoneTutorials; }
     void findTask(const MergeTask& task) override { found.push_back(task); }
@@ -241,7 +248,9 @@ inline void BarsTest::loadStrings() {
     std::string file = (dir / "en.txt").string();
     std::ofstream out(file);
     for (const char* key : {"Task", "Find", "Completed!", "Reward:", "Click to continue", "NewTask", "AdsIsNotReady",
-                            "Diamond is not enough!", "Daily", "Reward", "Feeding", "Archive", "Shop"})
+                            "Diamond is not enough!", "Daily", "Reward", "Feeding", "Archive", "Shop",
+                            // The dragon gifts.
+                            "Dragon Gifts", "Free", "Premium", "Claim", "Open every premium gift"})
         out << key << " = " << key << "\n";
     for (const char* name : gTaskNames)
         out << name << " = " << name << "\n";

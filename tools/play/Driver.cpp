@@ -365,6 +365,9 @@ std::string Driver::execute(const std::string& rawLine, std::ostream& out) {
         if (app) app->enterForeground();
         frames(FRAME);
     } else if (verb == "shot" && args.size() == 2) {
+        // Twice, as a screen that has been showing this picture: text whose size changed since it was last
+        // drawn is rasterised again once its size has held for a frame.
+        director()->draw();
         director()->draw();
         if (!engine::Platform::saveScreenshot(args[1])) error = "can't write " + args[1];
     } else if (verb == "tree" && args.size() == 1) {
