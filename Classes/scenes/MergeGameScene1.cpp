@@ -10,6 +10,9 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/goals/DailyAchieveDialog.h"
+#include "dialogs/goals/LevelUpDialog.h"
+#include "dialogs/goals/RewardDialog.h"
 #include "dialogs/offers/ExtraOfferDialog.h"
 #include "dialogs/offers/ExtraRewardsDialog.h"
 #include "dialogs/offers/HalloweenDialog.h"
@@ -195,8 +198,28 @@ void MergeGameScene1::showSettingDlg() {
 
 void MergeGameScene1::showSignInDlg() {}
 void MergeGameScene1::showLotteryDlg() {}
-void MergeGameScene1::showDailyAchieveDlg() {}
-void MergeGameScene1::showRewardDlg() {}
+void MergeGameScene1::showDailyAchieveDlg() {
+    DailyAchieveDialog* dialog = DailyAchieveDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showRewardDlg() {
+    RewardDialog* dialog = RewardDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showLevelUpDlg(const std::function<void(int)>& onClose) {
+    LevelUpDialog* dialog = LevelUpDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    // Before it is queued, so that the queue's own close handler stays in place.
+    if (onClose) dialog->closeHandlers.push_back(onClose);
+    getPopupFrame()->registerPopupToShow(dialog, -1);
+}
 void MergeGameScene1::showArchiveDlg(int) {}
 
 void MergeGameScene1::gotoBoard2() {

@@ -70,6 +70,7 @@ public:
     void showLotteryDlg() override;
     void showDailyAchieveDlg() override;
     void showRewardDlg() override;
+    void showLevelUpDlg(const std::function<void(int)>& onClose) override;
     void showArchiveDlg(int tab) override;
     ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) override;
     ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel) override;

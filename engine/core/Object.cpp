@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <atomic>
 #include <vector>
 
 namespace engine {
@@ -9,9 +10,15 @@ std::vector<Object*>& pool() {
     thread_local std::vector<Object*> objects;
     return objects;
 }
+std::atomic<long> gLiveObjects{0};
 }  // namespace
 
+Object::Object() noexcept { gLiveObjects.fetch_add(1, std::memory_order_relaxed); }
+
+long Object::liveObjects() noexcept { return gLiveObjects.load(std::memory_order_relaxed); }
+
 Object::~Object() {
+    gLiveObjects.fetch_sub(1, std::memory_order_relaxed);
     if (weak_) {
         weak_->alive = false;
         weak_->release();

@@ -12,7 +12,7 @@ namespace engine {
 
 class Object {
 public:
-    Object() = default;
+    Object() noexcept;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -22,6 +22,8 @@ public:
     /// Hands one reference to the pool, given back at the end of the frame.
     void autorelease();
     int referenceCount() const noexcept { return refs_; }
+    /// Objects alive now, in every thread: what a scene left behind shows as growth between two counts.
+    static long liveObjects() noexcept;
 
 private:
     friend struct WeakState;

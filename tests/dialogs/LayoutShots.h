@@ -1,7 +1,7 @@
 #pragma once
-// What the layout-shot tests share: the surface of the shape asked for by HOOFHAVEN_SHOT_SIZE=WxH (drawn
-// into when HOOFHAVEN_SHOTS=DIR is set), and the check that every button a thumb must hit is 64 units at
-// least and inside the screen.
+// The fixture of the layout-shots checks: with HOOFHAVEN_SHOT_SIZE=WxH the test program draws on a surface
+// of that shape; expectButtonsFit checks that every button a thumb can hit is 64 units at least and inside
+// the screen.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,18 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "pro/ScaledLayer.h"
+#include "engine/ui/ScrollView.h"
 #include "pro/Util.h"
+#include "scenes/BarsTest.h"
 
 namespace layout_shots {
 
+using namespace bars_test;
+
 inline const char* shotSize() { return std::getenv("HOOFHAVEN_SHOT_SIZE"); }
 
-/// Opens the headless surface of the shape asked for (half its pixels), once; call from SetUpTestSuite.
+/// Opens the headless surface of the shape HOOFHAVEN_SHOT_SIZE asks for (half its pixels), once; for the
+/// SetUpTestSuite of a fixture that isn't this one.
 inline void openShotSurface() {
     int w = 0, h = 0;
     if (shotSize() && std::sscanf(shotSize(), "%dx%d", &w, &h) == 2 && !engine::Platform::isOpen()) {
@@ -33,7 +37,8 @@ inline void openShotSurface() {
     }
 }
 
-inline void expectButtonsFit(engine::Node* node, const std::string& where) {
+/// Buttons in a list that scrolls may stand outside the screen until the list brings them in.
+inline void expectButtonsFit(engine::Node* node, const std::string& where, bool scrolled = false) {
     if (!node->isVisible()) return;
     if (auto* button = dynamic_cast<engine::ui::Button*>(node); button && button->getOpacity() > 0) {
         engine::Size s = pro::Util::getRealWorldSize(button);
@@ -42,11 +47,24 @@ inline void expectButtonsFit(engine::Node* node, const std::string& where) {
         // In units of the screen's even scale: the design is stretched to the screen, layouts are not.
         float sx = pro::ScaledLayer::_scaleX, sy = pro::ScaledLayer::_scaleY, even = std::min(sx, sy);
         EXPECT_GE(std::min(s.width * sx / even, s.height * sy / even), 64) << where << "/" << node->getName();
-        EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height)
+        EXPECT_TRUE(scrolled || (at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height))
             << where << "/" << node->getName();
     }
+    scrolled = scrolled || dynamic_cast<engine::ui::ScrollView*>(node);
     for (engine::Node* child : node->getChildren())
-        expectButtonsFit(child, where);
+        expectButtonsFit(child, where, scrolled);
 }
+
+class LayoutShotsTest : public BarsTest {
+protected:
+    static void SetUpTestSuite() {
+        openShotSurface();
+        BarsTest::SetUpTestSuite();
+    }
+
+    void expectButtonsFit(engine::Node* node, const std::string& where, bool scrolled = false) {
+        layout_shots::expectButtonsFit(node, where, scrolled);
+    }
+};
 
 }  // namespace layout_shots

@@ -17,16 +17,7 @@
 namespace {
 
 using namespace bars_test;
-
 using namespace layout_shots;
-
-class LayoutShotsTest : public BarsTest {
-protected:
-    static void SetUpTestSuite() {
-        openShotSurface();
-        BarsTest::SetUpTestSuite();
-    }
-};
 
 TEST_F(LayoutShotsTest, EveryScreenShape) {
     const char* shots = std::getenv("HOOFHAVEN_SHOTS");

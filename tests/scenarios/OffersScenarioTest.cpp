@@ -110,7 +110,8 @@ TEST_F(OffersScenarioTest, TheHalloweenGiftAGlassBoughtAndTwoCountdownsFinishedN
     script += "tap SpeedAndFinishTimeDlg/btn_finish\nwait 0.2\n" + shot("complete-stop-no-video");
     script += "tap SpeedAndFinishTimeDlg/btn_diam\nwait 2\n" + shot("producer-finished");
     script += "tap-cell " + cell(PRODUCER) + "\nwait 2\n";  // its box is collected
-    Result r = play(data, SCREEN, script, HALLOWEEN_NOON);
+    clock = HALLOWEEN_NOON;
+    Result r = play(data, SCREEN, script);
     ASSERT_EQ(r.status, 0) << r.output;
     std::vector<std::string> seen = trees(r.output);
     ASSERT_EQ(seen.size(), 9u) << r.output;
@@ -138,7 +139,8 @@ TEST_F(OffersScenarioTest, TheHalloweenGiftAGlassBoughtAndTwoCountdownsFinishedN
     EXPECT_EQ(made.level, BOX1.level);
 
     // The same day again: the gift has been claimed.
-    Result again = play(data, SCREEN, launch() + "tree\n", HALLOWEEN_NOON + 3600);
+    clock = HALLOWEEN_NOON + 3600;
+    Result again = play(data, SCREEN, launch() + "tree\n");
     ASSERT_EQ(again.status, 0) << again.output;
     ASSERT_EQ(trees(again.output).size(), 1u);
     EXPECT_FALSE(shows(trees(again.output)[0], "HalloweenGift"));

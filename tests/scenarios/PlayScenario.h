@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -126,8 +127,7 @@ protected:
 
     /// Runs a script on the data; layouts missing from the build where others are still drawing get a
     /// stand-in and the run starts again from the data as it was, so that only real trouble remains.
-    /// now: the calendar clock at launch (seconds since 1970).
-    Result play(const fs::path& data, const std::string& screen, const std::string& script, int64_t now = 1709985600) {
+    Result play(const fs::path& data, const std::string& screen, const std::string& script) {
         fs::path file = root / "script.txt";
         std::ofstream(file) << script;
         fs::path before = root / "data-before";
@@ -143,7 +143,7 @@ protected:
             // see those. Every other check of a sanitized build stays on.
             r = runCommand("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                            (root / "bin" / "hoofhaven-play").string() + "' --data '" + data.string() + "' --now " +
-                           std::to_string(now) + " --screen " + screen + " < '" + file.string() + "'");
+                           std::to_string(clock) + " --screen " + screen + " < '" + file.string() + "'");
             if (r.status == 0) return r;
             std::regex missing("layout (\\S+) is missing");
             bool added = false;
@@ -164,6 +164,8 @@ protected:
 
     fs::path root, shots;
     std::string realAssets;
+    /// The calendar time each run starts at, in seconds since the epoch; a test moves it on between runs.
+    int64_t clock = 1709985600;
 };
 
 }  // namespace scenario

@@ -372,6 +372,8 @@ std::string Driver::execute(const std::string& rawLine, std::ostream& out) {
         if (!engine::Platform::saveScreenshot(args[1])) error = "can't write " + args[1];
     } else if (verb == "tree" && args.size() == 1) {
         if (auto* scene = director()->getRunningScene()) printTree(scene, 0, out);
+    } else if (verb == "objects" && args.size() == 1) {
+        out << "objects " << engine::Object::liveObjects() << "\n";
     } else if (auto it = commands().find(verb); it != commands().end()) {
         error = it->second(*this, std::vector<std::string>(args.begin() + 1, args.end()), out);
     } else {

@@ -13,6 +13,7 @@
 //   back           the Back key
 //   wait S         S seconds of frames;   away S   S seconds in the background
 //   shot FILE      a PNG of the screen;   tree     the visible nodes with names, texts and boxes
+//   objects        how many engine objects are alive (a count that grows over repeated play is a leak)
 
 #include <cstdint>
 #include <functional>
