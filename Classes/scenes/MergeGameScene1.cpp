@@ -21,6 +21,10 @@
 #include "dialogs/goals/DailyAchieveDialog.h"
 #include "dialogs/goals/LevelUpDialog.h"
 #include "dialogs/goals/RewardDialog.h"
+#include "dialogs/offers/ExtraOfferDialog.h"
+#include "dialogs/offers/ExtraRewardsDialog.h"
+#include "dialogs/offers/HalloweenDialog.h"
+#include "dialogs/offers/SpeedUpDialogs.h"
 #include "dialogs/shop/ArchiveDialog.h"
 #include "dialogs/shop/ExtraMagicDialog.h"
 #include "dialogs/shop/ShopDialog.h"
@@ -121,7 +125,7 @@ void MergeGameScene1::createChilds() {
 
 void MergeGameScene1::onEnterTransitionDidFinish() {
     MergeGameSceneBase::onEnterTransitionDidFinish();
-    enterStage(nullptr);
+    enterStage([this] { HalloweenDialog::openIfDue(this); });
 }
 
 void MergeGameScene1::onKeyReleased(KeyCode key, Event* event) {
@@ -333,3 +337,17 @@ void MergeGameScene1::showUnlocksAt() {
     setLabel(unlocksAt, "label", pro::Localization::getInstance()->format("Unlock at level", ZONES_LEVEL));
     showToast(unlocksAt);
 }
+
+ItemDialogLink* MergeGameScene1::showCompleteStopDlg(ItemCollectingUI* panel) {
+    return CompleteStopDialog::open(panel, this);
+}
+
+ItemDialogLink* MergeGameScene1::showCompleteNowDlg(TreeCollectUI* panel) {
+    return CompleteNowDialog::open(panel, this);
+}
+
+ItemDialogLink* MergeGameScene1::showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) {
+    return ExtraOfferDialog::open(glass, this, onAccept);
+}
+
+void MergeGameScene1::showExtraRewardDlg() { ExtraRewardsDialog::open(this); }

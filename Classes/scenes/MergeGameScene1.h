@@ -73,6 +73,10 @@ public:
     void showRewardDlg() override;
     void showLevelUpDlg(const std::function<void(int)>& onClose) override;
     void showArchiveDlg(int tab) override;
+    ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) override;
+    ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel) override;
+    ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) override;
+    void showExtraRewardDlg() override;
 
     /// Leaves for the dragon event's board behind the curtain.
     void gotoBoard2() override;

@@ -1,0 +1,206 @@
+// The offer dialogs played by touches in the real game. On Halloween, above level 3, the holiday gift
+// greets the island and is claimed once; three keys merged leave a glass whose offer is bought for
+// diamonds; a regrowing tree is finished now for diamonds, and a producer's countdown, whose video isn't
+// ready without the Java side, too. Then a dandelion flight brings the extra rewards, whose video isn't
+// ready either: nothing is paid.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PlayScenario.h"
+#include "ScenarioHelpers.h"
+#include "data/MergeKind.h"
+
+namespace {
+
+using namespace scenario;
+using OffersScenarioTest = PlayScenarioTest;
+
+constexpr const char* SCREEN = "720x1280";
+constexpr int64_t HALLOWEEN_NOON = 1761912000;  // 31 October 2025, 12:00 UTC
+constexpr int LEVEL = 5;
+constexpr int DIAMONDS = 500;
+
+struct Cell {
+    int row, col;
+};
+// Cells of the island's first region: three keys in a row to merge, a tree, a producer.
+constexpr Cell KEYS[] = {{58, 8}, {59, 7}, {59, 8}};
+constexpr Cell TREE = {60, 6};
+constexpr Cell PRODUCER = {58, 4};
+constexpr MergeKind KEY4{ITEM_UNLOCK, 5, 4, 0, 0};
+constexpr MergeKind KEY5{ITEM_UNLOCK, 5, 5, 0, 0};
+constexpr MergeKind RIPE_TREE{ITEM_TREE, 1, 4, 0, 0};
+constexpr MergeKind LONG_PRODUCER{ITEM_RESOURCE, 3, 1, 3, 0};  // its last step of 40 s
+constexpr MergeKind BOX1{ITEM_BOX, 0, 1, 0, 0};
+
+std::string cell(Cell c) { return std::to_string(c.row) + " " + std::to_string(c.col); }
+
+/// Reads or changes the key-value store of a data directory, as the game finds it at launch.
+void withStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& fn) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string before = files->getWritablePath();
+    files->setWritablePath(data.string());
+    fn(*engine::KeyValueStore::getInstance());
+    engine::KeyValueStore::getInstance()->flush();
+    engine::KeyValueStore::destroyInstance();
+    files->setWritablePath(before);
+}
+
+int stored(const fs::path& data, const char* key) {
+    int value = -1;
+    withStore(data, [&](engine::KeyValueStore& kv) { value = kv.getIntegerForKey(key, -1); });
+    return value;
+}
+
+int countOf(const rapidjson::Document& state, const MergeKind& k) {
+    int n = 0;
+    for (const auto& row : state["items"].GetArray()) {
+        for (const auto& v : row.GetArray())
+            n += v.GetInt() == packItemNumber(k);
+    }
+    return n;
+}
+
+bool shows(const std::string& tree, const std::string& node) {
+    return tree.find(" " + node + " [") != std::string::npos;
+}
+
+TEST_F(OffersScenarioTest, TheHalloweenGiftAGlassBoughtAndTwoCountdownsFinishedNow) {
+    fs::path data = freshData("offers", {MergeTask(TASK_MERGE_OBJECTS, {}, 30)});
+    withStore(data, [](engine::KeyValueStore& kv) {
+        kv.setIntegerForKey("cro", LEVEL);
+        kv.setIntegerForKey("dia", DIAMONDS);
+        kv.setIntegerForKey("pow", 80);
+        // The producer's step takes a wand.
+        kv.setIntegerForKey("wn", 2);
+        kv.setIntegerForKey("wc", 2);
+        kv.setStringForKey("lpbt", "0");
+    });
+    // An ordinary day: no gift. The first launch writes the board, which then gets the keys, tree and producer.
+    Result ordinary = play(data, SCREEN, launch() + "tree\n");
+    ASSERT_EQ(ordinary.status, 0) << ordinary.output;
+    ASSERT_EQ(trees(ordinary.output).size(), 1u);
+    EXPECT_FALSE(shows(trees(ordinary.output)[0], "HalloweenGift"));
+    rapidjson::Document state = readState(data);
+    ASSERT_TRUE(state.IsObject() && state.HasMember("items"));
+    for (Cell c : KEYS)
+        setSavedKind(state, c.row, c.col, KEY4);
+    setSavedKind(state, TREE.row, TREE.col, RIPE_TREE);
+    setSavedKind(state, PRODUCER.row, PRODUCER.col, LONG_PRODUCER);
+    writeState(data, state);
+
+    auto shot = [&](const char* name) {
+        return "shot " + (shots / (std::string("offers-") + name + ".png")).string() + "\ntree\n";
+    };
+    // Halloween: the gift at entry, claimed.
+    std::string script = launch() + shot("halloween") + "tap HalloweenGift/btn\nwait 2\n" + shot("claimed");
+    // Three keys merge into one of the next level and a glass holding another; its offer costs 100.
+    script += "drag " + cell(KEYS[1]) + " " + cell(KEYS[0]) + "\nwait 3\n";
+    script += "tap glass/top\nwait 1\n" + shot("glass-offer");
+    script += "tap ExtraOfferDlg/btn_diam\nwait 2\n" + shot("glass-bought");
+    // The tree harvested, then finished now: two hours for 120 diamonds.
+    script += "tap-cell " + cell(TREE) + "\nwait 2\ntap-cell " + cell(TREE) + "\nwait 2\n";
+    script += "tap box/btn\nwait 1\n" + shot("complete-now");
+    script += "tap SpeedAndFinishTimeDlg1/btn\nwait 2\n" + shot("tree-finished");
+    // The producer's last step, 40 s: its dialog's video isn't ready, one diamond finishes it.
+    script += "tap-cell " + cell(PRODUCER) + "\nwait 0.5\ntap box/btn\nwait 1.5\n";
+    script += "tap btn_dlg\nwait 1\n" + shot("complete-stop");
+    script += "tap SpeedAndFinishTimeDlg/btn_finish\nwait 0.2\n" + shot("complete-stop-no-video");
+    script += "tap SpeedAndFinishTimeDlg/btn_diam\nwait 2\n" + shot("producer-finished");
+    script += "tap-cell " + cell(PRODUCER) + "\nwait 2\n";  // its box is collected
+    clock = HALLOWEEN_NOON;
+    Result r = play(data, SCREEN, script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> seen = trees(r.output);
+    ASSERT_EQ(seen.size(), 9u) << r.output;
+    const std::string &greeted = seen[0], &claimed = seen[1], &offer = seen[2], &bought = seen[3], &now = seen[4],
+                      &finished = seen[5], &stop = seen[6], &noVideo = seen[7], &done = seen[8];
+
+    EXPECT_EQ(textIn(greeted, "HalloweenGift [", "title"), "Happy Halloween!");
+    EXPECT_EQ(textIn(greeted, "diamond [", "count"), "50");
+    EXPECT_FALSE(shows(claimed, "HalloweenGift"));
+    EXPECT_EQ(textIn(offer, "btn_diam [", "label"), "100") << offer;
+    EXPECT_FALSE(shows(bought, "ExtraOfferDlg"));
+    EXPECT_EQ(textIn(now, "SpeedAndFinishTimeDlg1 [", "label"), "120") << now;
+    EXPECT_FALSE(shows(finished, "SpeedAndFinishTimeDlg1"));
+    EXPECT_EQ(textIn(stop, "SpeedAndFinishTimeDlg [", "label"), "1") << stop;
+    EXPECT_TRUE(shows(noVideo, "SpeedAndFinishTimeDlg")) << "no video: the dialog stays";
+    EXPECT_FALSE(shows(done, "SpeedAndFinishTimeDlg"));
+
+    // Paid once each: 50 diamonds of the gift, 100 for the glass, 120 for the tree, 1 for the producer.
+    EXPECT_EQ(stored(data, "dia"), DIAMONDS + 50 - 100 - 120 - 1);
+    EXPECT_EQ(stored(data, "gol"), 100);
+    rapidjson::Document after = readState(data);
+    EXPECT_EQ(countOf(after, KEY5), 2) << "the merged key and the glass's";
+    const MergeKind made = savedKind(after, PRODUCER.row, PRODUCER.col);
+    EXPECT_EQ(made.type, BOX1.type) << "the step finished at once, its box collected";
+    EXPECT_EQ(made.level, BOX1.level);
+
+    // The same day again: the gift has been claimed.
+    clock = HALLOWEEN_NOON + 3600;
+    Result again = play(data, SCREEN, launch() + "tree\n");
+    ASSERT_EQ(again.status, 0) << again.output;
+    ASSERT_EQ(trees(again.output).size(), 1u);
+    EXPECT_FALSE(shows(trees(again.output)[0], "HalloweenGift"));
+    for (const char* name : {"halloween", "glass-offer", "complete-now", "complete-stop", "complete-stop-no-video"})
+        EXPECT_GT(fs::file_size(shots / (std::string("offers-") + name + ".png")), 1000u) << name;
+}
+
+TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWithoutJava) {
+    fs::path data = freshData("dandelion-gift", {MergeTask(TASK_MERGE_OBJECTS, {}, 30)});
+    Result first = play(data, SCREEN, launch());
+    ASSERT_EQ(first.status, 0) << first.output;
+    // Opened up to the fourth region, where dandelions fly.
+    rapidjson::Document state = readState(data);
+    ASSERT_TRUE(state.IsObject() && state.HasMember("region") && state.HasMember("unlocked"));
+    state["region"].SetInt(4);
+    state["unlocked"].SetArray();
+    for (int region = 1; region <= 4; ++region)
+        state["unlocked"].PushBack(region, state.GetAllocator());
+    writeState(data, state);
+    withStore(data, [](engine::KeyValueStore& kv) { kv.setIntegerForKey("dia", DIAMONDS); });
+
+    // About every other flight carries the gift, as its last dandelion; the seed fixes which. A first run
+    // on a copy finds the first such flight among four; the second plays up to it and catches the gift.
+    const std::string flight = "away 601\nwait 1\naway 130\nwait 1\n";
+    fs::path probe = data.parent_path() / "data-dandelion-probe";
+    fs::copy(data, probe, fs::copy_options::recursive);
+    std::string probing = launch();
+    for (int k = 0; k < 4; ++k)
+        probing += flight + "tree\n";
+    Result found = play(probe, SCREEN, probing);
+    ASSERT_EQ(found.status, 0) << found.output;
+    std::vector<std::string> flights = trees(found.output);
+    ASSERT_EQ(flights.size(), 4u);
+    int gift = 0;
+    while (gift < 4 && !shows(flights[gift], "dandelion2"))
+        ++gift;
+    if (gift == 4) GTEST_SKIP() << "none of four flights carried the gift under this seed";
+
+    std::string script = launch();
+    for (int k = 0; k <= gift; ++k)
+        script += flight;
+    auto shot = [&](const char* name) {
+        return "shot " + (shots / (std::string("offers-") + name + ".png")).string() + "\ntree\n";
+    };
+    script += "tap dandelion2/puff\nwait 1.5\n" + shot("extra-rewards");
+    script += "tap ExtraRewardsDlg/2/btn\nwait 1\n" + shot("extra-rewards-no-video");
+    script += "tap ExtraRewardsDlg/btn_close\nwait 1\ntree\n";
+    Result r = play(data, SCREEN, script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> seen = trees(r.output);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(textIn(seen[0], "ExtraRewardsDlg [", "title"), "Extra Rewards") << seen[0];
+    EXPECT_EQ(textIn(seen[0], " 2 [Node]", "label"), "Shiny Diamond");
+    EXPECT_TRUE(shows(seen[1], "ExtraRewardsDlg")) << "no video came: the dialog waits";
+    EXPECT_FALSE(shows(seen[2], "ExtraRewardsDlg"));
+    // Closed without a video: no gift, no bubble, nothing charged.
+    EXPECT_EQ(stored(data, "dia"), DIAMONDS);
+    rapidjson::Document after = readState(data);
+    ASSERT_TRUE(after.IsObject());
+    EXPECT_TRUE(!after.HasMember("bubbles") || after["bubbles"].Size() == 0) << "no gift bubble";
+}
+
+}  // namespace
