@@ -31,7 +31,7 @@ public:
     /// onAnimalUnlocked for the animal item that stands on the board.
     void freeAnimal(MergeItem* animal);
     /// The 11 entries of animals, null where an index has no animal.
-    void getActiveAnimals(MergeItem** out) const;
+    void getActiveAnimals(AnimalMergeItem** out) const;
     /// The animal of the trees from boxes: a weighted pick among the freed animals, the current one most.
     int getTreeAnimalForBox() const override;
     /// The animal of the houses from boxes: the lowest freed animal whose castle lacks its third star.
