@@ -227,6 +227,10 @@ void MergeBoard1::getActiveAnimals(AnimalMergeItem** out) const {
         out[i] = dynamic_cast<AnimalMergeItem*>(animals[i]);
 }
 
+void MergeBoard1::getActiveAnimals(MergeItem** out) const {
+    if (out) std::copy(std::begin(animals), std::end(animals), out);
+}
+
 int MergeBoard1::getTreeAnimalForBox() const {
     const int n = std::clamp(MergeGameData::getInstance()->topUnlockedAnimal, 0, ANIMAL_COUNT);
     const int k = pro::Math::random(n, animalWeights, -1);

@@ -32,6 +32,7 @@ public:
     void freeAnimal(MergeItem* animal);
     /// The 11 entries of animals, null where an index has no animal.
     void getActiveAnimals(AnimalMergeItem** out) const;
+    void getActiveAnimals(MergeItem** out) const;
     /// The animal of the trees from boxes: a weighted pick among the freed animals, the current one most.
     int getTreeAnimalForBox() const override;
     /// The animal of the houses from boxes: the lowest freed animal whose castle lacks its third star.
