@@ -221,6 +221,12 @@ void MergeBoard1::freeAnimal(MergeItem* animal) {
     if (scene) scene->showNewTaskDlg(slot, nullptr);
 }
 
+void MergeBoard1::getActiveAnimals(AnimalMergeItem** out) const {
+    if (!out) return;
+    for (int i = 0; i < ANIMAL_COUNT; ++i)
+        out[i] = dynamic_cast<AnimalMergeItem*>(animals[i]);
+}
+
 void MergeBoard1::getActiveAnimals(MergeItem** out) const {
     if (out) std::copy(std::begin(animals), std::end(animals), out);
 }

@@ -31,6 +31,7 @@ public:
     /// onAnimalUnlocked for the animal item that stands on the board.
     void freeAnimal(MergeItem* animal);
     /// The 11 entries of animals, null where an index has no animal.
+    void getActiveAnimals(AnimalMergeItem** out) const;
     void getActiveAnimals(MergeItem** out) const;
     /// The animal of the trees from boxes: a weighted pick among the freed animals, the current one most.
     int getTreeAnimalForBox() const override;

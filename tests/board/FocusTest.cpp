@@ -209,11 +209,9 @@ TEST_F(FocusTest, AFreedAnimalBecomesCurrentAndItsKeysGo) {
                  tasks->tasks[1].target == 2);
     EXPECT_EQ(gameScene->newTaskSlots, std::vector<int>{1});
 
-    MergeItem* out[ANIMAL_COUNT];
-    board->getActiveAnimals(out);
-    EXPECT_EQ(out[1], first);
-    EXPECT_EQ(out[3], animal);
-    EXPECT_EQ(out[0], nullptr);
+    EXPECT_EQ(board->animals[1], first);
+    EXPECT_EQ(board->animals[3], animal);
+    EXPECT_EQ(board->animals[0], nullptr);
 
     // A task already done stays for its payout.
     tasks->tasks[1] = MergeTask(TASK_GET_MAGIC_PROPS, KEY_4, 1);

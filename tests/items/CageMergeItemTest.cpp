@@ -3,6 +3,7 @@
 // free cage stay, the first animal's key and cage move the tutorial on, and a restart mid-flight loses
 // nothing.
 
+#include <algorithm>
 #include <cmath>
 
 #include "items/AnimalMergeItem.h"
@@ -170,6 +171,13 @@ TEST_F(CageMergeItemTest, AFreedAnimalBecomesTheCurrentOneAndItsOtherKeysLeaveTh
     auto* animal = dynamic_cast<AnimalMergeItem*>(board->getItem(6, 4));
     ASSERT_NE(animal, nullptr);
     EXPECT_EQ(board->animals[1], animal);
+    // The bottom bar and the feeding dialog read the animals as animals, null where none is freed.
+    AnimalMergeItem* active[ANIMAL_COUNT];
+    std::fill(std::begin(active), std::end(active), animal);
+    board->getActiveAnimals(active);
+    EXPECT_EQ(active[1], animal);
+    EXPECT_EQ(active[0], nullptr);
+    EXPECT_EQ(active[ANIMAL_COUNT - 1], nullptr);
     EXPECT_EQ(board->getState1()->animal, 2);
     EXPECT_EQ(board->animalWeights[0], 25);
     EXPECT_EQ(board->animalWeights[1], 100);
