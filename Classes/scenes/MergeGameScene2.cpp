@@ -10,6 +10,8 @@
 #include "dialogs/castles/CastleMilestoneDialogs.h"
 #include "dialogs/castles/MagicIslandDialog.h"
 #include "dialogs/dragon/DragonGiftDialog.h"
+#include "dialogs/shop/ArchiveDialog2.h"
+#include "dialogs/shop/ShopDialog2.h"
 #include "engine/scene/Scene.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameScene1.h"
@@ -99,7 +101,14 @@ void MergeGameScene2::showMagicIslandDlg(int region) {
 
 void MergeGameScene2::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
-void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM, bool) {}
+void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
+    // At any level, always at once.
+    ShopDialog2* dialog = ShopDialog2::create();
+    if (!dialog) return;
+    dialog->initWithDialog(tab, this);
+    if (switchTab) dialog->changeTab(tab, true);
+    showDialog(dialog, true);
+}
 
 void MergeGameScene2::showAnimalCompletedDlg(int animal) {
     AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
@@ -137,7 +146,12 @@ void MergeGameScene2::showDragonGiftDlg() {
     showDialog(dialog, false);
 }
 
-void MergeGameScene2::showArchiveDlg(int) {}
+void MergeGameScene2::showArchiveDlg(int) {
+    ArchiveDialog2* dialog = ArchiveDialog2::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
 
 // ---- Leaving, and the gifts for the main island ----
 

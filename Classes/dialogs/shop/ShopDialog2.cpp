@@ -25,11 +25,21 @@ bool ShopDialog2::initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene
     if (engine::Node* energy = pages_[SHOP_BUTTON_ENERGY]) {
         engine::Node* cell = energy->getChildByName("1");
         textIn(cell, "label").setKey("Energy");
-        onPress(dynamic_cast<engine::ui::Widget*>(nodeIn(cell, "btn")), [this, cell] { buyEnergy(cell); });
+        textIn(cell, "amount").setString("+" + pro::Util::getString(gShop2Table[SHOP_BUTTON_ENERGY + 5][0]));
+        auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(cell, "btn"));
+        textIn(button, "count").setNumber(gShop2Table[SHOP_BUTTON_ENERGY][0]);
+        onPress(button, [this, cell] { buyEnergy(cell); });
     }
     refresh();
     applyTexts();
     return true;
+}
+
+void ShopDialog2::refresh() {
+    showTab();
+    for (engine::Node* tab : tabs_) {
+        if (engine::Node* tip = tab ? tab->getChildByName("tip") : nullptr) tip->setVisible(false);
+    }
 }
 
 void ShopDialog2::buildBuildingPage() {

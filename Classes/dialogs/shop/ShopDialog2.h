@@ -40,7 +40,8 @@ public:
     static ShopDialog2* create() { return createDialog<ShopDialog2>(); }
     /// Tab 5, or a tab without a page, shows Building.
     bool initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene);
-    void refresh() override { showTab(); }
+    /// The current tab; no tab carries a badge, as nothing here comes free.
+    void refresh() override;
 
 private:
     void buildBuildingPage();

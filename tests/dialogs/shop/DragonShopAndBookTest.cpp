@@ -1,0 +1,119 @@
+// The dragon event's shop and book: the tab it opens on (Building for tab 5 and for a tab it lacks),
+// purchases that pay once and gather in one bubble however the shop closes, a short currency that
+// switches to its tab and buys nothing, and the book's slots with a claim that pays once.
+
+#include "data/MergeGameData.h"
+#include "dialogs/shop/ArchiveDialog2.h"
+#include "dialogs/shop/ShopDialog2.h"
+#include "dialogs/shop/ShopDialogsTest.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "items/ItemNames.h"
+
+namespace {
+
+using namespace shop_test;
+
+class DragonShopAndBookTest : public ShopDialogsTest {
+protected:
+    void SetUp() override {
+        ShopDialogsTest::SetUp();
+        for (const MergeKind& kind : gShop2BuildingKinds)
+            standIn(getItemAtlasUISpriteFrameName(kind));
+        for (const Archive2Section& s : gArchive2Sections) {
+            for (int level = 1; level <= s.levels; ++level)
+                standIn(getItemAtlasUISpriteFrameName({s.type, 0, level, 0, 0}));
+        }
+    }
+    ShopDialog2* openShop(SHOP_BUTTON_ITEM tab) {
+        ShopDialog2* shop = ShopDialog2::create();
+        shop->initWithDialog(tab, scene.get());
+        return show(shop);
+    }
+    static engine::Node* cell(ShopDialog2* shop, int tab, const char* name) {
+        engine::Node* page = shop->getPage(tab);
+        if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(page)) page = scroll->getInnerContainer();
+        engine::Node* c = page ? page->getChildByName(name) : nullptr;
+        return c ? c->getChildByName("btn") : nullptr;
+    }
+};
+
+TEST_F(DragonShopAndBookTest, TheShopOpensOnBuildingForAnyTabItLacks) {
+    for (SHOP_BUTTON_ITEM tab : {SHOP_BUTTON_AUTO, SHOP_BUTTON_FOOD}) {
+        ShopDialog2* shop = openShop(tab);
+        EXPECT_EQ(shop->getTab(), SHOP_BUTTON_BUILDING) << tab;
+        EXPECT_EQ(shop->getPage(SHOP_BUTTON_FOOD), nullptr) << "no Food page, so no dead tab";
+        shop->close();
+        run(1);
+    }
+}
+
+TEST_F(DragonShopAndBookTest, PurchasesPayGatherInOneBubbleOrSwitchToTheShortCurrency) {
+    ShopDialog2* shop = openShop(SHOP_BUTTON_BUILDING);
+    data->setGameDiamondCount(64);
+    press(cell(shop, SHOP_BUTTON_BUILDING, "3"));  // 65 diamonds
+    EXPECT_EQ(shop->getTab(), SHOP_BUTTON_DIAMOND);
+    EXPECT_EQ(data->diamondCount, 64);
+    EXPECT_TRUE(scene->bubbleContents.empty());
+
+    data->setGameDiamondCount(500);
+    shop->changeTab(SHOP_BUTTON_BUILDING, false);
+    for (const char* row : {"1", "2", "3", "4"})
+        press(cell(shop, SHOP_BUTTON_BUILDING, row));
+    EXPECT_EQ(data->diamondCount, 500 - 10 - 25 - 65 - 5);
+    EXPECT_EQ(scene->bubblesMade, 1);
+    ASSERT_EQ(scene->bubbleContents.size(), 4u);
+    EXPECT_TRUE(sameItem(scene->bubbleContents[3], {ITEM_FOUNTAIN, 0, 1, 0, 0}));
+
+    // Energy for gold: short by one, the Gold tab; with enough, 300 gold for 80 energy.
+    shop->changeTab(SHOP_BUTTON_ENERGY, false);
+    data->setGameGoldCount(299);
+    press(cell(shop, SHOP_BUTTON_ENERGY, "1"));
+    EXPECT_EQ(shop->getTab(), SHOP_BUTTON_GOLD);
+    EXPECT_TRUE(scene->bonuses.empty());
+    data->setGameGoldCount(300);
+    shop->changeTab(SHOP_BUTTON_ENERGY, false);
+    press(cell(shop, SHOP_BUTTON_ENERGY, "1"));
+    EXPECT_EQ(data->goldCount, 0);
+    ASSERT_EQ(scene->bonuses.size(), 1u);
+    EXPECT_EQ(scene->bonuses[0].type, BONUS_ENERGY);
+    EXPECT_EQ(scene->bonuses[0].amount, 80);
+
+    key(engine::KeyCode::BACK);
+    run(0.5f);
+    EXPECT_EQ(scene->bubblesLocated, 1) << "the chests reach the board also when Back closes the shop";
+}
+
+TEST_F(DragonShopAndBookTest, TheBookShowsEachLevelsStateAndAClaimPaysOnce) {
+    const MergeKind puddle{ITEM_FOUNTAIN, 0, 1, 0, 0}, wand{ITEM_WISH, 0, 2, 0, 0};
+    data->setItemUnlockState(puddle, UNLOCK_NEW);
+    data->setItemUnlockState(wand, UNLOCK_SEEN);
+    ArchiveDialog2* book = ArchiveDialog2::create();
+    book->initWithDialog(scene.get());
+    show(book);
+    auto* scroll =
+        dynamic_cast<engine::ui::ScrollView*>(book->getRoot()->getChildByName("root")->getChildByName("scroll"));
+    ASSERT_NE(scroll, nullptr);
+    auto slot = [&](int section, int level) {
+        return scroll->getInnerContainer()
+            ->getChildByName(std::to_string(section))
+            ->getChildByName(std::to_string(level));
+    };
+    EXPECT_TRUE(slot(3, 1)->getChildByName("btn")->isVisible());
+    EXPECT_TRUE(slot(1, 2)->getChildByName("img")->isVisible());
+    EXPECT_TRUE(slot(1, 1)->getChildByName("quest")->isVisible());
+    auto* energy = slot(5, 4)->getChildByName<engine::ui::Text>("lbl");
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->getString(), "81");
+
+    engine::Node* claim = slot(3, 1)->getChildByName("btn");
+    tapNode(claim);
+    tapNode(claim);
+    run(1);
+    ASSERT_EQ(scene->bonuses.size(), 1u);
+    EXPECT_EQ(scene->bonuses[0].amount, ARCHIVE_CLAIM_GOLD);
+    EXPECT_EQ(data->getItemUnlockState(puddle), UNLOCK_SEEN);
+    EXPECT_TRUE(slot(3, 1)->getChildByName("img")->isVisible());
+}
+
+}  // namespace
