@@ -1,6 +1,6 @@
 // The login screen, the system and the account dialogs in English, German and Japanese on a tall and a
 // wide screen: every button a thumb can hit and inside the screen. With HOOFHAVEN_SHOTS=DIR and
-// HOOFHAVEN_SHOT_SIZE=WxH (720x1280 or 1536x2048) the test program draws on a surface of that shape and
+// HOOFHAVEN_SHOT_SIZE=WxH (720x1280, 720x1560 or 1536x2048) the test program draws on a surface of that shape and
 // saves each screen there as a PNG.
 
 #include <cstdio>
@@ -116,7 +116,7 @@ TEST_F(SystemShotsTest, EveryScreenInThreeLanguages) {
     struct Shape {
         const char* name;
         int width, height;
-    } shapes[] = {{"720x1280", 720, 1280}, {"1536x2048", 1536, 2048}};
+    } shapes[] = {{"720x1280", 720, 1280}, {"720x1560", 720, 1560}, {"1536x2048", 1536, 2048}};
     struct Language {
         const char* name;
         int index;
