@@ -18,12 +18,22 @@ pro::List<MergeKind> kinds(std::initializer_list<MergeKind> list) {
     return out;
 }
 
+/// The midnight before the scenarios' clock starts (PlayScenario's noon).
+constexpr int64_t MIDNIGHT = 1709942400;
+
 class DragonEventScenarioTest : public PlayScenarioTest {
 protected:
-    /// A player of level 9 past the tutorial, whose event window is open.
-    fs::path levelNine(const std::string& name) {
+    /// A player of level 9 past the tutorial, whose event window is open; when dragonLevel is set, the
+    /// event began at midnight and the dragon has reached that level.
+    fs::path levelNine(const std::string& name, int dragonLevel = -1) {
         fs::path data = freshData(name, {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
-        withStore(data, [] { engine::KeyValueStore::getInstance()->setIntegerForKey("cro", 9); });
+        withStore(data, [dragonLevel] {
+            auto* store = engine::KeyValueStore::getInstance();
+            store->setIntegerForKey("cro", 9);
+            if (dragonLevel < 0) return;
+            store->setIntegerForKey("cr2", dragonLevel);
+            store->setIntegerForKey("dst", MIDNIGHT);
+        });
         return data;
     }
     /// Runs fn with the data directory's store and files as the process's own.
@@ -110,6 +120,57 @@ TEST_F(DragonEventScenarioTest, GiftsForTheMainIslandWaitInItsSavedBoardAsBubble
         EXPECT_FALSE(state1.addBubbleToSavedBoard(layout, kinds({dragon})));
     });
     EXPECT_FALSE(fs::exists(data / "state1.json"));
+}
+
+TEST_F(DragonEventScenarioTest, ADragonClaimedThereWaitsInABubbleOnTheMainIsland) {
+    fs::path data = levelNine("dragon", 2);
+    std::string shot = (shots / "dragon-gifts.png").string();
+    Result r = play(data, "720x1280",
+                    launch() + ENTER + "tap crown/btn\nwait 1\ntap 2/claim1\nwait 1\nshot " + shot +
+                        "\ntap DragonGiftDlg/btn_close\nwait 1\n" + HOME + "tree\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    rapidjson::Document state = readState(data);
+    ASSERT_TRUE(state.IsObject());
+    const rapidjson::Value& bubbles = state["bubbles"];
+    ASSERT_TRUE(bubbles.IsArray() && bubbles.Size() == 1) << r.output;
+    ASSERT_EQ(bubbles[0]["contents"].Size(), 1u);
+    MergeKind inside;
+    unpackItemNumber(bubbles[0]["contents"][0].GetInt(), inside);
+    EXPECT_TRUE(sameItem(inside, MergeKind{ITEM_DRAGON, 0, 1, 0, 0}));
+    std::vector<std::string> home = trees(r.output);
+    ASSERT_EQ(home.size(), 1u);
+    EXPECT_NE(home[0].find(" bubble ["), std::string::npos) << home[0];
+}
+
+TEST_F(DragonEventScenarioTest, TheEventClosesAfterThreeDaysAndBeginsAfreshAfterSix) {
+    fs::path data = levelNine("window", 4);
+    Result r = play(data, "720x1280", launch() + "tree\naway 259200\nwait 2\ntree\naway 259200\nwait 2\ntree\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> shown = trees(r.output);
+    ASSERT_EQ(shown.size(), 3u) << r.output;
+    EXPECT_NE(shown[0].find("btn_draon ["), std::string::npos) << "open on its first day";
+    EXPECT_EQ(shown[1].find("btn_draon ["), std::string::npos) << "closed after three days";
+    EXPECT_NE(shown[2].find("btn_draon ["), std::string::npos) << "open again after six";
+    // The new event starts from nothing.
+    withStore(data, [] { EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("cr2", -1), 0); });
+}
+
+TEST_F(DragonEventScenarioTest, TwentyTripsThereAndBackLeaveNothingBehind) {
+    fs::path data = levelNine("trips");
+    std::string script = launch() + ENTER + HOME + "objects\n";
+    for (int trip = 0; trip < 20; ++trip)
+        script += std::string(ENTER) + HOME;
+    script += "objects\n";
+    Result r = play(data, "720x1280", script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::regex count("objects (\\d+)");
+    auto begin = std::sregex_iterator(r.output.begin(), r.output.end(), count);
+    std::vector<long> counts;
+    for (auto it = begin; it != std::sregex_iterator(); ++it)
+        counts.push_back(std::stol((*it)[1]));
+    ASSERT_EQ(counts.size(), 2u) << r.output;
+    // Twenty more trips: not one object more for each.
+    EXPECT_LT(counts[1] - counts[0], 20) << counts[0] << " then " << counts[1];
 }
 
 }  // namespace

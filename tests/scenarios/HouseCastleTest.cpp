@@ -97,17 +97,11 @@ std::string drag(Cell from, Cell to) {
 
 TEST_F(HouseCastleTest, AHouseBuiltHousesMergedIntoTheCastleAndOneEatenForItsFirstStar) {
     fs::path data = freshData("houses", {});
-    {
-        // Two wands, as a player past the tutorial holds them.
-        auto* files = engine::FileUtils::getInstance();
-        std::string before = files->getWritablePath();
-        files->setWritablePath(data.string());
-        engine::KeyValueStore::getInstance()->setIntegerForKey("wn", 2);
-        engine::KeyValueStore::getInstance()->setIntegerForKey("wc", 2);
-        engine::KeyValueStore::getInstance()->flush();
-        engine::KeyValueStore::destroyInstance();
-        files->setWritablePath(before);
-    }
+    // Two wands, as a player past the tutorial holds them.
+    editStore(data, [](engine::KeyValueStore& store) {
+        store.setIntegerForKey("wn", 2);
+        store.setIntegerForKey("wc", 2);
+    });
     writeBoard(data, realAssets);
     const std::string offer = (shots / "house-offer.png").string();
     const std::string building = (shots / "house-building.png").string();

@@ -73,8 +73,6 @@ std::array<double, 3> view(const std::string& tree) {
 /// "a/b" as its first number.
 int firstOf(const std::string& text) { return std::atoi(text.c_str()); }
 
-std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\ntree\n"; }
-
 std::string drag(Cell from, Cell to) {
     return "drag " + std::to_string(from.row) + " " + std::to_string(from.col) + " " + std::to_string(to.row) + " " +
            std::to_string(to.col) + "\nwait 1\n";
@@ -87,7 +85,7 @@ TEST_F(MainRoadTest, PanZoomMoveSwapMergeClaimAndTheSameBoardAfterARestart) {
     fs::path data = freshData("road", tasks);
     std::string merged = (shots / "road-merged.png").string();
     std::string claimed = (shots / "road-claimed.png").string();
-    std::string road = launch();
+    std::string road = launch() + "tree\n";
     // A finger on the water pans; two fingers spreading apart zoom in.
     road += "touch down 600 200\ntouch move 380 260\ntouch up\nwait 1\ntree\n";
     road += "touch down 300 640 420 640\ntouch move 240 640 480 640\ntouch up\nwait 1\ntree\n";
@@ -99,16 +97,9 @@ TEST_F(MainRoadTest, PanZoomMoveSwapMergeClaimAndTheSameBoardAfterARestart) {
     // The new task's toast goes by itself; then the task bar's button lists the tasks.
     claim += "wait 5\nshot " + claimed + "\ntap LeftBar/1/btn\nwait 1\ntree\nback\nwait 1\ntree\n";
     Result first = play(data, SCREEN, road + merge + claim);
-    const bool itemsMove = first.output.find("does not move") == std::string::npos;
-    if (!itemsMove) {
-        // While some items can't be dragged yet no task is finished and nothing waits to be claimed: the road
-        // stops after the drags.
-        data = freshData("road-still", tasks);
-        first = play(data, SCREEN, road + "tree\n");
-    }
     ASSERT_EQ(first.status, 0) << first.output;
     std::vector<std::string> seen = trees(first.output);
-    ASSERT_EQ(seen.size(), itemsMove ? 7u : 4u) << first.output;
+    ASSERT_EQ(seen.size(), 7u) << first.output;
 
     auto start = view(seen[0]), panned = view(seen[1]), zoomed = view(seen[2]);
     EXPECT_NE(panned[0], start[0]) << "the pan did not move the board";
@@ -118,7 +109,7 @@ TEST_F(MainRoadTest, PanZoomMoveSwapMergeClaimAndTheSameBoardAfterARestart) {
     ASSERT_FALSE(played.items.empty());
 
     // A second launch on the same data shows the same board, seen from the same place.
-    Result second = play(data, SCREEN, launch());
+    Result second = play(data, SCREEN, launch() + "tree\n");
     ASSERT_EQ(second.status, 0) << second.output;
     SavedBoard again = readBoard(data / "state1.json");
     EXPECT_EQ(again.items, played.items);
@@ -131,8 +122,6 @@ TEST_F(MainRoadTest, PanZoomMoveSwapMergeClaimAndTheSameBoardAfterARestart) {
     }
     EXPECT_EQ(textIn(restarted[0], "crown [", "lbl_exp"), textIn(seen.back(), "crown [", "lbl_exp"));
     EXPECT_EQ(textIn(restarted[0], "LeftBar [", "lbl_cnt"), textIn(seen.back(), "LeftBar [", "lbl_cnt"));
-
-    if (!itemsMove) GTEST_SKIP() << "the board's items can't be dragged yet: no move, swap, merge or task to check";
 
     // The plant moved to an empty cell; then the key, dropped on it, took that cell and the plant went to
     // a free cell near (cells the map's items still hold are saved as -1, so the plant is the one 3 there).

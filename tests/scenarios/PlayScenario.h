@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,8 +142,8 @@ protected:
             // The offscreen drivers leave allocations behind when they unload; leak checks would only
             // see those. Every other check of a sanitized build stays on.
             r = runCommand("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                           (root / "bin" / "hoofhaven-play").string() + "' --data '" + data.string() +
-                           "' --now 1709985600 --screen " + screen + " < '" + file.string() + "'");
+                           (root / "bin" / "hoofhaven-play").string() + "' --data '" + data.string() + "' --now " +
+                           std::to_string(clock) + " --screen " + screen + " < '" + file.string() + "'");
             if (r.status == 0) return r;
             std::regex missing("layout (\\S+) is missing");
             bool added = false;
@@ -163,6 +164,8 @@ protected:
 
     fs::path root, shots;
     std::string realAssets;
+    /// The calendar time each run starts at, in seconds since the epoch; a test moves it on between runs.
+    int64_t clock = 1709985600;
 };
 
 }  // namespace scenario

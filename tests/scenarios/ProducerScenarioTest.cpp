@@ -47,18 +47,7 @@ void expectOver(const std::optional<engine::Rect>& part, engine::Vec2 producer, 
     EXPECT_GT(part->maxX(), producer.x) << what;
 }
 
-class ProducerScenarioTest : public PlayScenarioTest {
-protected:
-    /// Changes the key-value store of a data directory, as the game will find it at launch.
-    static void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {
-        auto* files = engine::FileUtils::getInstance();
-        std::string before = files->getWritablePath();
-        files->setWritablePath(data.string());
-        edit(*engine::KeyValueStore::getInstance());
-        engine::KeyValueStore::destroyInstance();
-        files->setWritablePath(before);
-    }
-};
+using ProducerScenarioTest = PlayScenarioTest;
 
 TEST_F(ProducerScenarioTest, ProducersRunTheirStepsIntoHousesAndABoxByTouches) {
     fs::path data = freshData("producer", {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -18,6 +19,19 @@
 #include "scenarios/PlayScenario.h"
 
 namespace scenario {
+
+/// Reads or changes the key-value store of a data directory, as the game finds it at launch.
+inline void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string before = files->getWritablePath();
+    files->setWritablePath(data.string());
+    edit(*engine::KeyValueStore::getInstance());
+    engine::KeyValueStore::destroyInstance();
+    files->setWritablePath(before);
+}
+
+/// "ROW COL", as the play tool's cell commands take them.
+inline std::string cellArgs(int row, int col) { return std::to_string(row) + " " + std::to_string(col); }
 
 /// From the login to the island, offline, with the curtain open.
 inline std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }

@@ -110,8 +110,6 @@ TEST_F(WitchScenarioTest, SheTauntsTakesBallsAndOpensHerRegionWhenBeaten) {
     std::string balls = launch() + "tap-cell " + cell(WEAK_ROW, WEAK_COL) + "\nwait 3.5\n" + shot("hit") + "tree\n";
     balls += "tap-cell " + cell(STRONG_ROW, STRONG_COL) + "\nwait 6\ntree\ntap btn_click\nwait 2\n" + shot("beaten");
     r = play(data, SCREEN, balls);
-    if (r.output.find("\"30/40\"") == std::string::npos)
-        GTEST_SKIP() << "magic balls can't be thrown yet: no hit or defeat to check";
     ASSERT_EQ(r.status, 0) << r.output;
     shown = trees(r.output);
     ASSERT_EQ(shown.size(), 2u) << r.output;
