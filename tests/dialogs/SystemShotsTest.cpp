@@ -12,6 +12,7 @@
 #include "app/LogInScene.h"
 #include "dialogs/ExitDialogs.h"
 #include "dialogs/SettingDialogs.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Font.h"
@@ -136,6 +137,13 @@ TEST_F(SystemShotsTest, EveryScreenInThreeLanguages) {
                 for (int i = 0; i < 60; ++i)
                     frame();
                 expectButtonsFit(director->getRunningScene(), what);
+                if (which == std::string("LogInScene")) {
+                    // The ways in stand in the middle of any screen, however it is shaped.
+                    engine::Node* web = engine::LayoutLoader::findNode(director->getRunningScene(), "btn_googleLogin");
+                    ASSERT_TRUE(web);
+                    engine::Vec2 at = pro::Util::getWorldPosition(web);
+                    EXPECT_NEAR(at.x, director->getWinSize().width / 2, 1);
+                }
                 if (drawn) engine::Platform::saveScreenshot(std::string(shots) + "/" + what + ".png");
             }
         }
