@@ -10,9 +10,14 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/daily/LotteryDialog.h"
+#include "dialogs/daily/SignInDialog.h"
 #include "dialogs/goals/DailyAchieveDialog.h"
 #include "dialogs/goals/LevelUpDialog.h"
 #include "dialogs/goals/RewardDialog.h"
+#include "dialogs/shop/ArchiveDialog.h"
+#include "dialogs/shop/ExtraMagicDialog.h"
+#include "dialogs/shop/ShopDialog.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -136,8 +141,18 @@ void MergeGameScene1::showMagicIslandDlg(int) {}
 
 void MergeGameScene1::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
-void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM, bool) {
+void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     if (gameData->crownLevel < SHOP_LEVEL) return;
+    // One shop at a time: asked again while it is open (a dialog above it short of diamonds), it turns to the tab.
+    if (ShopDialog* open = ShopDialog::_instance; open && !open->isClosing()) {
+        if (switchTab) open->changeTab(tab, true);
+        return;
+    }
+    ShopDialog* dialog = ShopDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(tab, this);
+    if (switchTab) dialog->changeTab(tab, true);
+    showDialog(dialog, true);
 }
 
 void MergeGameScene1::showAnimalFeedDlg(int) {}
@@ -148,8 +163,15 @@ void MergeGameScene1::showCastleUpgradeDlg(CastleMergeItem*) {}
 void MergeGameScene1::showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) {}
 void MergeGameScene1::showCastleCompletedDlg(CastleMergeItem*) {}
 
-void MergeGameScene1::showExtraWandDlg(bool) {
-    if (gameData->wandNumber < WANDS_WITH_TEMPORARY) return;
+void MergeGameScene1::showExtraWandDlg(bool withNotice) {
+    if (gameData->wandNumber < WANDS_WITH_TEMPORARY) {
+        ExtraMagicDialog* dialog = ExtraMagicDialog::create();
+        if (!dialog) return;
+        dialog->initWithDialog(this, withNotice);
+        dialog->onCloseBeginCallback = [this] { settingBar.refresh(); };
+        showDialog(dialog, false);
+        return;
+    }
     // The temporary wand is already held: say so, and show the producer that frees a wand first.
     setLabel(notEnoughMagic, "label", text("Magic wand is not enough!"));
     showToast(notEnoughMagic);
@@ -192,8 +214,20 @@ void MergeGameScene1::showSettingDlg() {
     showDialog(dialog, false);
 }
 
-void MergeGameScene1::showSignInDlg() {}
-void MergeGameScene1::showLotteryDlg() {}
+void MergeGameScene1::showSignInDlg() {
+    SignInDialog* dialog = SignInDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showLotteryDlg() {
+    LotteryDialog* dialog = LotteryDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this);
+    showDialog(dialog, true);
+}
+
 void MergeGameScene1::showDailyAchieveDlg() {
     DailyAchieveDialog* dialog = DailyAchieveDialog::create();
     if (!dialog) return;
@@ -216,7 +250,14 @@ void MergeGameScene1::showLevelUpDlg(const std::function<void(int)>& onClose) {
     if (onClose) dialog->closeHandlers.push_back(onClose);
     getPopupFrame()->registerPopupToShow(dialog, -1);
 }
-void MergeGameScene1::showArchiveDlg(int) {}
+
+void MergeGameScene1::showArchiveDlg(int tab) {
+    auto* dialog = ArchiveDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(static_cast<ARCHIVE_BUTTON_ITEM>(tab), this);
+    dialog->closeHandlers.push_back([this](int) { bottomBar.refresh(); });
+    showDialog(dialog, false);
+}
 
 void MergeGameScene1::gotoBoard2() {
     switchScene([] { return MergeGameScene2::createScene(); });

@@ -1,0 +1,30 @@
+#pragma once
+// SignInDialog: the calendar of fifteen sign-in days. One day can be claimed at a time, at the earliest
+// 24 hours after the previous claim; a claim pays the day's rewards (gold and diamonds fly to the top
+// bar, items go into the reward bubble, which reaches the board when the dialog closes). The claimable
+// day is decided when the dialog opens. Engine thread only.
+
+#include "dialogs/GameDialog.h"
+
+namespace engine::ui {
+class ScrollView;
+}
+
+class SignInDialog : public GameDialog {
+public:
+    /// The claimable row's centre stands this far below the top of the list (design units): second in
+    /// view, under the last day claimed.
+    static constexpr float ROW_TOP_MARGIN = 80 + 150;
+
+    static SignInDialog* create() { return createDialog<SignInDialog>(); }
+    virtual bool initWithDialog(MergeGameSceneBase* scene);
+
+    /// The row offering its claim button, -1 for none.
+    int getClaimableRow() const { return claimable_; }
+
+private:
+    void claim(int row);
+
+    engine::ui::ScrollView* scroll_ = nullptr;
+    int claimable_ = -1;
+};

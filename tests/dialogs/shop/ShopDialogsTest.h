@@ -1,0 +1,81 @@
+#pragma once
+// What the shop family's tests share: the bars' fixture with the real English texts, the item pictures,
+// a player past the tutorial with gold and diamonds, and rewarded videos that a test controls.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "pro/Localization.h"
+#include "scenes/BarsTest.h"
+
+namespace shop_test {
+
+/// Base: the bars' fixture, or one built on it (the layout shots').
+template <class Base = bars_test::BarsTest>
+class ShopFixture : public Base {
+protected:
+    using Base::root;
+    using Base::run;
+    using Base::scene;
+    using Base::tapNode;
+    void SetUp() override {
+        Base::SetUp();
+        useLanguage(pro::Language::ENGLISH);
+        auto* cache = engine::SpriteFrameCache::getInstance();
+        const char* atlas = "merge/images/atlas.plist";
+        if (engine::FileUtils::getInstance()->isFileExist(atlas) && !cache->isSpriteFramesWithFileLoaded(atlas))
+            cache->addSpriteFramesWithFile(atlas);
+        for (const char* name :
+             {"merge/images/ui/UI_tab_on.png", "merge/images/ui/UI_tab_off.png", "merge/images/ui/UI_clock.png",
+              "merge/images/ui/UI_video.png", "merge/images/ui/UI_icon_mine.png", "merge/images/ui/UI_icon_signin.png",
+              "merge/images/ui/UI_icon_Activity.png", "merge/images/ui/UI_icon_lottery.png",
+              "merge/images/ui/UI_Button_4.png", "merge/images/ui/UI_lock.png", "merge/images/ui/UI_quest.png",
+              "merge/images/ui/UI_arrow_small.png"})
+            Base::standIn(name);
+        data = &this->player();
+        data->tutorialStep = TUTORIAL_ENDED;
+        data->crownLevel = 6;
+        data->setDailyInformation(true);  // the bars have seen today: the daily counts run
+        data->setGameGoldCount(5000);
+        data->setGameDiamondCount(500);
+        saved = GameDialog::rewardVideos;
+        GameDialog::rewardVideos = {[this] { return videoReady; }, [this](int code) { videos.push_back(code); }};
+    }
+    void TearDown() override {
+        GameDialog::rewardVideos = saved;
+        Base::TearDown();
+    }
+    /// The game's own texts in one language.
+    static void useLanguage(pro::Language language) {
+        static const pro::Language codes[] = {pro::Language::ENGLISH, pro::Language::GERMAN, pro::Language::JAPANESE};
+        static const char* const files[] = {"merge/texts/en.xml", "merge/texts/de.xml", "merge/texts/jp.xml"};
+        auto* texts = pro::Localization::getInstance();
+        texts->init(3, codes, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
+        texts->changeLanguage(language);
+    }
+    template <class D>
+    D* show(D* dialog, bool now = true) {
+        if (now)
+            dialog->show(root, 100);
+        else
+            scene->showDialog(dialog, false);
+        run(0.3f);
+        return dialog;
+    }
+    /// Taps a node and lets its press bounce end.
+    void press(const engine::Node* node) {
+        tapNode(node);
+        run(0.3f);
+    }
+
+    MergeGameData* data = nullptr;
+    GameDialog::RewardVideos saved;
+    bool videoReady = true;
+    std::vector<int> videos;
+};
+
+using ShopDialogsTest = ShopFixture<>;
+
+}  // namespace shop_test
