@@ -10,6 +10,13 @@
 #include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "dialogs/TaskDialogs.h"
+#include "dialogs/animals/AnimalUnlockDialogs.h"
+#include "dialogs/animals/FeedingDialog.h"
+#include "dialogs/castles/CastleMilestoneDialogs.h"
+#include "dialogs/castles/CastleUpgradeDialog.h"
+#include "dialogs/castles/MagicIslandDialog.h"
+#include "dialogs/castles/StoryLines.h"
+#include "dialogs/castles/ZonesPortalDialog.h"
 #include "dialogs/daily/LotteryDialog.h"
 #include "dialogs/daily/SignInDialog.h"
 #include "dialogs/goals/DailyAchieveDialog.h"
@@ -21,6 +28,7 @@
 #include "engine/input/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "items/CastleMergeItem.h"
 #include "pro/Localization.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameScene2.h"
@@ -137,7 +145,10 @@ Vec2 MergeGameScene1::getPowerPlusPosition() { return topBar.getPowerPlusPositio
 
 Vec2 MergeGameScene1::getShopPosition() { return bottomBar.getShopPosition(); }
 
-void MergeGameScene1::showMagicIslandDlg(int) {}
+void MergeGameScene1::showMagicIslandDlg(int region) {
+    // Only the magic islands are for sale; any other region number opens nothing.
+    if (MagicIslandDialog* dialog = MagicIslandDialog::createForRegion(region, this)) showDialog(dialog, false);
+}
 
 void MergeGameScene1::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
@@ -155,13 +166,69 @@ void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     showDialog(dialog, true);
 }
 
-void MergeGameScene1::showAnimalFeedDlg(int) {}
-void MergeGameScene1::showAnimalUnlockDlg(int) {}
-void MergeGameScene1::showAnimalCompletedDlg(int) {}
-void MergeGameScene1::showCastleUnlockDlg(int) {}
-void MergeGameScene1::showCastleUpgradeDlg(CastleMergeItem*) {}
-void MergeGameScene1::showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) {}
-void MergeGameScene1::showCastleCompletedDlg(CastleMergeItem*) {}
+void MergeGameScene1::showAnimalFeedDlg(int animal) {
+    FeedingDialog* dialog = FeedingDialog::create();
+    // No animal on the board: there is nothing to feed, and the dialog goes unseen.
+    if (dialog && dialog->initWithDialog(animal, this)) showDialog(dialog, true);
+}
+
+void MergeGameScene1::showAnimalUnlockDlg(int animal) {
+    AnimalUnlockDialog* dialog = AnimalUnlockDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(animal, this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showAnimalCompletedDlg(int animal) {
+    AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, animal);
+    // However it closes, the freed animal says thanks.
+    dialog->closeHandlers.push_back([this, animal](int) {
+        if (_instance == this) showAnimalUnlockDialogs(animal);
+    });
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showCastleUnlockDlg(int animal) {
+    CastleUnlockDialog* dialog = CastleUnlockDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(animal, this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showCastleUpgradeDlg(CastleMergeItem* castle) {
+    CastleUpgradeDialog* dialog = CastleUpgradeDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(castle, this);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showCastleStarUpDlg(CastleMergeItem* castle, const std::function<void(int)>& onClose) {
+    CastleStarUpDialog* dialog = CastleStarUpDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(castle, this);
+    if (onClose) dialog->closeHandlers.push_back(onClose);
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showCastleCompletedDlg(CastleMergeItem* castle) {
+    CastleCompletedDialog* dialog = CastleCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, castle);
+    const int animal = castle ? castle->kind.index : 0;
+    dialog->closeHandlers.push_back([this, animal](int) {
+        if (_instance == this) showCastleUnlockDialogs(animal);
+    });
+    showDialog(dialog, false);
+}
+
+void MergeGameScene1::showZonesPortalDlg() {
+    ZonesPortalDialog* dialog = ZonesPortalDialog::create();
+    if (!dialog) return;
+    dialog->initWithScene(this);
+    showDialog(dialog, true);
+}
 
 void MergeGameScene1::showExtraWandDlg(bool withNotice) {
     if (gameData->wandNumber < WANDS_WITH_TEMPORARY) {
@@ -195,7 +262,11 @@ void MergeGameScene1::findTask(const MergeTask& task) {
     if (board) board->findTask(task);
 }
 
-void MergeGameScene1::showNewRegionDialogs(int, bool, int, bool, int) {}
+void MergeGameScene1::showNewRegionDialogs(int, bool hasCage, int cageAnimal, bool hasCastle, int) {
+    tellStory(this, regionConversation(hasCage, cageAnimal, hasCastle));
+}
+
+void MergeGameScene1::showCastleUnlockDialogs(int animal) { tellStory(this, castleThanks(animal)); }
 
 void MergeGameScene1::refreshSelf() {
     topBar.refresh();

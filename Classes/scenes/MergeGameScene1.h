@@ -76,6 +76,10 @@ public:
     /// Leaves for the dragon event's board behind the curtain.
     void gotoBoard2() override;
     void showTutorial_Zone() override;
+    /// The zones portal's travel dialog, at once.
+    void showZonesPortalDlg() override;
+    /// The thanks for a completed castle of an animal index: one line of that animal.
+    void showCastleUnlockDialogs(int animal);
     /// The zone-lock toast: the zones portal below its level.
     void showUnlocksAt() override;
     /// A match has no effect on the island's scene.

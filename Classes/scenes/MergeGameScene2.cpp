@@ -6,6 +6,9 @@
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "dialogs/animals/AnimalUnlockDialogs.h"
+#include "dialogs/castles/CastleMilestoneDialogs.h"
+#include "dialogs/castles/MagicIslandDialog.h"
 #include "dialogs/dragon/DragonGiftDialog.h"
 #include "engine/scene/Scene.h"
 #include "pro/Util.h"
@@ -89,15 +92,28 @@ Vec2 MergeGameScene2::getPowerPlusPosition() { return topBar.getPowerPlusPositio
 
 Vec2 MergeGameScene2::getShopPosition() { return bottomBar.getShopPosition(); }
 
-void MergeGameScene2::showMagicIslandDlg(int) {}
+void MergeGameScene2::showMagicIslandDlg(int region) {
+    // As on the main island: only the magic islands are for sale.
+    if (MagicIslandDialog* dialog = MagicIslandDialog::createForRegion(region, this)) showDialog(dialog, false);
+}
 
 void MergeGameScene2::showItemHintDlg(const MergeKind& kind) { showMergeHint(itemHint, kind); }
 
 void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM, bool) {}
 
-void MergeGameScene2::showAnimalCompletedDlg(int) {}
+void MergeGameScene2::showAnimalCompletedDlg(int animal) {
+    AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, animal);
+    showDialog(dialog, false);
+}
 
-void MergeGameScene2::showCastleCompletedDlg(CastleMergeItem*) {}
+void MergeGameScene2::showCastleCompletedDlg(CastleMergeItem* castle) {
+    CastleCompletedDialog* dialog = CastleCompletedDialog::create();
+    if (!dialog) return;
+    dialog->initWithDialog(this, castle);
+    showDialog(dialog, false);
+}
 
 void MergeGameScene2::showTutorial() {
     hideTutorialArrow();

@@ -134,6 +134,8 @@ public:
     virtual void showTutorial_Play() {}
     /// Closes the open tutorial help popup, if any (the first animal's key and cage move the tutorial on).
     virtual void closeHelpDialog() {}
+    /// The thanks of a freed animal (a conversation), when its celebration closes.
+    virtual void showAnimalUnlockDialogs(int animal) { (void)animal; }
     virtual void showNewRegionDialogs(int region, bool hasCage, int cageAnimal, bool hasCastle, int castleAnimal) = 0;
     /// Redraws the scene's bars.
     virtual void refreshSelf() = 0;
@@ -176,6 +178,18 @@ public:
     virtual void showUnlocksAt() {}
     /// The extra rewards a special dandelion brings, queued.
     virtual void showExtraRewardDlg() {}
+    /// A line of the story in a speech box sliding in from the left or the right edge, queued; onClose,
+    /// when set, hears the box close. Speaker 0 is the witch, 1..11 the animals.
+    virtual void showDialogLeftDlg(int speaker, const char* key, const std::function<void(int)>& onClose) {
+        (void)speaker;
+        (void)key;
+        (void)onClose;
+    }
+    virtual void showDialogRightDlg(int speaker, const char* key, const std::function<void(int)>& onClose) {
+        (void)speaker;
+        (void)key;
+        (void)onClose;
+    }
     /// The board picks an item that serves the task and moves the camera to it.
     virtual void findTask(const MergeTask& task) { (void)task; }
     /// Where a collected food and a picked-up wand fly (world positions); the shop button until the scene

@@ -62,7 +62,9 @@ TEST_F(DailyScenarioTest, TheLuckyDrawAndTheSignInAcrossMidnightAndTheNextDay) {
     script += "shot " + (shots / "daily-lottery-spin.png").string() + "\nwait 2\ntree\n";
     script += "shot " + (shots / "daily-lottery-drawn.png").string() + "\n";
     // Without diamonds the diamond draw opens no draw and keeps today's state.
-    script += "tap LotteryDlg/btn_diamond\nwait 1\ntree\ntap LotteryDlg/btn_close\nwait 1\n";
+    // The shop opens on its Diamond page above the lottery, which stays.
+    script +=
+        "tap LotteryDlg/btn_diamond\nwait 1\ntree\ntap ShopDlg/btn_close\nwait 1\ntap LotteryDlg/btn_close\nwait 1\n";
     // Past midnight the board is full again and the free draw is back.
     script += "away 1500\nwait 1\ntap RightBar/btn_luckdraw\nwait 1\ntree\n";
     script += "shot " + (shots / "daily-lottery-reset.png").string() + "\n";
@@ -98,6 +100,7 @@ TEST_F(DailyScenarioTest, TheLuckyDrawAndTheSignInAcrossMidnightAndTheNextDay) {
     std::string refused = dialogIn(seen[2], "LotteryDlg");
     EXPECT_EQ(count(refused, "img_luckdraw"), 1);
     EXPECT_FALSE(shows(refused, "btn_free"));
+    EXPECT_FALSE(dialogIn(seen[2], "ShopDlg").empty()) << "short of diamonds, the shop shows where they are earned";
 
     std::string reset = dialogIn(seen[3], "LotteryDlg");
     ASSERT_FALSE(reset.empty()) << seen[3];

@@ -113,6 +113,7 @@ TEST_F(HouseCastleTest, AHouseBuiltHousesMergedIntoTheCastleAndOneEatenForItsFir
     script += "tap box/btn\nwait 1\nshot " + building + "\ntree\n";
     script += "wait 31\ntree\n";
     script += drag(THIRD, PAIR[0]) + "wait 4\nshot " + castle + "\ntree\n";
+    script += "tap btn_click\nwait 2\n";  // the finished castle's celebration pays and closes
     script += drag(FOOD, CASTLE_CELL) + "wait 2\nshot " + star + "\ntree\n";
     Result first = play(data, SCREEN, script);
     ASSERT_EQ(first.status, 0) << first.output;

@@ -209,36 +209,8 @@ void ArchiveDialog::buildLinePages() {
 }
 
 void ArchiveDialog::fillSlot(engine::Node* slot, const MergeKind& kind, int tab, float rowY) {
-    engine::Node* img = nodeIn(slot, "img");
-    setPicture(img, getItemAtlasUISpriteFrameName(kind));
     setShown(child(slot, "lbl"), tab == ARCHIVE_BUTTON_CURRENCY);
-    int state = MergeGameData::getInstance()->getItemUnlockState(kind);
-    engine::Node* quest = nodeIn(slot, "quest");
-    auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(slot, "btn"));
-    setShown(img, state == UNLOCK_SEEN);
-    setShown(quest, state == UNLOCK_NEVER_MET);
-    setShown(button, state == UNLOCK_NEW);
-    if (state != UNLOCK_NEW || !button) return;
-    if (firstClaimY_[tab] < 0) firstClaimY_[tab] = rowY;
-    textIn(button, "gold").setString("+" + name(ARCHIVE_CLAIM_GOLD));
-    button->setTouchEnabled(true);
-    button->addClickEventListener([this, slot, kind](engine::ui::Widget* pressed) {
-        if (isClosing()) return;
-        pro::SoundManager::playEffectSound(SOUND_ARCHIVE_CLAIM);
-        pro::Util::doButtonClick(pressed, [this, slot, kind] { claim(slot, kind); });
-    });
-}
-
-void ArchiveDialog::claim(engine::Node* slot, const MergeKind& kind) {
-    MergeGameData* data = MergeGameData::getInstance();
-    // Claimed once: a second tap that slipped in before the button went pays nothing.
-    if (data->getItemUnlockState(kind) != UNLOCK_NEW) return;
-    engine::Node* button = child(slot, "btn");
-    setShown(button, false);
-    setShown(child(slot, "img"), true);
-    if (scene_) scene_->addGoldWithEffect(pro::Util::getWorldPosition(button), ARCHIVE_CLAIM_GOLD, true);
-    data->setItemUnlockState(kind, UNLOCK_SEEN);
-    refresh(false);
+    if (BookBase::fillSlot(slot, kind) && firstClaimY_[tab] < 0) firstClaimY_[tab] = rowY;
 }
 
 void ArchiveDialog::refresh(bool scroll) {

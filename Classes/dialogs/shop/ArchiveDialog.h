@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/MergeGameData.h"
-#include "dialogs/GameDialog.h"
+#include "dialogs/shop/BookBase.h"
 
 /// The length of each animal's key line, n(a) at [a - 1].
 inline constexpr int gArchiveAnimalKeys[ANIMAL_COUNT] = {2, 4, 5, 6, 7, 8, 8, 9, 9, 10, 10};
@@ -20,10 +20,7 @@ inline constexpr int gArchiveHiddenConnectors[ANIMAL_COUNT][2] = {{4, 7}, {4, 5}
 inline constexpr float ARCHIVE_ROW_HEIGHTS[3] = {169, 319, 469};
 inline constexpr float ARCHIVE_COMPACT_HEIGHT = 169;
 inline constexpr float ARCHIVE_ROW_GAP = 12;
-inline constexpr int ARCHIVE_CLAIM_GOLD = 10;
 inline constexpr int ARCHIVE_TABS = 5;
-/// The sound of a claim.
-inline constexpr int SOUND_ARCHIVE_CLAIM = 14;
 
 /// An animal whose key items are all claimed, and which is not above the highest freed animal.
 bool isArchiveAnimalComplete(const MergeGameData& data, int animal);
@@ -34,7 +31,7 @@ int archiveCurrencyValue(int row, int level);
 /// The inner-container y that shows a row at y first: y - 100, or the start m when that lies outside 0..m.
 float archiveScrollFor(float rowY, float m);
 
-class ArchiveDialog : public GameDialog {
+class ArchiveDialog : public BookBase {
 public:
     static ArchiveDialog* create() { return createDialog<ArchiveDialog>(); }
     bool initWithDialog(ARCHIVE_BUTTON_ITEM tab, MergeGameSceneBase* scene);
@@ -51,7 +48,7 @@ private:
     void buildLinePages();
     /// Shows a slot for a kind in its state; a new discovery gets the claim.
     void fillSlot(engine::Node* slot, const MergeKind& kind, int tab, float rowY);
-    void claim(engine::Node* slot, const MergeKind& kind);
+    void onClaimed() override { refresh(false); }
 
     ARCHIVE_BUTTON_ITEM tab_ = ARCHIVE_BUTTON_ANIMAL;
     engine::Node* tabs_[ARCHIVE_TABS] = {};

@@ -38,13 +38,6 @@ constexpr BoxCell BOX_CELLS[4] = {{1, SHOP_BOX_GOLD_WOODEN, false},
                                   {3, SHOP_BOX_GOLD_TREASURE, false},
                                   {4, SHOP_BOX_DIAMOND_SHINING, true}};
 constexpr const char* BOX_NAMES[4] = {"Wooden Box", "Sliver Box", "Treasure Box", "Shining Box"};
-constexpr const char* gShopNodeBtnLabels[SHOP_TABS] = {"Building", "Food", "Energy", "Gold", "Diamond"};
-constexpr const char* gShopTabsConntensName[SHOP_TABS] = {"", "", "Energy", "Gold", "Diamond"};
-constexpr const char* NOT_ENOUGH_KEYS[SHOP_TABS] = {nullptr, nullptr, "Energy is not enough!", "Gold is not enough!",
-                                                    "Diamond is not enough!"};
-/// The Diamond page's ways to earn diamonds, a row each.
-constexpr const char* DIAMOND_WAYS[4] = {"ShopDiamondMerge", "ShopDiamondSignIn", "ShopDiamondDaily",
-                                         "ShopDiamondLottery"};
 
 int64_t now() { return engine::now(); }
 
@@ -113,21 +106,14 @@ ShopDialog::~ShopDialog() {
 }
 
 bool ShopDialog::initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene) {
-    if (!build(scene, LAYOUT)) return false;
-    tab_ = tab;
-    engine::Node* buttons = node("shopbuttons");
+    if (!buildShop(scene, LAYOUT, tab)) return false;
     for (int i = 0; i < SHOP_TABS; ++i) {
-        tabs_[i] = numbered(buttons, i + 1);
-        pages_[i] = root_->getChildByName(name(i + 1));
+        if (!tabs_[i]) engine::fail("shop: no tab {}", i + 1);
         if (!pages_[i]) engine::fail("shop: no page {}", i + 1);
     }
-    text("title").setKey("Shop");
-    text("title2").setKey("Shop");
-    text("not_enough/label").setKey("Diamond is not enough!");
     buildBuildingPage();
     buildFoodPage();
-    buildEnergyAndGoldPages();
-    wireTabs();
+    buildEnergyPage();
     VellBridge::setRewardVideoListener(RewardVideoDialog::ShopEnergy, this, [this](int) { getADEnergy(); });
     refresh();
     applyTexts();
@@ -230,12 +216,12 @@ void ShopDialog::buildFoodPage() {
     page->jumpToTop();
 }
 
-void ShopDialog::buildEnergyAndGoldPages() {
+void ShopDialog::buildEnergyPage() {
     engine::Node* energy = pages_[SHOP_BUTTON_ENERGY];
     for (int row = 0; row < 3; ++row) {
         engine::Node* cell = numbered(energy, row + 1);
         if (!cell) continue;
-        textIn(cell, "label").setKey(gShopTabsConntensName[SHOP_BUTTON_ENERGY]);
+        textIn(cell, "label").setKey("Energy");
         textIn(cell, "amount").setString("+" + name(gShopEnergyAmounts[row]));
         auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(cell, "btn"));
         if (row == 0) {
@@ -249,36 +235,6 @@ void ShopDialog::buildEnergyAndGoldPages() {
             onPress(button, [this, cell] { watchEnergyVideo(cell); });
         }
     }
-    engine::Node* gold = pages_[SHOP_BUTTON_GOLD];
-    for (int k = 0; k < 6; ++k) {
-        engine::Node* cell = numbered(gold, k + 1);
-        if (!cell) continue;
-        textIn(cell, "label").setKey(gShopTabsConntensName[SHOP_BUTTON_GOLD]);
-        textIn(cell, "amount").setNumber(gShopGoldAmounts[k]);
-        auto* button = dynamic_cast<engine::ui::Widget*>(nodeIn(cell, "btn"));
-        textIn(button, "lbl").setNumber(gShopPrices[4 + k]);
-        onPress(button, [this, cell, k] { buyGold(cell, k); });
-    }
-    // The Diamond page sells nothing: it shows where diamonds are earned.
-    engine::Node* diamond = pages_[SHOP_BUTTON_DIAMOND];
-    textIn(diamond, "label").setKey(gShopTabsConntensName[SHOP_BUTTON_DIAMOND]);
-    textIn(diamond, "lbl_how").setKey("ShopDiamondHow");
-    for (int r = 0; r < 4; ++r) {
-        engine::Node* cell = numbered(diamond, r + 1);
-        if (cell) textIn(cell, "label").setKey(DIAMOND_WAYS[r]);
-    }
-}
-
-void ShopDialog::wireTabs() {
-    for (int i = 0; i < SHOP_TABS; ++i) {
-        engine::Node* tab = tabs_[i];
-        if (!tab) continue;
-        textIn(tab, "label").setKey(gShopNodeBtnLabels[i]);
-        onPress(dynamic_cast<engine::ui::Widget*>(nodeIn(tab, "btn")), [this, i] {
-            tab_ = static_cast<SHOP_BUTTON_ITEM>(i);
-            refresh();
-        });
-    }
 }
 
 // Showing
@@ -287,25 +243,17 @@ void ShopDialog::refresh() {
     MergeGameData* data = MergeGameData::getInstance();
     int64_t at = now();
     tab_ = resolveShopTab(tab_, at, data->lastShopbuildingSilverBoxtime, data->lastShopEnergyFreeTime);
+    showTab();
     bool boxReady = data->lastShopbuildingSilverBoxtime < at;
     bool energyReady = data->lastShopEnergyFreeTime < at;
     for (int i = 0; i < SHOP_TABS; ++i) {
-        if (engine::Node* sel = child(tabs_[i], "sel")) sel->setVisible(i == tab_);
         if (engine::Node* tip = child(tabs_[i], "tip"))
             tip->setVisible((i == SHOP_BUTTON_BUILDING && boxReady) || (i == SHOP_BUTTON_ENERGY && energyReady));
-        if (pages_[i]) pages_[i]->setVisible(i == tab_);
     }
-    if (engine::Node* frame = root_->getChildByName("frame")) frame->setVisible(tab_ != SHOP_BUTTON_ENERGY);
     engine::Node* energy = pages_[SHOP_BUTTON_ENERGY];
     if (data->getEnergyADSCountToday() >= SHOP_ENERGY_VIDEOS_A_DAY) disableButton(child(child(energy, "3"), "btn"));
     if (engine::Node* button = child(child(energy, "1"), "btn"))
         textIn(button, "count").setNumber(shopEnergyPrice(data->getEnergyWithCoinCountToday()));
-}
-
-void ShopDialog::changeTab(SHOP_BUTTON_ITEM tab, bool showNotice) {
-    tab_ = tab;
-    refresh();
-    if (showNotice && tab >= SHOP_BUTTON_ENERGY && tab < SHOP_TABS) showNotEnough(NOT_ENOUGH_KEYS[tab]);
 }
 
 void ShopDialog::disableButton(engine::Node* button) {
@@ -368,19 +316,6 @@ void ShopDialog::onCountdown(bool energy, int seconds) {
 
 // Purchases
 
-bool ShopDialog::pay(int price, bool diamonds) {
-    MergeGameData* data = MergeGameData::getInstance();
-    if ((diamonds ? data->diamondCount : data->goldCount) < price) {
-        changeTab(diamonds ? SHOP_BUTTON_DIAMOND : SHOP_BUTTON_GOLD, true);
-        return false;
-    }
-    if (diamonds)
-        data->addGameDiamondCount(-price);
-    else
-        data->addGameGoldCount(-price);
-    return true;
-}
-
 void ShopDialog::buy(const MergeKind& kind, int price, bool diamonds) {
     if (pay(price, diamonds)) grantItem(kind, 1);
 }
@@ -439,9 +374,4 @@ void ShopDialog::getADEnergy() {
         scene_->addEnergyWithEffect(icon ? pro::Util::getWorldPosition(icon) : engine::Vec2{}, gShopEnergyAmounts[2],
                                     true);
     TaskManager::getInstance()->onBuyEnergy(gShopEnergyAmounts[2]);
-}
-
-void ShopDialog::buyGold(engine::Node* cell, int k) {
-    if (k < 0 || k >= 6 || !pay(gShopPrices[4 + k], true)) return;
-    if (scene_) scene_->addGoldWithEffect(pro::Util::getWorldPosition(nodeIn(cell, "icon")), gShopGoldAmounts[k], true);
 }

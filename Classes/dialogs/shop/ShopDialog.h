@@ -11,28 +11,25 @@
 #include <vector>
 
 #include "data/MergeKind.h"
-#include "dialogs/GameDialog.h"
+#include "dialogs/shop/ShopBase.h"
 
 class MergeGameData;
 
-/// The shop's tabs; SHOP_BUTTON_AUTO lets the shop choose (the free box's tab, else the free energy's).
-enum SHOP_BUTTON_ITEM : int {
-    SHOP_BUTTON_BUILDING = 0,
-    SHOP_BUTTON_FOOD = 1,
-    SHOP_BUTTON_ENERGY = 2,
-    SHOP_BUTTON_GOLD = 3,
-    SHOP_BUTTON_DIAMOND = 4,
-    SHOP_BUTTON_AUTO = 5,
-};
-constexpr int SHOP_TABS = 5;
-
 /// Charged prices: the boxes {wooden, silver (free), treasure, shining}, then the six gold packs.
-inline constexpr int gShopPrices[10] = {60, 0, 300, 90, 49, 99, 199, 499, 999, 1999};
+inline constexpr int gShopPrices[10] = {60,
+                                        0,
+                                        300,
+                                        90,
+                                        gShopGoldPrices[0],
+                                        gShopGoldPrices[1],
+                                        gShopGoldPrices[2],
+                                        gShopGoldPrices[3],
+                                        gShopGoldPrices[4],
+                                        gShopGoldPrices[5]};
 inline constexpr int SHOP_BOX_GOLD_WOODEN = gShopPrices[0];
 inline constexpr int SHOP_BOX_GOLD_TREASURE = gShopPrices[2];
 inline constexpr int SHOP_BOX_DIAMOND_SHINING = gShopPrices[3];
 inline constexpr int gShopEnergyAmounts[3] = {80, 50, 60};
-inline constexpr int gShopGoldAmounts[6] = {300, 700, 1500, 4000, 9000, 20000};
 inline constexpr float gShopGridX[3] = {120, 310, 500};
 inline constexpr int SHOP_HOUSE_PRICES[2] = {90, 270};  // gold, levels 3 and 4
 inline constexpr int SHOP_KEY_PRICES[2] = {10, 30};     // diamonds, levels 1 and 2
@@ -58,7 +55,7 @@ engine::Vec2 shopGridPosition(int i, float h, bool key = false);
 /// The content height of a grid page of that many cells.
 float shopPageHeight(int cells);
 
-class ShopDialog : public GameDialog {
+class ShopDialog : public ShopBase {
 public:
     /// The open shop, null when none: the energy video's reward goes to it.
     inline static ShopDialog* _instance = nullptr;
@@ -67,9 +64,7 @@ public:
     ~ShopDialog() override;
     bool initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene);
     /// Resolves tab 5, shows the current tab, the badges and the energy page's price and video button.
-    void refresh();
-    /// Makes a tab current; with showNotice on the Energy, Gold or Diamond tab also says what is short.
-    void changeTab(SHOP_BUTTON_ITEM tab, bool showNotice);
+    void refresh() override;
     /// The energy video's reward.
     void getADEnergy();
     /// Installs the scene's countdown hook of the free box or the free energy for the cell of a button, when
@@ -78,23 +73,17 @@ public:
     void updateEnergyFreeTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node* text);
     void close(engine::FiniteTimeAction* action = nullptr) override;
 
-    SHOP_BUTTON_ITEM getTab() const { return tab_; }
-    engine::Node* getPage(int tab) const { return tab >= 0 && tab < SHOP_TABS ? pages_[tab] : nullptr; }
     const std::vector<MergeKind>& getHouseOffers() const { return houseOffers_; }
 
 private:
     void buildBuildingPage();
     void buildFoodPage();
-    void buildEnergyAndGoldPages();
-    void wireTabs();
-    /// Pays a price in gold or diamonds; when short switches to that currency's tab with its notice.
-    bool pay(int price, bool diamonds);
+    void buildEnergyPage();
     void buy(const MergeKind& kind, int price, bool diamonds);
     void takeFreeBox(engine::Node* cell);
     void buyEnergy(engine::Node* cell);
     void takeFreeEnergy(engine::Node* cell);
     void watchEnergyVideo(engine::Node* cell);
-    void buyGold(engine::Node* cell, int k);
     /// Shows a free cell's button or its countdown, and installs the scene's hook while it counts down.
     void showFreeCell(engine::Node* cell, int64_t until, bool energy);
     void installCountdown(engine::Node* cell, bool energy);
@@ -103,9 +92,6 @@ private:
     void clearHooks();
     static void disableButton(engine::Node* button);
 
-    SHOP_BUTTON_ITEM tab_ = SHOP_BUTTON_AUTO;
-    engine::Node* tabs_[SHOP_TABS] = {};
-    engine::Node* pages_[SHOP_TABS] = {};
     std::vector<MergeKind> houseOffers_;
     engine::WeakRef<engine::Node> videoButton_;
     engine::WeakRef<engine::Node> videoCell_;

@@ -1,0 +1,40 @@
+#pragma once
+// The dragon event's collection book: one list of five sections, one for each chain of the event's items
+// (wands, music notes, fountains, starry chests, energy), each level a slot (see BookBase). It opens at
+// the first section with a reward waiting; the right bar's badge says one waits. Its texts are set once.
+//
+// Layout "merge/scene/ArchiveDlg2.csb", all below "root": "btn_close", "title", "title2", and the scroll view
+// "scroll" with sections "1".."5", each with "title" and slots "1".."n" ("img", "quest", "btn", "lbl", and
+// "icon" in the energy section).
+
+#include "dialogs/shop/BookBase.h"
+
+namespace engine::ui {
+class ScrollView;
+}
+
+/// The item type of each section and how many levels it shows.
+struct Archive2Section {
+    int type;
+    int levels;
+    const char* title;
+};
+inline constexpr Archive2Section gArchive2Sections[5] = {{ITEM_WISH, 9, "Wish Wand Title"},
+                                                         {ITEM_FLOWER, 9, "Music Notes Title"},
+                                                         {ITEM_FOUNTAIN, 9, "Fountain"},
+                                                         {ITEM_CHEST, 3, "Starry Sky Chest Title"},
+                                                         {ITEM_ENERGY, 4, "Energy Title"}};
+/// The energy an energy item of each level gives, as its slot shows.
+inline constexpr int gArchive2EnergyValues[4] = {3, 9, 27, 81};
+
+class ArchiveDialog2 : public BookBase {
+public:
+    static ArchiveDialog2* create() { return createDialog<ArchiveDialog2>(); }
+    bool initWithDialog(MergeGameSceneBase* scene);
+    /// With scroll, moves the list to the first section with a reward waiting; without, nothing.
+    void refresh(bool scroll);
+
+private:
+    engine::ui::ScrollView* scroll_ = nullptr;
+    float startY_ = 0;
+};
