@@ -91,6 +91,7 @@ void CloudSave::download(const std::string& account) {
     request.url = recordUrl() + "?username=" + HttpClient::escape(account);
     request.tag = DOWNLOAD_TAG;
     request.timeout = timeoutSeconds;
+    request.maxReplyBytes = MAX_REPLY_BYTES;
     bool sent = HttpClient::getInstance()->send(std::move(request), [account](const HttpReply& reply) {
         if (logReply(reply)) {
             if (applyDownload(reply.body)) synced = account;

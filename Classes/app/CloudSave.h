@@ -18,6 +18,7 @@
 // Replies arrive on the engine thread, where everything here runs. The game never waits for the network;
 // the HTTP client gives up after `timeoutSeconds`, so the splash never hangs.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     static constexpr const char* DEFAULT_ADDRESS = "127.0.0.1:3000";
     static constexpr const char* DOWNLOAD_TAG = "GET test2";
     static constexpr const char* UPLOAD_TAG = "POST test2";
+    /// The longest download reply taken: the service's one record, escaped, with room to spare.
+    static constexpr size_t MAX_REPLY_BYTES = 8 << 20;
 
     /// Seconds a request may take, its wait in the queue included (a test may shorten it).
     static inline float timeoutSeconds = 10;

@@ -26,8 +26,20 @@ double steadySeconds() {
 
 std::string secondsText(double seconds) { return fmt::format("{:g} s", std::round(seconds * 100) / 100); }
 
+/// Where a transfer writes its reply body, up to its bound.
+struct Sink {
+    std::string* body;
+    size_t limit;
+    bool tooLong = false;
+};
+
 size_t collect(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* sink = static_cast<Sink*>(out);
+    if (size * count > sink->limit - std::min(sink->limit, sink->body->size())) {
+        sink->tooLong = true;
+        return 0;  // ends the transfer
+    }
+    sink->body->append(data, size * count);
     return size * count;
 }
 
@@ -194,7 +206,8 @@ HttpReply HttpClient::perform(const Job& job) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, remainingMs);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply.body);
+    Sink sink{&reply.body, job.request.maxReplyBytes};
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     if (job.request.method == HttpRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.request.body.size()));
@@ -237,6 +250,9 @@ HttpReply HttpClient::perform(const Job& job) {
         bool late = steadySeconds() >= job.deadline;
         reply.error = late ? "timed out after " + secondsText(job.request.timeout) : "given up at exit";
         reply.status = 0;
+        reply.body.clear();
+    } else if (sink.tooLong) {
+        reply.error = fmt::format("the reply is longer than {} bytes", job.request.maxReplyBytes);
         reply.body.clear();
     } else if (result != CURLE_OK) {
         reply.error = errorText[0] ? errorText : curl_easy_strerror(result);

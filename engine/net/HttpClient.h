@@ -35,6 +35,8 @@ struct HttpRequest {
     float timeout = 10;
     /// At shutdown the newest waiting request of each tag with this flag is still sent (the last save).
     bool sendAtExit = false;
+    /// The longest reply body taken: a service that sends more fails the request at once.
+    size_t maxReplyBytes = 64 << 20;
 };
 
 struct HttpReply {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -192,10 +191,8 @@ TEST_F(BridgeTest, ARewardedVideoPaysEveryDialogThatAskedFromAJavaThread) {
     EXPECT_FALSE(shop.offEngineThread || extra.offEngineThread);
 
     // The shop closes before its reward comes: the reward is dropped, and not kept for the next shop.
-    VellBridge::showRewardVideoAds(REWARD_VIDEO_SHOP_ENERGY);
     shopDialog = nullptr;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    scheduler.update(1.f / 60);
+    VellBridge::dispatchRewardVideo(REWARD_VIDEO_SHOP_ENERGY);
     shopDialog = FakeDialog::open(shop, RewardVideoDialog::ShopEnergy);
     scheduler.update(1.f / 60);
     EXPECT_EQ(shop.calls.size(), 1u);

@@ -194,8 +194,9 @@ TEST_F(PromotionTest, ZipToolsUnpackInsideTheirFolderAndRemoveTheArchive) {
     std::future<bool> waiting = tools->later([] { return true; });
     while (!started)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Released once the tools have given up the waiting job, so the running one is still under way then.
     std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        waiting.wait_for(std::chrono::seconds(5));
         release = true;
     });
     ZipTools::destroyInstance();

@@ -1,6 +1,6 @@
 // The login screen, the system and the account dialogs in English, German and Japanese on a tall and a
 // wide screen: every button a thumb can hit and inside the screen. With HOOFHAVEN_SHOTS=DIR and
-// HOOFHAVEN_SHOT_SIZE=WxH (720x1280 or 1536x2048) the test program draws on a surface of that shape and
+// HOOFHAVEN_SHOT_SIZE=WxH (720x1280, 720x1560 or 1536x2048) the test program draws on a surface of that shape and
 // saves each screen there as a PNG.
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "app/LogInScene.h"
 #include "dialogs/ExitDialogs.h"
 #include "dialogs/SettingDialogs.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Font.h"
@@ -116,7 +117,7 @@ TEST_F(SystemShotsTest, EveryScreenInThreeLanguages) {
     struct Shape {
         const char* name;
         int width, height;
-    } shapes[] = {{"720x1280", 720, 1280}, {"1536x2048", 1536, 2048}};
+    } shapes[] = {{"720x1280", 720, 1280}, {"720x1560", 720, 1560}, {"1536x2048", 1536, 2048}};
     struct Language {
         const char* name;
         int index;
@@ -136,6 +137,13 @@ TEST_F(SystemShotsTest, EveryScreenInThreeLanguages) {
                 for (int i = 0; i < 60; ++i)
                     frame();
                 expectButtonsFit(director->getRunningScene(), what);
+                if (which == std::string("LogInScene")) {
+                    // The ways in stand in the middle of any screen, however it is shaped.
+                    engine::Node* web = engine::LayoutLoader::findNode(director->getRunningScene(), "btn_googleLogin");
+                    ASSERT_TRUE(web);
+                    engine::Vec2 at = pro::Util::getWorldPosition(web);
+                    EXPECT_NEAR(at.x, director->getWinSize().width / 2, 1);
+                }
                 if (drawn) engine::Platform::saveScreenshot(std::string(shots) + "/" + what + ".png");
             }
         }

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,14 +168,13 @@ TEST_F(JniTest, NativeMethodsCalledOnJavaThreadsPostToTheEngineThread) {
     EXPECT_EQ(webType, "google");
     EXPECT_EQ(webId, WEB_ACCOUNT);
 
-    // With no engine running, a report is dropped rather than run on the Java thread.
+    // With no engine running, a report is dropped rather than run on the thread that made it.
     jni::setEngineScheduler(nullptr);
-    reported = 0;
-    jni::callStatic<void>(ADS, "showRewardVideoAds", "(Ljava/lang/String;I)V", "shop", 600);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    bool ran = false;
+    std::thread([&] { jni::postToEngine([&] { ran = true; }); }).join();
     jni::setEngineScheduler(&scheduler);
     scheduler.update(1.f / 60);
-    EXPECT_EQ(reported, 0);
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(JniTest, AccountsAreLocalAndPasswordsAreChecked) {

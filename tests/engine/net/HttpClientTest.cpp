@@ -42,6 +42,13 @@ public:
             wake.wait_for(lock, std::chrono::seconds(5), [this] { return released; });
             response.set_content("late", "text/plain");
         });
+        // Sends until the other side hangs up.
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                const std::string block(64 * 1024, 'a');
+                return sink.write(block.data(), block.size());
+            });
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
@@ -181,6 +188,17 @@ TEST_F(HttpClientTest, ASlowServerTimesOutAndAGoneOwnerHearsNothing) {
     EXPECT_EQ(replies[0].status, 0);
     EXPECT_NE(replies[0].error.find("timed out"), std::string::npos) << replies[0].error;
     EXPECT_FALSE(ownerHeard);
+}
+
+TEST_F(HttpClientTest, AReplyLongerThanItsBoundFailsAtOnce) {
+    HttpClient client;
+    HttpRequest request = get(server.url("/endless"), 5);
+    request.maxReplyBytes = 1 << 20;
+    ASSERT_TRUE(client.send(request, keep()));
+    ASSERT_TRUE(tickUntil([&] { return replies.size() == 1; }, 10));
+    EXPECT_FALSE(replies[0].succeeded());
+    EXPECT_NE(replies[0].error.find("longer than"), std::string::npos) << replies[0].error;
+    EXPECT_TRUE(replies[0].body.empty());
 }
 
 TEST_F(HttpClientTest, ADeadServiceLeavesTheQueueBounded) {
