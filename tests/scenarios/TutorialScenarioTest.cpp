@@ -1,8 +1,8 @@
 // Plays the first tutorial of a fresh install by touches alone, from the login scene: the opening story
 // tapped through, the three help cards, the freed alpaca's conversation with the witch and its task, the
-// guided merges of the saplings and the pumpkin patch they grow. A second run restarts in the middle and
-// finds the board afresh; a third presses Back and taps at random places between the steps and still gets
-// as far.
+// guided merges of the saplings, the pumpkin patch they grow, and the line that asks for its pumpkins. A second run
+// restarts in the middle and finds the board afresh; a third presses Back and taps at random places between the steps
+// and still gets as far.
 
 #include <random>
 
@@ -39,10 +39,11 @@ const std::string FIRST_MERGE = "drag 58 6 57 6\nwait 2\ntree\n";
 const std::string MORE_MERGES =
     "drag 57 6 56 8\nwait 2\ndrag 56 10 56 8\nwait 2\ntree\ntap TaskCompletedDlg/btn_click\nwait 2\n";
 
-/// Step 8: the patch is tapped for its food, and the crown goes up a level.
+/// Step 8: the crop task's experience lifts the crown a level, and its dialog follows the line about the
+/// patch; only once it has closed does a tap reach the patch, which gives its pumpkins.
 const std::string PUMPKINS =
-    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntap-cell 56 8\nwait 3\n"
-    "tap LevelUpDlg/btn_click\nwait 2\ntree\n";
+    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntree\ntap LevelUpDlg/btn_click\nwait 2\n"
+    "tap-cell 56 8\nwait 3\ntree\n";
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -83,7 +84,7 @@ void expectTutorialScreens(const Result& r) {
     EXPECT_EQ(shown[5].find("DialogLeftDlg"), std::string::npos);
 }
 
-TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToThePumpkinPatch) {
+TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToThePumpkins) {
     for (const char* screen : {"720x1280", "720x1560"}) {
         SCOPED_TRACE(screen);
         fs::path data = noData(root, screen);
@@ -95,14 +96,17 @@ TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToThePumpkin
         ASSERT_EQ(r.status, 0) << r.output;
         expectTutorialScreens(r);
         std::vector<std::string> shown = trees(r.output);
-        ASSERT_EQ(shown.size(), 10u) << r.output;
+        ASSERT_EQ(shown.size(), 11u) << r.output;
         // The last merge grew the patch: the crop task is done.
         EXPECT_NE(shown[7].find("TaskCompletedDlg"), std::string::npos) << shown[7];
         EXPECT_EQ(textIn(shown[8], "DialogRightDlg", "saying"),
                   "You're awesome! You made a pumpkin patch! Tap it to get food!");
-        // The patch gave its pumpkins; the bars stay hidden while the tutorial runs.
-        EXPECT_EQ(shown[9].find("LevelUpDlg"), std::string::npos) << shown[9];
-        EXPECT_EQ(shown[9].find("BottomBar ["), std::string::npos);
+        // The task's experience raised the crown: its dialog waited behind the line.
+        EXPECT_NE(shown[9].find("LevelUpDlg"), std::string::npos) << shown[9];
+        // The patch gave its pumpkins: the line asking for all of them; the bars stay hidden meanwhile.
+        EXPECT_EQ(shown[10].find("LevelUpDlg"), std::string::npos) << shown[10];
+        EXPECT_EQ(textIn(shown[10], "DialogRightDlg", "saying"), "Tap to collect all the pumpkins!");
+        EXPECT_EQ(shown[10].find("BottomBar ["), std::string::npos);
     }
 }
 
