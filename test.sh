@@ -7,6 +7,9 @@ set -eu
 cd "$(dirname "$0")"
 tools/install-packages.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# No shader cache on disk: its writer thread can meet the leak checker's stop of the world at exit, and
+# the tests have nothing to gain from a cache kept between runs.
+export MESA_SHADER_CACHE_DISABLE=true
 jobs=${jobs:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 
