@@ -7,8 +7,8 @@ set -eu
 cd "$(dirname "$0")"
 tools/install-packages.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# No shader cache on disk: its writer thread can meet the leak checker's stop of the world at exit, and
-# the tests have nothing to gain from a cache kept between runs.
+# No shader cache on disk: the tests gain nothing from a cache kept between runs, and its writer is one of
+# the driver's threads that can still be running when the leak checker stops the world at exit.
 export MESA_SHADER_CACHE_DISABLE=true
 jobs=${jobs:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
