@@ -7,9 +7,10 @@ set -eu
 cd "$(dirname "$0")"
 tools/install-packages.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# No shader cache on disk: the tests gain nothing from a cache kept between runs, and its writer is one of
-# the driver's threads that can still be running when the leak checker stops the world at exit.
-export MESA_SHADER_CACHE_DISABLE=true
+# The software GL driver keeps no threads of its own: no shader cache writer (the tests gain nothing from a
+# cache kept between runs) and no rasteriser threads (it draws in the calling thread). A driver thread still
+# running when the leak checker stops the world at exit could crash the checker and fail a passing test.
+export MESA_SHADER_CACHE_DISABLE=true LP_NUM_THREADS=0
 jobs=${jobs:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 
