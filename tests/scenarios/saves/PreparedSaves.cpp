@@ -84,6 +84,12 @@ public:
         store().setIntegerForKey("witch_level", level);
     }
 
+    /// Every cell of the open regions woken but those of the newest, as play has woken them.
+    void wakeAllButTheNewestRegion() const {
+        for (pro::IntVec2 at : openCells([&](pro::IntVec2 at) { return cell(at).region < island->region; }))
+            island->boardInfo.cellInfos[at.x][at.y].active = true;
+    }
+
     /// Every cell of the open regions for which the filter holds.
     template <class Filter>
     std::vector<pro::IntVec2> openCells(Filter filter) const {
@@ -137,6 +143,7 @@ void fresh(const std::filesystem::path& dir) { std::filesystem::create_directori
 void middle(const std::filesystem::path& dir, int64_t now) {
     Writer w(dir, now);
     w.openRegions(MIDDLE_REGIONS);
+    w.wakeAllButTheNewestRegion();
     w.freeAnimal(1);
     // Producers of the first two themes and a built house, on free cells of the first region.
     const std::vector<pro::IntVec2> free = w.openCells([&](pro::IntVec2 at) { return empty(w, at); });
@@ -176,9 +183,7 @@ void late(const std::filesystem::path& dir, int64_t now) {
     castle.extra = 1;
     w.island->castleScores[castle.index - 1] = 40;
     w.data->setCastleActivated(castle.index);
-    // Every cell woken but those of the newest region, as play has woken them.
-    for (pro::IntVec2 at : w.openCells([&](pro::IntVec2 at) { return w.cell(at).region < LATE_REGIONS; }))
-        w.island->boardInfo.cellInfos[at.x][at.y].active = true;
+    w.wakeAllButTheNewestRegion();
 
     // Items on most free cells, drawn from a fixed sequence: the chains a late player has around.
     std::mt19937 draw(2024);
