@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
 #include "items/MergeItem.h"
+#include "pro/HitDetectHelper.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
 #include "pro/SoundManager.h"
@@ -48,8 +49,9 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
-    // The skeletons' atlas textures belong to the GL context that ends with the game.
+    // The skeletons' atlas textures and the hit tests' target belong to the GL context that ends with the game.
     pro::CacheManager::getInstance()->removeAllSkeletonData();
+    pro::HitDetectHelper::releaseTarget();
 }
 
 void AppDelegate::initGLContextAttrs() {}

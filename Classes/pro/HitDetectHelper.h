@@ -56,6 +56,9 @@ public:
     static int hitChildren(engine::Node* node, const engine::Touch& touch, List<engine::Node*>& out);
     /// The top-most visible node hit below node (a child before its own children); never node itself.
     static engine::Node* hitAllChildren(engine::Node* node, const engine::Touch& touch);
+    /// Lets the shared target go with the GL context that ends with the game; the next test makes a new one
+    /// in the context of its time.
+    static void releaseTarget();
 
 private:
     static engine::Ref<engine::RenderTexture> _sharedRenderTexture;

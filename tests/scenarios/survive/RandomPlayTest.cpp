@@ -58,6 +58,8 @@ constexpr long SESSION_INPUTS = 2500;
 /// Real seconds one input may take before the run counts as hung.
 constexpr int HANG_SECONDS = 120;
 constexpr long SHORT_INPUTS = 3000;
+/// A small phone's screen: the design is stretched over it, and the software rasteriser draws it quickly.
+constexpr int SCREEN_WIDTH = 720, SCREEN_HEIGHT = 1280;
 constexpr long FULL_INPUTS = 1000000;
 
 const std::vector<std::string> SAVES = {"fresh", "middle", "late"};
@@ -176,7 +178,11 @@ public:
         prepare(save_, dir_);
         clock_ = saves::SAVED_AT + 60;
         if (std::string why = launch(); !why.empty()) return where(0, "launch") + why;
+        const auto start = std::chrono::steady_clock::now();
         for (long n = 1; n <= count; ++n) {
+            if (budget > 0 && n % 100 == 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(budget)) {
+                break;
+            }
             if (director()->isEnding() || n % SESSION_INPUTS == 0) {
                 if (std::string why = relaunch(); !why.empty()) return where(n, "relaunch") + why;
             }
@@ -189,10 +195,13 @@ public:
         return {};
     }
 
+    /// Real seconds the run may take at most (0: no limit); it ends early, after a whole input, once spent.
+    long budget = 0;
     long played = 0;
     long boardChecks = 0;
     long dragonChecks = 0;  // of them on the dragon event's board
     long launches = 0;
+    long merges = 0;  // drags after which the board held fewer items
     /// The player's crown level and experience when the game last closed: how far the play went.
     int crownLevel = 0;
     int experience = 0;
@@ -204,8 +213,12 @@ private:
     }
 
     std::string launch() {
-        driver_ = std::make_unique<play::Driver>(
-            play::Settings{.dataDir = dir_.string(), .now = clock_, .seed = seed_, .java = false});
+        driver_ = std::make_unique<play::Driver>(play::Settings{.dataDir = dir_.string(),
+                                                                .now = clock_,
+                                                                .seed = seed_,
+                                                                .width = SCREEN_WIDTH,
+                                                                .height = SCREEN_HEIGHT,
+                                                                .java = false});
         std::string why;
         if (!driver_->start(&why)) return why;
         ++launches;
@@ -253,6 +266,30 @@ private:
         return out;
     }
 
+    /// What the player sees before touching: the screen drawn again once the board's view has moved since
+    /// it was last drawn, as the touches that hit pictures by their pixels test against what was drawn.
+    void lookAtTheBoard() {
+        MergeBoardBase* b = board();
+        if (!b) return;
+        const Vec2 at = b->getViewPosition();
+        const float scale = b->getViewScale();
+        if (b == drawnBoard_ && at == drawnAt_ && scale == drawnScale_) return;
+        director()->draw();
+        drawnBoard_ = b;
+        drawnAt_ = at;
+        drawnScale_ = scale;
+    }
+
+    /// A view still gliding from a pan comes to rest first, as a player waits to take the item they aim at.
+    void waitForStillView(const MergeBoardBase& b) {
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec2 at = b.getViewPosition();
+            const float scale = b.getViewScale();
+            driver_->frames(FRAME);
+            if (b.getViewPosition() == at && b.getViewScale() == scale) return;
+        }
+    }
+
     /// A pan toward a living item off screen, as a player looks for something to play with; false when
     /// there is none.
     bool panToAnItem(std::string& what) {
@@ -281,6 +318,8 @@ private:
     bool pickDrag(Vec2& from, Vec2& to, std::string& what) {
         MergeBoardBase* b = board();
         if (!b) return false;
+        waitForStillView(*b);
+        lookAtTheBoard();
         std::vector<pro::IntVec2> items = itemsOnScreen(*b);
         if (items.empty()) return false;
         pro::IntVec2 source = items[below(static_cast<int>(items.size()))];
@@ -394,6 +433,17 @@ private:
         return what;
     }
 
+    /// The items on the board now; 0 without one.
+    static int itemCount() {
+        MergeBoardBase* b = board();
+        int n = 0;
+        for (int r = 0; b && r < b->rows; ++r) {
+            for (int c = 0; c < b->cols; ++c)
+                n += b->itemGrid[r][c] != nullptr;
+        }
+        return n;
+    }
+
     /// One input, drawn at random; what it was.
     std::string input() {
         std::ostringstream out;
@@ -421,6 +471,8 @@ private:
         }
         if (roll < 46) {
             if (MergeBoardBase* b = board()) {
+                waitForStillView(*b);
+                lookAtTheBoard();
                 std::vector<pro::IntVec2> items = itemsOnScreen(*b);
                 if (!items.empty()) {
                     pro::IntVec2 at = items[below(static_cast<int>(items.size()))];
@@ -433,7 +485,10 @@ private:
         Vec2 from, to;
         std::string what;
         if (roll < 72 && pickDrag(from, to, what)) {
+            const int before = itemCount();
             drag(from, to);
+            settle();
+            merges += itemCount() < before;
             return what;
         }
         if (roll < 72 && panToAnItem(what)) return what;
@@ -466,13 +521,18 @@ private:
         return setClock();
     }
 
-    /// Frames until the board is at rest, then the board's invariants; empty when all hold.
-    std::string settleAndCheck() {
+    /// Frames until the board is at rest, or the settle time has passed.
+    void settle() {
         for (int frame = 0; frame < static_cast<int>(SETTLE_SECONDS / FRAME); ++frame) {
             MergeBoardBase* b = board();
             if (!b || survive::isAtRest(*b) || director()->isEnding()) break;
             driver_->frames(FRAME);
         }
+    }
+
+    /// Frames until the board is at rest, then the board's invariants; empty when all hold.
+    std::string settleAndCheck() {
+        settle();
         MergeBoardBase* b = board();
         if (!b || director()->isEnding()) return {};
         if (!survive::isAtRest(*b))
@@ -491,6 +551,10 @@ private:
     std::unique_ptr<play::Driver> driver_;
     int64_t clock_ = 0;
     int64_t offset_ = 0;
+    // The board and view of the last drawn frame.
+    const MergeBoardBase* drawnBoard_ = nullptr;
+    Vec2 drawnAt_{0, 0};
+    float drawnScale_ = 0;
 };
 
 /// The parts of the inputs: the full size splits each save's share into parts with their own seeds, so
@@ -523,16 +587,18 @@ TEST_P(RandomPlayTest, StaysWholeThroughRandomInput) {
     Watchdog watchdog;
     const auto start = std::chrono::steady_clock::now();
     RandomPlayer player(save, seed, dir);
+    // HOOFHAVEN_SURVIVE_BUDGET=S: each part plays for at most S seconds (a long run on a slow machine).
+    if (const char* budget = std::getenv("HOOFHAVEN_SURVIVE_BUDGET")) player.budget = std::atol(budget);
     std::string broke = player.play(inputs, watchdog);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fs::remove_all(dir);
     std::printf(
         "random play on the %s save, seed %u: %ld inputs in %ld launches, %ld boards checked (%ld of the dragon "
-        "event), crown level %d with %d experience at the end, %.0f s\n",
-        save.c_str(), seed, player.played, player.launches, player.boardChecks, player.dragonChecks, player.crownLevel,
-        player.experience, seconds);
+        "event), %ld merges, crown level %d with %d experience at the end, %.0f s\n",
+        save.c_str(), seed, player.played, player.launches, player.boardChecks, player.dragonChecks, player.merges,
+        player.crownLevel, player.experience, seconds);
     EXPECT_EQ(broke, "");
-    EXPECT_GT(player.boardChecks, inputs / 4) << "the play hardly reached a board";
+    EXPECT_GT(player.boardChecks, player.played / 4) << "the play hardly reached a board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest,
