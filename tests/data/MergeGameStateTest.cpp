@@ -190,16 +190,23 @@ TEST_F(StateTest, ADamagedFileIsKeptAsideAndTheFreshStateStays) {
     const std::string grid = R"("items":[[0,0,0],[0,0,0],[0,0,0]],)";
     const std::string good = R"("active":"111111111",)" + grid + R"("times2":[])";
     for (const std::string& text : std::vector<std::string>{
-             std::string("nonsense"), std::string(""), std::string("[]"),
+             std::string("nonsense"),
+             std::string(""),
+             std::string("[]"),
              R"({"active":"11",)" + grid + R"("times2":[]})",                          // active too short
              R"({"active":"111111111","times2":[]})",                                  // no items
              R"({"active":"111111111","items":[[0,0,0],[0,0],[0,0,0]],"times2":[]})",  // a row short
              R"({"active":"111111111",)" + grid + "\"region\":0}",                     // no times at all
-             "{\"region\":\"1\"," + good + "}", "{" + good + ",\"unlocked\":[1.5]}",
-             R"({"active":"111111111",)" + grid + R"("times2":[1,"a"]})", "{" + good + ",\"bubbles\":[1]}",
-             "{" + good + ",\"bubbles\":[{\"contents\":[\"x\"]}]}", "{" + good + ",\"lasttime\":1.5}",
-             "{" + good + ",\"cascores\":[1,2]}", "{" + good + ",\"wtlife\":\"x\"}", "{" + good + ",\"scale\":\"big\"}",
-             "{" + good + ",\"bubbles\":" + std::string(1000000, '['),  // nested past any stack
+             "{\"region\":\"1\"," + good + "}",
+             "{" + good + ",\"unlocked\":[1.5]}",
+             R"({"active":"111111111",)" + grid + R"("times2":[1,"a"]})",
+             "{" + good + ",\"bubbles\":[1]}",
+             "{" + good + ",\"bubbles\":[{\"contents\":[\"x\"]}]}",
+             "{" + good + ",\"lasttime\":1.5}",
+             "{" + good + ",\"cascores\":[1,2]}",
+             "{" + good + ",\"wtlife\":\"x\"}",
+             "{" + good + ",\"scale\":\"big\"}",
+             "{" + good + ",\"bubbles\":" + std::string(1000000, '['),
          }) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
