@@ -158,7 +158,7 @@ TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
     ASSERT_NO_FATAL_FAILURE(expectBoardAsSaved(data, 0));
 
     const int wanted = killsWanted();
-    int kills = 0, round = 0, ended = 0;
+    int kills = 0, round = 0, ended = 0, insideSave = 0;
     while (kills < wanted && round < wanted * 2) {
         ++round;
         rapidjson::Document saved = scenario::readState(data);
@@ -174,6 +174,8 @@ TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
             ::kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             ++kills;
+            // A save under way leaves its new file beside the old one, which the next save replaces.
+            insideSave += scenario::fs::exists(data / "state1.json.new") ? 1 : 0;
         } else {
             ++ended;
         }
@@ -184,8 +186,8 @@ TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
         ASSERT_NO_FATAL_FAILURE(expectBoardAsSaved(data, round));
     }
     EXPECT_EQ(kills, wanted) << ended << " of " << round << " runs ended before their kill";
-    std::printf("%d kills in %d runs; a launch takes %.1f s, a whole run %.1f s\n", kills, round, launchSeconds,
-                wholeSeconds);
+    std::printf("%d kills in %d runs, %d of them inside a save; a launch takes %.1f s, a whole run %.1f s\n", kills,
+                round, insideSave, launchSeconds, wholeSeconds);
 }
 
 }  // namespace
