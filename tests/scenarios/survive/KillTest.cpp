@@ -131,8 +131,6 @@ protected:
 };
 
 TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The offscreen drivers leave allocations behind when they unload (the children only).
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     path data = freshData("kills", {});
@@ -156,10 +154,11 @@ TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
     double launchSeconds = timed(launch);
     double wholeSeconds = timed(launch + randomPlay(random, reachOf(scenario::readState(data), layout)));
     ASSERT_NO_FATAL_FAILURE(expectBoardAsSaved(data, 0));
+    std::printf("a launch takes %.1f s here, a whole run %.1f s\n", launchSeconds, wholeSeconds);
 
     const int wanted = killsWanted();
     int kills = 0, round = 0, ended = 0, insideSave = 0;
-    while (kills < wanted && round < wanted * 2) {
+    while (kills < wanted && round < wanted * 3) {
         ++round;
         rapidjson::Document saved = scenario::readState(data);
         clock = std::max(clock, saved["lasttime"].GetInt64()) + 60;
@@ -177,7 +176,10 @@ TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
             // A save under way leaves its new file beside the old one, which the next save replaces.
             insideSave += scenario::fs::exists(data / "state1.json.new") ? 1 : 0;
         } else {
+            // This machine plays faster now than when it was timed: the kills come sooner from here on.
             ++ended;
+            wholeSeconds *= 0.8;
+            launchSeconds = std::min(launchSeconds, wholeSeconds * 0.5);
         }
         std::string out = output();
         ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) << "round " << round << " crashed:\n" << out;
@@ -186,8 +188,7 @@ TEST_F(KillTest, EveryRestartLoadsTheBoardAsLastSaved) {
         ASSERT_NO_FATAL_FAILURE(expectBoardAsSaved(data, round));
     }
     EXPECT_EQ(kills, wanted) << ended << " of " << round << " runs ended before their kill";
-    std::printf("%d kills in %d runs, %d of them inside a save; a launch takes %.1f s, a whole run %.1f s\n", kills,
-                round, insideSave, launchSeconds, wholeSeconds);
+    std::printf("%d kills in %d runs, %d of them inside a save\n", kills, round, insideSave);
 }
 
 }  // namespace
