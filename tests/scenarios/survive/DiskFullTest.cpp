@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "data/MergeGameData.h"
+#include "engine/storage/KeyValueStore.h"
 #include "items/MergeItem.h"
 #include "scenarios/ScenarioHelpers.h"
 #include "scenarios/survive/SavedBoard.h"
@@ -96,7 +98,8 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
             ASSERT_EQ(driver.execute("touch down 360 700", out), "");
             ASSERT_EQ(driver.execute("touch move 200 500", out), "");
             ASSERT_EQ(driver.execute("touch up", out), "");
-            ASSERT_EQ(driver.execute("wait 2", out), "");
+            // Energy comes back every two minutes, and each point is written to the store.
+            ASSERT_EQ(driver.execute("wait 130", out), "");
         }
         // The game went on: the item stands where it was dragged to ...
         EXPECT_EQ(board.getItemInfo(move.second.x, move.second.y).getNumber(), moved);
@@ -112,6 +115,12 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
         ASSERT_EQ(driver.execute("wait 1", out), "");
         EXPECT_EQ(survive::differenceFromFile(board, scenario::readState(data)), "");
         EXPECT_NE(survive::differenceFromFile(board, scenario::readJson(data / "good.json")), "");
+        // The store, whose commits failed meanwhile, takes the next value that comes.
+        int energy = MergeGameData::getInstance()->powerCount;
+        ASSERT_EQ(driver.execute("wait 130", out), "");
+        ASSERT_GT(MergeGameData::getInstance()->powerCount, energy);
+        EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("pow", -1),
+                  MergeGameData::getInstance()->powerCount);
         driver.stop();
     }
     // And a new start finds the board as it was last saved, and a sound store.
