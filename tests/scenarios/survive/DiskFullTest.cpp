@@ -79,7 +79,8 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
     path file = data / "state1.json";
     std::ostringstream out;
     {
-        play::Driver driver(play::Settings{.dataDir = data.string(), .now = clock, .seed = 3, .java = false});
+        survive::GameHere game(play::Settings{.dataDir = data.string(), .now = clock, .seed = 3, .java = false});
+        play::Driver& driver = game.driver;
         ASSERT_EQ(survive::startOnIsland(driver), "");
         ASSERT_EQ(driver.execute("wait 4", out), "");
         MergeBoardBase& board = *survive::islandBoard();
@@ -125,8 +126,9 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
     }
     // And a new start finds the board as it was last saved, and a sound store.
     rapidjson::Document saved = scenario::readState(data);
-    play::Driver driver(
+    survive::GameHere game(
         play::Settings{.dataDir = data.string(), .now = saved["lasttime"].GetInt64() - 60, .seed = 3, .java = false});
+    play::Driver& driver = game.driver;
     ASSERT_EQ(survive::startOnIsland(driver), "");
     EXPECT_EQ(survive::differenceFromFile(*survive::islandBoard(), saved), "");
     driver.stop();
