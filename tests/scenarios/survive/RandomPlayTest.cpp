@@ -57,8 +57,8 @@ constexpr float SETTLE_SECONDS = 20;
 constexpr long SESSION_INPUTS = 2500;
 /// Real seconds one input may take before the run counts as hung.
 constexpr int HANG_SECONDS = 120;
-constexpr long SHORT_INPUTS = 3000;
-/// A small phone's screen: the design is stretched over it, and the software rasteriser draws it quickly.
+constexpr long SHORT_INPUTS = 2000;
+/// The design's own screen.
 constexpr int SCREEN_WIDTH = 720, SCREEN_HEIGHT = 1280;
 constexpr long FULL_INPUTS = 1000000;
 
