@@ -22,8 +22,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/Font.h"
 
 /// The game library's start-up hook: makes the one application of the process.
 extern "C" engine::Application* hoofhaven_create_application();
@@ -232,6 +234,10 @@ void stop() {
     engine::drainAutoreleasePool();
     engine::KeyValueStore::destroyInstance();
     engine::AudioEngine::end();
+    // The pictures cached for the whole process belong to this window's GL context and go with it, so
+    // that a later start in the same process (the play driver in the tests) draws with its own.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::GlyphAtlas::getInstance()->release();
     engine::Platform::close();
     if (gLock >= 0) {
         ::flock(gLock, LOCK_UN);

@@ -207,6 +207,14 @@ void GlyphAtlas::clear() {
     ++generation_;
 }
 
+void GlyphAtlas::release() {
+    for (Page* p : pages_)
+        delete p;
+    pages_.clear();
+    glyphs_.clear();
+    ++generation_;
+}
+
 bool GlyphAtlas::place(int w, int h, int& x, int& y, Page*& page) {
     stbrp_rect r{};
     r.w = w;

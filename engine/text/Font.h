@@ -74,6 +74,9 @@ public:
     size_t pageCount() const { return pages_.size(); }
     /// Forgets every glyph and starts the pages afresh.
     void clear();
+    /// Forgets every glyph and page, as the GL context that holds the pages goes; the next glyph makes
+    /// new pages in whatever context is current then.
+    void release();
 
     static constexpr int PAGE_SIZE = 1024;
     static constexpr size_t MAX_PAGES = 4;
