@@ -12,8 +12,10 @@
 
 #include "Driver.h"
 #include "board/MergeBoard1.h"
+#include "board/MergeCell.h"
 #include "data/MergeGameData.h"
 #include "engine/scene/Sprite.h"
+#include "items/MergeItem.h"
 #include "scenarios/ScenarioHelpers.h"
 #include "scenarios/autoplay/TutorialPlayer.h"
 #include "scenes/MergeGameScene1.h"
@@ -100,6 +102,67 @@ TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesThroughEveryStepIntoFree
         expectFreePlay();
         driver.stop();
     }
+}
+
+TEST_F(TutorialScenarioTest, StrayTouchesDragsAndBackAtEveryStepDoNotStrandTheTutorial) {
+    const Screen screen{720, 1280};
+    fs::path dir = shots / "tutorial-strays";
+    fs::create_directories(dir);
+    std::vector<int> steps;
+    play::Driver driver(settings("strays", screen));
+    std::string why;
+    ASSERT_TRUE(driver.start(&why)) << why;
+    autoplay::TutorialPlay how;
+    how.onStep = [&steps](int step) { steps.push_back(step); };
+    how.straySeed = 2026;
+    std::ofstream log(dir / "moves.txt");
+    how.log = &log;
+    ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+    EXPECT_EQ(steps, everyStep());
+    expectFreePlay();
+    driver.stop();
+}
+
+/// The alpaca of the tutorial still in its cage on the island.
+bool alpacaCaged() {
+    auto* scene = dynamic_cast<MergeGameScene1*>(MergeGameSceneBase::_instance);
+    MergeBoardBase* board = scene ? scene->getBoard() : nullptr;
+    if (!board) return false;
+    return board->getUnlockedCellsAndItems(
+               [](MergeCell*, MergeItem* item) {
+                   return item && item->kind.type == ITEM_CAGE && item->kind.index == 1;
+               },
+               nullptr, nullptr) > 0;
+}
+
+TEST_F(TutorialScenarioTest, ARestartInTheMiddleStartsTheBoardAfreshAndPlaysOnToFreePlay) {
+    const Screen screen{720, 1280};
+    std::string why;
+    {
+        // Away in the middle: the alpaca freed and the first merges under way.
+        play::Driver driver(settings("restart", screen));
+        ASSERT_TRUE(driver.start(&why)) << why;
+        autoplay::TutorialPlay how;
+        how.stopAt = TUTORIAL_MERGE_TREES + 1;
+        ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+        EXPECT_FALSE(alpacaCaged());
+        driver.stop();
+    }
+    // Back again: the tutorial begins anew with the story, on the layout's board, the alpaca caged again.
+    play::Driver driver(settings("restart", screen));
+    ASSERT_TRUE(driver.start(&why)) << why;
+    std::vector<int> steps;
+    bool cagedAtFirstCard = false;
+    autoplay::TutorialPlay how;
+    how.onStep = [&](int step) {
+        steps.push_back(step);
+        if (step == TUTORIAL_HELP_MERGE) cagedAtFirstCard = alpacaCaged();
+    };
+    ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+    EXPECT_TRUE(cagedAtFirstCard);
+    EXPECT_EQ(steps, everyStep());
+    expectFreePlay();
+    driver.stop();
 }
 
 }  // namespace

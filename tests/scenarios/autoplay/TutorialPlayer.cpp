@@ -42,6 +42,8 @@ constexpr int HAND_WATCH_FRAMES = 102;
 constexpr int DRAG_STEPS = 24;
 /// After a touch a player watches what it did before the next one.
 constexpr float REACTION = 0.4f;
+/// Game seconds from the login screen to the island before the run gives up.
+constexpr float LOGIN_PATIENCE = 120;
 /// Free play is reached once nothing has opened for this long.
 constexpr float SETTLED = 2;
 /// Game seconds in which nothing changes on screen before the run gives up.
@@ -183,16 +185,29 @@ private:
         if (how_.log) *how_.log << fmt::format("{:8.2f} ", driver_.gameSeconds()) << what << "\n";
     }
 
+    /// From the login screen to the island: the privacy notice of a first start, offline as a guest, the
+    /// splash's loading and its Play button, whichever of them shows.
     bool login(std::string* why) {
-        std::string error = command("wait 1");
-        // The privacy notice of a first start; on a later start it is not shown.
+        const double start = driver_.gameSeconds();
+        bool loaded = false;
         std::string none;
-        if (error.empty() && driver_.findTarget({"NoticePolicyDlg", "btn_ok"}, &none))
-            error = command("tap NoticePolicyDlg/btn_ok");
-        for (const char* line : {"wait 1", "tap btn_guestMode", "wait 1", "wait-loading", "tap btnPlay"}) {
-            if (error.empty()) error = command(line);
+        while (!islandScene()) {
+            if (driver_.gameSeconds() - start > LOGIN_PATIENCE) return fail(why, "login: the island never came");
+            std::string error;
+            // The splash loads on a worker of its own, in real time: the game's clock waits for it.
+            if (!loaded && findNamed(director()->getRunningScene(), "SplashScene")) {
+                error = command("wait-loading");
+                loaded = true;
+            } else if (driver_.findTarget({"NoticePolicyDlg", "btn_ok"}, &none)) {
+                error = command("tap NoticePolicyDlg/btn_ok");
+            } else if (driver_.findTarget({"btn_guestMode"}, &none)) {
+                error = command("tap btn_guestMode");
+            } else if (driver_.findTarget({"btnPlay"}, &none)) {
+                error = command("tap btnPlay");
+            }
+            if (!error.empty()) return fail(why, "login: " + error);
+            driver_.frames(GLANCE);
         }
-        if (!error.empty()) return fail(why, "login: " + error);
         return true;
     }
 
@@ -495,6 +510,7 @@ private:
                     Vec2 a, b;
                     if (onScreen(board, randomCell(board), &a).empty() &&
                         onScreen(board, randomCell(board), &b).empty() && !exitOkAt(scene, a)) {
+                        note(fmt::format("stray drag from {:.0f} {:.0f} to {:.0f} {:.0f}", a.x, a.y, b.x, b.y));
                         std::vector<Vec2> points;
                         for (int s = 0; s <= DRAG_STEPS; ++s)
                             points.push_back(a + (b - a) * (static_cast<float>(s) / DRAG_STEPS));
@@ -512,6 +528,7 @@ private:
 
     void tapPoint(MergeGameScene1* scene, Vec2 at) {
         if (exitOkAt(scene, at)) return;
+        note(fmt::format("stray tap at {:.0f} {:.0f}", at.x, at.y));
         driver_.touchAt(at);
     }
 
