@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,40 @@ void expectFreePlay() {
     EXPECT_EQ(scene->getRegisteredPopupCount(), 0);
 }
 
+/// In free play the play tool's drag carries a plant onto the very cell it aims at, a few columns away as a
+/// player drags across the island, whatever the screen's shape.
+void expectDragLandsOnItsCell(play::Driver& driver) {
+    auto* scene = dynamic_cast<MergeGameScene1*>(MergeGameSceneBase::_instance);
+    ASSERT_NE(scene, nullptr);
+    MergeBoardBase* board = scene->getBoard();
+    MergeItem* item = nullptr;
+    pro::IntVec2 to{-1, -1};
+    board->getUnlockedCellsAndItems(
+        [&](MergeCell* cell, MergeItem* candidate) {
+            const bool plant = candidate && (candidate->kind.type == ITEM_FLOWER || candidate->kind.type == ITEM_TREE);
+            if (to.x >= 0 || !plant || !cell->isLiving()) return false;
+            for (int dr : {0, 2, -2}) {
+                for (int dc : {2, -2, 3, -3}) {
+                    MergeCell* target = board->getCell(cell->row + dr, cell->col + dc);
+                    if (to.x < 0 && target && target->isLiving() && !target->getItem()) {
+                        item = candidate;
+                        to = {target->row, target->col};
+                    }
+                }
+            }
+            return false;
+        },
+        nullptr, nullptr);
+    ASSERT_NE(item, nullptr) << "no plant with a free cell a few columns away";
+    std::ostringstream out;
+    const std::string line = "drag " + scenario::cellArgs(item->row, item->col) + " " + scenario::cellArgs(to.x, to.y);
+    EXPECT_EQ(driver.execute(line, out), "") << line;
+    driver.frames(1);
+    EXPECT_EQ(board->getItem(to), item) << line << " type " << item->kind.type << " now at " << item->row << " "
+                                        << item->col << "\n"
+                                        << out.str();
+}
+
 TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesThroughEveryStepIntoFreePlay) {
     for (Screen screen : {Screen{720, 1280}, Screen{720, 1560}, Screen{1280, 720}}) {
         SCOPED_TRACE(nameOf(screen));
@@ -100,6 +135,7 @@ TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesThroughEveryStepIntoFree
         ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
         EXPECT_EQ(steps, everyStep());
         expectFreePlay();
+        expectDragLandsOnItsCell(driver);
         driver.stop();
     }
 }
