@@ -151,6 +151,13 @@ bool writable(const std::string& dir) {
     ::unlink(probe.c_str());
     return true;
 }
+/// The pictures cached for the whole process belong to one window's GL context and go with it, so that
+/// another start in the same process (the play driver in the tests) draws with its own.
+void forgetPictures() {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::GlyphAtlas::getInstance()->release();
+}
+
 }  // namespace
 
 const std::string& dataDir() { return gDir; }
@@ -171,7 +178,9 @@ bool start(const Options& options, std::string* error) {
     auto* files = engine::FileUtils::getInstance();
     if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
     gDir = files->getWritablePath();
-    // Check the display before touching the directory, so a failed start changes nothing.
+    // Check the display before touching the directory, so a failed start changes nothing. The check opens
+    // and closes a window of its own: whatever an earlier window left is no longer drawable.
+    forgetPictures();
     std::string reason;
     if (!engine::Platform::probe(options.headless, &reason)) {
         *error = reason;
@@ -234,10 +243,7 @@ void stop() {
     engine::drainAutoreleasePool();
     engine::KeyValueStore::destroyInstance();
     engine::AudioEngine::end();
-    // The pictures cached for the whole process belong to this window's GL context and go with it, so
-    // that a later start in the same process (the play driver in the tests) draws with its own.
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::GlyphAtlas::getInstance()->release();
+    forgetPictures();
     engine::Platform::close();
     if (gLock >= 0) {
         ::flock(gLock, LOCK_UN);

@@ -50,8 +50,12 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
-    // What holds GL objects or the screen's shape of this run goes too: a later run in the same process
-    // (the play driver in the tests) may have another window.
+    forgetWindow();
+}
+
+void AppDelegate::forgetWindow() {
+    // What holds GL objects or the screen's shape of one window: another run in the same process (the play
+    // driver in the tests, after pictures drawn in another context) has a window of its own.
     pro::HitDetectHelper::purge();
     pro::ScaledLayer::resetValues();
     if (pro::CacheManager::_instance) pro::CacheManager::_instance->removeAllSkeletonData();
@@ -60,6 +64,7 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::initGLContextAttrs() {}
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    forgetWindow();
     Director* director = Director::getInstance();
     // A desktop opens its own window, shaped like a tall phone.
     if (!GLView::exists()) GLView::createWithRect("Hoofhaven2", Rect(0, 0, 1080, 2400), 0.35f);

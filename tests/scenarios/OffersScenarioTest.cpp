@@ -15,6 +15,7 @@
 #include "board/Dandelion.h"
 #include "board/MergeBoardBase.h"
 #include "data/MergeKind.h"
+#include "engine/layout/LayoutLoader.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace {
@@ -178,11 +179,41 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
         std::ostringstream errors;
         EXPECT_TRUE(driver.run(lines, out, errors)) << errors.str();
     };
-    auto giftFlying = [] {
+    auto dandelions = [] {
         MergeBoardBase* board = MergeGameSceneBase::_instance ? MergeGameSceneBase::_instance->getBoard() : nullptr;
-        if (!board) return false;
-        for (Dandelion* d : board->dandelionList) {
+        return board ? std::vector<Dandelion*>(board->dandelionList.begin(), board->dandelionList.end())
+                     : std::vector<Dandelion*>{};
+    };
+    auto giftFlying = [&] {
+        for (Dandelion* d : dandelions()) {
             if (d->type == DANDELION_EXTRA_REWARD) return true;
+        }
+        return false;
+    };
+    // Where the gift's puff lies clear of the others of its flight, which fly beside it and would take a
+    // touch on their overlap: a point of its picture that only it answers, as a player would aim.
+    auto clearOfTheOthers = [&](engine::Vec2* at) {
+        for (Dandelion* gift : dandelions()) {
+            if (gift->type != DANDELION_EXTRA_REWARD) continue;
+            engine::Node* puff = engine::LayoutLoader::findNode(gift, "puff");
+            if (!puff) continue;
+            const engine::Size size = puff->getContentSize();
+            const engine::Rect box = puff->getNodeToWorldTransform().applyRect({0, 0, size.width, size.height});
+            constexpr int GRID = 9;
+            for (int i = 1; i < GRID; ++i) {
+                for (int j = 1; j < GRID; ++j) {
+                    engine::Touch t;
+                    t.location = {box.origin.x + box.size.width * static_cast<float>(i) / GRID,
+                                  box.origin.y + box.size.height * static_cast<float>(j) / GRID};
+                    bool alone = gift->checkHit(t);
+                    for (Dandelion* other : dandelions())
+                        alone = alone && (other == gift || !other->checkHit(t));
+                    if (alone) {
+                        *at = t.location;
+                        return true;
+                    }
+                }
+            }
         }
         return false;
     };
@@ -195,8 +226,11 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
     auto shot = [&](const char* name) {
         return "shot " + (shots / (std::string("offers-") + name + ".png")).string() + "\ntree\n";
     };
+    engine::Vec2 at;
+    ASSERT_TRUE(clearOfTheOthers(&at)) << "the gift is hidden behind the others of its flight";
     out.str("");
-    run("tap dandelion2/puff\nwait 1.5\n" + shot("extra-rewards"));
+    driver.touchAt(at);
+    run("wait 1.5\n" + shot("extra-rewards"));
     run("tap ExtraRewardsDlg/2/btn\nwait 1\n" + shot("extra-rewards-no-video"));
     run("tap ExtraRewardsDlg/btn_close\nwait 1\ntree\n");
     driver.stop();

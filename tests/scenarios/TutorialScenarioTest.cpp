@@ -16,11 +16,13 @@
 #include "board/MergeCell.h"
 #include "data/MergeGameData.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 #include "items/MergeItem.h"
 #include "scenarios/ScenarioHelpers.h"
 #include "scenarios/autoplay/TutorialPlayer.h"
 #include "scenes/MergeGameScene1.h"
 #include "scenes/tutorial/HelpDialog.h"
+#include "scenes/tutorial/MergeStoryLayer.h"
 #include "scenes/tutorial/TutorialStep.h"
 
 namespace {
@@ -67,13 +69,17 @@ std::vector<int> everyStep() {
     return steps;
 }
 
-/// Free play: the step the game keeps, the bars back, and nothing of the tutorial left on the island.
+/// Free play: the step the game keeps, and nothing of the tutorial left on the island.
 void expectFreePlay() {
     MergeGameData* data = MergeGameData::getInstance();
     EXPECT_EQ(data->tutorialStep, TUTORIAL_OVER);
     EXPECT_TRUE(data->firstTutorialEnded);
+    EXPECT_TRUE(engine::KeyValueStore::getInstance()->getBoolForKey("fte")) << "the end is stored";
     auto* scene = dynamic_cast<MergeGameScene1*>(MergeGameSceneBase::_instance);
     ASSERT_NE(scene, nullptr);
+    for (engine::Node* child : scene->getChildren())
+        EXPECT_EQ(dynamic_cast<MergeStoryLayer*>(child), nullptr) << "the story is gone";
+    EXPECT_TRUE(!scene->getTutorialArrow() || !scene->getTutorialArrow()->isVisible());
     auto* board = dynamic_cast<MergeBoard1*>(scene->getBoard());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(HelpDialog::_instance, nullptr);
