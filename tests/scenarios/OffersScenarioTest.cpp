@@ -169,7 +169,8 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
     withStore(data, [](engine::KeyValueStore& kv) { kv.setIntegerForKey("dia", DIAMONDS); });
 
     // In the game itself, so that the flights can be watched as they come: about every other one carries
-    // the gift as its last dandelion. Flights come until one does; none in eight is a failure.
+    // the gift as its last dandelion. Flights come until one does, with the gift clear of the others; none
+    // in eight is a failure.
     play::Driver driver({.dataDir = data.string(), .now = clock, .width = 720, .height = 1280, .java = false});
     std::string why;
     ASSERT_TRUE(driver.start(&why)) << why;
@@ -218,16 +219,18 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
         return false;
     };
     run(launch());
-    constexpr int MAX_FLIGHTS = 8;
-    for (int k = 0; k < MAX_FLIGHTS && !giftFlying(); ++k)
-        run("away 601\nwait 1\naway 130\nwait 1\n");
-    ASSERT_TRUE(giftFlying()) << "no flight of " << MAX_FLIGHTS << " carried the extra rewards";
 
     auto shot = [&](const char* name) {
         return "shot " + (shots / (std::string("offers-") + name + ".png")).string() + "\ntree\n";
     };
+    constexpr int MAX_FLIGHTS = 8;
     engine::Vec2 at;
-    ASSERT_TRUE(clearOfTheOthers(&at)) << "the gift is hidden behind the others of its flight";
+    bool clear = false;
+    for (int k = 0; k < MAX_FLIGHTS && !clear; ++k) {
+        run("away 601\nwait 1\naway 130\nwait 1\n");
+        clear = giftFlying() && clearOfTheOthers(&at);
+    }
+    ASSERT_TRUE(clear) << "no flight of " << MAX_FLIGHTS << " carried the extra rewards clear of the others";
     out.str("");
     driver.touchAt(at);
     run("wait 1.5\n" + shot("extra-rewards"));
