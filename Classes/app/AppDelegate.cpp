@@ -18,6 +18,7 @@
 #include "pro/HitDetectHelper.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
+#include "pro/ScaledLayer.h"
 #include "pro/SoundManager.h"
 #include "scenes/MergeGameSceneBase.h"
 #include "scenes/RewardFly.h"
@@ -49,14 +50,21 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
-    // The skeletons' atlas textures and the hit tests' target belong to the GL context that ends with the game.
-    pro::CacheManager::getInstance()->removeAllSkeletonData();
-    pro::HitDetectHelper::releaseTarget();
+    forgetWindow();
+}
+
+void AppDelegate::forgetWindow() {
+    // What holds GL objects or the screen's shape of one window: another run in the same process (the play
+    // driver in the tests, after pictures drawn in another context) has a window of its own.
+    pro::HitDetectHelper::purge();
+    pro::ScaledLayer::resetValues();
+    if (pro::CacheManager::_instance) pro::CacheManager::_instance->removeAllSkeletonData();
 }
 
 void AppDelegate::initGLContextAttrs() {}
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    forgetWindow();
     Director* director = Director::getInstance();
     // A desktop opens its own window, shaped like a tall phone.
     if (!GLView::exists()) GLView::createWithRect("Hoofhaven2", Rect(0, 0, 1080, 2400), 0.35f);
