@@ -13,7 +13,6 @@
 #include "board/MergeBoardBase.h"
 #include "items/MergeItem.h"
 #include "scenarios/saves/PreparedSaves.h"
-#include "scenarios/survive/InProcessPlay.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace {
@@ -50,7 +49,6 @@ int launchAndMerge(const fs::path& dir) {
 }
 
 TEST(RelaunchTest, ASecondStartInTheSameProcessTakesTouchesOnTheIsland) {
-    survive::keepGraphicsDriversLoaded();
     const fs::path root = fs::temp_directory_path() / ("hoofhaven-relaunch-" + std::to_string(::getpid()));
     fs::remove_all(root);
     // The first start plays a later game, so the second makes its GL objects in another order.

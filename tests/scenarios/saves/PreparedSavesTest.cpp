@@ -15,7 +15,6 @@
 #include "data/MergeGameState.h"
 #include "data/TaskManager.h"
 #include "items/MergeItem.h"
-#include "scenarios/survive/InProcessPlay.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace {
@@ -25,7 +24,6 @@ namespace fs = std::filesystem;
 class PreparedSavesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        survive::keepGraphicsDriversLoaded();
         dir = fs::temp_directory_path() / ("hoofhaven-saves-" + std::to_string(::getpid()));
         fs::remove_all(dir);
     }

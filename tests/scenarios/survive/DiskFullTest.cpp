@@ -79,8 +79,7 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
     path file = data / "state1.json";
     std::ostringstream out;
     {
-        survive::GameHere game(play::Settings{.dataDir = data.string(), .now = clock, .seed = 3, .java = false});
-        play::Driver& driver = game.driver;
+        play::Driver driver(play::Settings{.dataDir = data.string(), .now = clock, .seed = 3, .java = false});
         ASSERT_EQ(survive::startOnIsland(driver), "");
         ASSERT_EQ(driver.execute("wait 4", out), "");
         MergeBoardBase& board = *survive::islandBoard();
@@ -126,9 +125,8 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
     }
     // And a new start finds the board as it was last saved, and a sound store.
     rapidjson::Document saved = scenario::readState(data);
-    survive::GameHere game(
+    play::Driver driver(
         play::Settings{.dataDir = data.string(), .now = saved["lasttime"].GetInt64() - 60, .seed = 3, .java = false});
-    play::Driver& driver = game.driver;
     ASSERT_EQ(survive::startOnIsland(driver), "");
     EXPECT_EQ(survive::differenceFromFile(*survive::islandBoard(), saved), "");
     driver.stop();

@@ -118,8 +118,7 @@ protected:
         rapidjson::Document saved = scenario::readState(data);
         ASSERT_TRUE(saved.IsObject()) << "round " << round << ": the board file is damaged or missing";
         int64_t savedAt = saved["lasttime"].GetInt64();
-        survive::GameHere game(play::Settings{.dataDir = data.string(), .now = savedAt - 60, .seed = 7, .java = false});
-        play::Driver& driver = game.driver;
+        play::Driver driver(play::Settings{.dataDir = data.string(), .now = savedAt - 60, .seed = 7, .java = false});
         std::string why = survive::startOnIsland(driver);
         ASSERT_EQ(why, "") << "round " << round;
         EXPECT_EQ(survive::differenceFromFile(*survive::islandBoard(), saved), "") << "round " << round;

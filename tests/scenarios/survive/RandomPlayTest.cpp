@@ -30,7 +30,6 @@
 
 #include "BoardInvariants.h"
 #include "Driver.h"
-#include "InProcessPlay.h"
 #include "app/SplashScene.h"
 #include "board/MergeBoardBase.h"
 #include "board/MergeCell.h"
@@ -581,7 +580,6 @@ TEST_P(RandomPlayTest, StaysWholeThroughRandomInput) {
         seed = wanted;
         if (count > 0) inputs = count;
     }
-    survive::keepGraphicsDriversLoaded();
     fs::path dir = fs::temp_directory_path() /
                    ("hoofhaven-survive-" + save + "-" + std::to_string(part) + "-" + std::to_string(::getpid()));
     Watchdog watchdog;

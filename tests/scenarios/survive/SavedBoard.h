@@ -9,10 +9,6 @@
 #include <string>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "Driver.h"
 #include "board/MergeBoardBase.h"
 #include "board/MergeCell.h"
@@ -21,22 +17,6 @@
 #include "scenes/MergeGameSceneBase.h"
 
 namespace survive {
-
-/// The game, played in this process. Each start loads the GL driver and each stop unloads it, and what the
-/// driver keeps of its own can no longer be followed by the leak checker once it is gone; so what is
-/// allocated while this game runs stays out of this program's leak check.
-class GameHere {
-public:
-    explicit GameHere(play::Settings settings) : driver(std::move(settings)) {}
-
-private:
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler noLeakCheck_;  // made before the driver, gone after it
-#endif
-
-public:
-    play::Driver driver;
-};
 
 /// The running island's board, once its scene is built; null before.
 inline MergeBoardBase* islandBoard() {
