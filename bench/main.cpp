@@ -216,9 +216,9 @@ struct Dialog {
     const char* button;
 };
 constexpr Dialog DIALOGS[] = {
-    {"settings", "btn_setting"},    {"sign-in", "btn_signin"},         {"lottery", "btn_luckdraw"},
-    {"wands", "btn_magic"},         {"daily", "BottomBar/1/btn"},      {"rewards", "BottomBar/2/btn"},
-    {"feeding", "BottomBar/3/btn"}, {"collection", "BottomBar/4/btn"}, {"shop", "BottomBar/5/btn"},
+    {"shop", "BottomBar/5/btn"},    {"collection", "BottomBar/4/btn"}, {"feeding", "BottomBar/3/btn"},
+    {"rewards", "BottomBar/2/btn"}, {"daily", "BottomBar/1/btn"},      {"settings", "btn_setting"},
+    {"sign-in", "btn_signin"},      {"lottery", "btn_luckdraw"},       {"wands", "btn_magic"},
 };
 
 /// The longest frame after each dialog's button is tapped, closed again with Back.
@@ -326,6 +326,10 @@ int main() {
         std::unique_ptr<bench::BareGl> bare = bareFrame(session, cells);
         pan(session, 1, frames, n, stats, bare.get());
         std::printf("# bare %.3f ms for %d cells\n", median(stats.bare), cells);
+        if (trace) {
+            std::vector<double> counts = idleAllocations(session, 120, true);
+            std::printf("# idle allocations, most in a frame: %.0f\n", *std::max_element(counts.begin(), counts.end()));
+        }
         if (const char* shot = std::getenv("HOOFHAVEN_BENCH_SHOT")) {
             std::ostringstream out;
             session.driver().execute(std::string("shot ") + shot, out);
@@ -356,7 +360,9 @@ int main() {
             PanStats& stats = full ? big : small;
             if (full) builds.push_back(session.islandBuildMs());
             int cells = 0;
-            std::unique_ptr<bench::BareGl> bare = full ? bareFrame(session, cells) : nullptr;
+            // Both sizes take turns with the bare frames, so that both run in the same conditions; the ratio
+            // to the bare frame takes the 80 x 40 island's.
+            std::unique_ptr<bench::BareGl> bare = bareFrame(session, cells);
             if (full) big.visibleCells = cells;
             int warm = n;
             PanStats warmup;
