@@ -20,7 +20,6 @@ namespace {
 
 thread_local bool counting = false;
 thread_local bool tracing = false;
-thread_local bool inside = false;  // while tracing allocates
 thread_local long count = 0;
 
 struct Range {
@@ -47,6 +46,9 @@ int findOurs(dl_phdr_info* info, size_t, void*) {
     }
     return 0;
 }
+
+#ifndef HOOFHAVEN_BENCH_NO_HOOKS
+thread_local bool inside = false;  // while tracing allocates
 
 void noteOne() {
     ++count;
@@ -79,6 +81,8 @@ void* allocateAligned(size_t size, std::align_val_t align) {
     return p;
 }
 
+#endif
+
 }  // namespace
 
 namespace bench {
@@ -92,7 +96,11 @@ void startCountingAllocations(bool trace) {
 
 long stopCountingAllocations() {
     counting = false;
+#ifdef HOOFHAVEN_BENCH_NO_HOOKS
+    return -1;
+#else
     return count;
+#endif
 }
 
 }  // namespace bench

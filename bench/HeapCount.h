@@ -8,9 +8,9 @@
 
 namespace bench {
 
-/// Starts counting on this thread from zero; `traceTo` set prints a short call stack of each one to stderr.
+/// Starts counting on this thread from zero; `trace` prints a short call stack of each one to stderr.
 void startCountingAllocations(bool trace = false);
-/// Stops counting and returns the count.
+/// Stops counting and returns the count; -1 in a sanitized build, whose own hooks leave no room for ours.
 long stopCountingAllocations();
 
 }  // namespace bench

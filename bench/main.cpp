@@ -428,7 +428,8 @@ int main() {
     row("80 x 40 frame / 40 x 12 frame", fixed(whole / smallWhole, 3), "<= 1.15", whole / smallWhole <= 1.15);
     row("80 x 40 frame / bare GLES 2 frame", fixed(whole / bareMs, 3), "<= 2", whole / bareMs <= 2);
     row("draw calls in that frame, bars included", std::to_string(big.maxDrawCalls), "<= 40", big.maxDrawCalls <= 40);
-    row("heap allocations by our code in an idle frame", fixed(idleCount, 0), "0", idleCount == 0);
+    row("heap allocations by our code in an idle frame", idleCount < 0 ? "n/a" : fixed(idleCount, 0), "0",
+        idleCount == 0);
     row("saving the full board / bare write and rename", fixed(saveMs / bareSave, 2), "<= 3", saveMs / bareSave <= 3);
     row("building the island scene, in frames", fixed(build / frame, 1), "<= 30", build / frame <= 30);
     if (heaviest != dialogs.end()) {
