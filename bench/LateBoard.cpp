@@ -136,7 +136,8 @@ LateGame makeLateGame(const fs::path& root, const fs::path& built, int rows, int
         scores += fmt::format("{}{}", i ? "," : "", i < FREED_ANIMALS ? 120 : 0);
     std::ofstream(game.data / "state1.json") << fmt::format(
         R"({{"region":{},"unlocked":[{}],"scale":1,"posx":0,"posy":0,"active":"{}","items":[{}],"times2":[{}],)"
-        R"("bubbles":[],"lasttime":{},"animal":{},"cascores":[{}],"wtlevel":{},"wtlife":3,"wtposx":-500,"wtposy":640}})",
+        R"("bubbles":[],"lasttime":{},"animal":{},"cascores":[{}],)"
+        R"("wtlevel":{},"wtlife":3,"wtposx":-500,"wtposy":640}})",
         std::min(LAST_OPEN_REGION, regionOf(rows - 1, cols - 1)), unlocked, active, items, times, now,
         FREED_ANIMALS + 1, scores, LAST_OPEN_REGION - 1);
     writeStore(game.data);

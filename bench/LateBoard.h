@@ -6,9 +6,10 @@
 // cell, the plates and clouds vary as on the shipped map, and the regions are blocks of ten rows by ten
 // columns (1 at the top left, counting along the rows of blocks, 31 the last). Regions 1 to 28 are open,
 // the rest lie under clouds. Open cells carry what a late player keeps: producers, houses, trees in
-// every stage, food, gold, diamonds, magic balls, boxes and unlock items, with running timers, and one cell
-// in seven left empty; the store holds a level-30 player with ten animals freed. The same recipe fills a smaller layout
-// with what stands on the same cells of the full one, so two sizes show the same view.
+// every stage, food, gold, diamonds, magic balls, boxes and unlock items, with running timers, and one
+// cell in seven left empty; the store holds a level-30 player with ten animals freed. The same recipe
+// fills a smaller layout with what stands on the same cells of the full one, so two sizes show the same
+// view.
 
 #include <filesystem>
 #include <string>
