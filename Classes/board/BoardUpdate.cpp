@@ -189,6 +189,8 @@ void MergeBoardBase::addItemUI(MergeItem* item, ItemUI* ui, bool makeCurrent) {
     if (!item || !ui || !itemUILayer) return;
     ui->setPosition(item->getPosition());
     ui->setScale(nodeScale.x, nodeScale.y);
+    // A panel stands over its item, well within this box of its own space: off screen it is skipped whole.
+    ui->setCullBox({-400, -250, 800, 1000});
     itemUILayer->addChild(ui, item->getLocalZOrder());
     engine::WeakRef<MergeBoardBase> board(this);
     ui->addCloseListener([board, ui](ItemUI::CloseReason) {

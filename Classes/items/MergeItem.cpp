@@ -92,6 +92,9 @@ void MergeItem::initDesignNodes() {
 
 void MergeItem::initWithKind(const MergeKind& k, MergeBoardBase* owner) {
     Node::init();
+    // Whatever an item shows (its picture, a castle's four cells, timers, marks, sparkles) stays within
+    // two cells to each side and six rows up: off screen the board skips it whole.
+    setCullBox({-260, -160, 520, 640});
     kind = k;
     board = owner;
     row = col = -1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/Platform.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ int gPreferredWidth = 0, gPreferredHeight = 0;
 Application::Application() { gApplication = this; }
 
 Application::~Application() {
+    // The game's last saves were made as its scene went.
+    FileUtils::syncWritten();
     if (gApplication == this) gApplication = nullptr;
 }
 
@@ -26,6 +29,7 @@ void Application::enterBackground() {
     applicationDidEnterBackground();
     // What the game wrote must survive if the system ends the process while it is away.
     KeyValueStore::flushIfOpen();
+    FileUtils::syncWritten();
 }
 
 void Application::enterForeground() {

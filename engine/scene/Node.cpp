@@ -152,7 +152,9 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortAllChildren() {
     if (!reorderDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // Arrivals are unique, so the order is total and a plain sort, which needs no buffer from the heap
+    // (a node reordered every frame would allocate in every frame), gives the stable order.
+    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
         return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
     });
     reorderDirty_ = false;
@@ -243,6 +245,12 @@ const Rect& Node::parentSpaceBox() const {
         parentBoxDirty_ = false;
     }
     return parentBox_;
+}
+
+bool Node::isOutside(const Rect& view) const {
+    if (cullBox_.size.width > 0 && cullBox_.size.height > 0)
+        return !getNodeToParentTransform().applyRect(cullBox_).intersects(view);
+    return children_.empty() && drawsWithinContentBox() && !parentSpaceBox().intersects(view);
 }
 
 Affine Node::getNodeToParentTransform(const Node* ancestor) const {
@@ -462,8 +470,7 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t par
                       worldTransform_.a * worldTransform_.d - worldTransform_.b * worldTransform_.c != 0;
     if (cull) view = worldTransform_.inverse().applyRect(renderer.visibleRect());
     auto visitChild = [&](Node* child) {
-        if (cull && child->children_.empty() && child->drawsWithinContentBox() &&
-            !child->parentSpaceBox().intersects(view)) {
+        if (cull && child->isOutside(view)) {
             // Skipped, so its world transform must be made afresh once it comes back on screen.
             if (flags & VISIT_TRANSFORM_DIRTY) child->worldDirty_ = true;
             return;

@@ -132,6 +132,10 @@ public:
     /// True for leaves that draw nothing outside their content box: while such a node lies off screen its
     /// parent skips it after one box test (sprites do this).
     virtual bool drawsWithinContentBox() const { return false; }
+    /// Promises that this node and everything below it draw within `box` (in this node's own space): while
+    /// the box lies off screen the parent skips the whole subtree after one box test. For nodes with
+    /// children, such as a board's items with their pictures, timers and marks; an empty box withdraws it.
+    void setCullBox(const Rect& box) { cullBox_ = box; }
 
     // Looks.
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -227,6 +231,8 @@ private:
     void assignDrawOrder(uint32_t& counter);
     /// The content box in the parent's space, kept until the local transform changes.
     const Rect& parentSpaceBox() const;
+    /// Whether a child may be skipped while the screen, in this node's space, is `view`.
+    bool isOutside(const Rect& view) const;
 
     std::string name_;
     int tag_ = -1;
@@ -248,6 +254,7 @@ private:
     mutable Affine localTransform_;
     mutable Rect parentBox_;
     mutable bool parentBoxDirty_ = true;
+    Rect cullBox_;
     Affine worldTransform_;
 
     uint8_t opacity_ = 255, displayedOpacity_ = 255;

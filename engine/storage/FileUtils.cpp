@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +78,14 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     return {text.begin(), text.end()};
 }
 
+namespace {
+/// Files replaced since the last syncWritten.
+std::vector<std::string>& unsynced() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+}  // namespace
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
     std::string temp = path + ".new";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -90,14 +99,33 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == data.size() && ::fsync(fd) == 0;
+    bool ok = done == data.size();
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         log("can't write {}", path);
         ::unlink(temp.c_str());
         return false;
     }
+    // A board saves every frame while it pans; the disk is asked to keep the files only at syncWritten.
+    if (std::find(unsynced().begin(), unsynced().end(), path) == unsynced().end()) unsynced().push_back(path);
     return true;
+}
+
+void FileUtils::syncWritten() {
+    for (const std::string& path : unsynced()) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::fsync(fd) != 0) log("can't sync {}", path);
+        ::close(fd);
+        // The rename lives in the folder.
+        std::string dir = fs::path(path).parent_path().string();
+        int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    unsynced().clear();
 }
 
 bool FileUtils::removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

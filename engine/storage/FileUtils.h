@@ -27,8 +27,13 @@ public:
     /// The writable directory, ending in '/'. Defaults to $XDG_DATA_HOME/hoofhaven/.
     const std::string& getWritablePath() const { return writablePath_; }
     void setWritablePath(const std::string& dir);
-    /// Writes beside `path`, syncs, and renames over it. False (and the old file untouched) on failure.
+    /// Writes beside `path` and renames over it, so a crash or a kill leaves the old file or the new one,
+    /// never half of one. False (and the old file untouched) on failure. The disk keeps it for sure from
+    /// the next syncWritten.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
+    /// Asks the disk to keep every file replaced since the last call. The application calls it on going
+    /// to the background and at exit.
+    static void syncWritten();
     static bool removeFile(const std::string& path);
     static bool renameFile(const std::string& from, const std::string& to);
     static bool createDirectories(const std::string& path);

@@ -116,6 +116,35 @@ TEST_F(SceneGraphTest, SpritesSkippedOffScreenComeBackWhereTheyBelong) {
     EXPECT_THAT(pixelAt(60, 100), IsRgb(0, 0, 0));
 }
 
+TEST_F(SceneGraphTest, ANodeWithACullBoxIsSkippedWholeOffScreenAndComesBackWhereItBelongs) {
+    Scene* scene = Scene::create();
+    Node* board = Node::create();
+    Texture2D* white = director->getTextureCache()->white();
+    for (int i = 0; i < 10; ++i) {
+        // An item: a node holding its picture, as a board's items do.
+        Node* item = Node::create();
+        item->setCullBox(Rect(-50, -50, 100, 100));
+        item->setPosition(100 + 60 * i, 100);
+        Sprite* s = Sprite::createWithTexture(white);
+        s->setScale(50);
+        s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
+        item->addChild(s);
+        board->addChild(item);
+    }
+    scene->addChild(board);
+    director->runWithScene(scene);
+    frame();
+    EXPECT_THAT(pixelAt(60, 100), IsRgb(255, 0, 0));
+    EXPECT_EQ(director->getRenderer()->lastFrameDrawCalls(), 1);
+    board->setPosition(-2000, 0);  // every item off screen: nothing of them is handed to GL
+    frame();
+    EXPECT_EQ(director->getRenderer()->lastFrameDrawCalls(), 0);
+    board->setPosition(0, 300);
+    frame();
+    EXPECT_THAT(pixelAt(60, 400), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(60, 100), IsRgb(0, 0, 0));
+}
+
 TEST_F(SceneGraphTest, ANodeShownAgainStandsWhereItsParentHasMovedMeanwhile) {
     Scene* scene = Scene::create();
     Node* board = Node::create();
