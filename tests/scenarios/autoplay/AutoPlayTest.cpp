@@ -13,7 +13,10 @@
 #include <fstream>
 #include <string>
 
+#include "data/ItemLevelLimits.h"
+#include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
+#include "data/MergeGameState.h"
 #include "data/TaskManager.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -45,6 +48,62 @@ void editStore(const fs::path& data, const std::function<void(engine::KeyValueSt
     std::string before = files->getWritablePath();
     files->setWritablePath(data.string());
     edit(*engine::KeyValueStore::getInstance());
+    engine::KeyValueStore::destroyInstance();
+    files->setWritablePath(before);
+}
+
+/// A late game: ten animals freed where their cages stood, their keys used, every region up to 30 open and
+/// awake, the witch guarding region 31 with little life left; the eleventh animal's keys lie in regions 27
+/// to 29 as the map has them, its cage in region 29.
+void writeLateSave(const fs::path& data, const fs::path& assets) {
+    constexpr int LAST_OPEN = 30, FREED = 10, LEVEL = 20, WITCH_LIFE = 400;
+    auto* files = engine::FileUtils::getInstance();
+    std::string before = files->getWritablePath();
+    files->setWritablePath(data.string());
+    {
+        std::ifstream in(assets / "merge/map/1.txt");
+        MergeBoardInfo layout;
+        layout.initWithText({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        MergeGameState1 state;
+        state.initWithInfo(1, layout);
+        state.unlockedRegions.clear();
+        for (int r = 1; r <= LAST_OPEN; ++r)
+            state.unlockedRegions.add(r);
+        state.region = LAST_OPEN;
+        for (int r = 0; r < layout.rows; ++r) {
+            for (int c = 0; c < layout.cols; ++c) {
+                MergeCellInfo& cell = state.boardInfo.cellInfos[r][c];
+                if (!cell.valid || cell.region > LAST_OPEN) continue;
+                cell.active = true;
+                MergeItemInfo& item = state.currentItems[r][c];
+                if (item.type == ITEM_CAGE && item.index <= FREED) item = {ITEM_ANIMAL, item.index, 0, 0, 0};
+                if (item.type == ITEM_UNLOCK && item.index <= FREED) item = {};
+            }
+        }
+        state.animal = FREED;
+        state.witchLevel = LAST_OPEN;
+        state.witchLife = WITCH_LIFE;
+        state.witchPosition = state.getRegionCenterPos(LAST_OPEN + 1);
+        state.position = state.getRegionCenterPos(LAST_OPEN);
+        ASSERT_TRUE(state.save());
+    }
+    auto* store = engine::KeyValueStore::getInstance();
+    store->setBoolForKey("user_agree", true);
+    store->setBoolForKey("fte", true);
+    MergeGameData* d = MergeGameData::getInstance();
+    d->setGameCrownLevel(LEVEL);
+    d->setPowerCount(START_POWER);
+    d->setGameGoldCount(2000);
+    d->setGameDiamondCount(100);
+    for (int i = 0; i < WANDS_WITH_TEMPORAL - 1; ++i)
+        d->addStaticWand();
+    for (int a = 1; a <= FREED; ++a) {
+        d->onUnlockAnimal(a);
+        d->setItemUnlockState({ITEM_ANIMAL, a, 0, 0, 0}, UNLOCK_SEEN);
+        d->setItemUnlockState({ITEM_FOOD, a, 0, 0, 0}, UNLOCK_SEEN);
+    }
+    d->save();
+    delete MergeGameData::_instance;
     engine::KeyValueStore::destroyInstance();
     files->setWritablePath(before);
 }
@@ -133,10 +192,29 @@ TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
     }
     ASSERT_TRUE(reached) << why << "\n" << FreePlayer::describe() << player.history();
     if (whole) {
-        // The dragon event opens three days in every six: the player waits for it when it is closed.
-        reached = player.playUntil([] { return false; }, 0, &why);
-        ASSERT_TRUE(player.visitDragonEvent(&why)) << why;
+        ASSERT_TRUE(player.visitDragonEvent(&why)) << why << "\n" << player.history();
+        report("with the dragon event", driver, player);
     }
+    for (const std::string& line : player.trouble())
+        EXPECT_EQ(line.find("trouble:"), std::string::npos) << line;
+    driver.stop();
+}
+
+TEST_F(AutoPlayTest, ALateSaveFreesTheEleventhAnimalAndOpensRegion31) {
+    const fs::path data = root / "late";
+    fs::create_directories(data);
+    writeLateSave(data, fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets");
+    std::string why;
+    play::Driver driver({.dataDir = data.string(), .now = START, .seed = 11});
+    ASSERT_TRUE(launch(driver, TO_ISLAND, &why)) << why;
+    ASSERT_EQ(FreePlayer::freedAnimals(), 10) << FreePlayer::describe();
+    FreePlayer player(driver);
+    bool reached = player.playUntil([] { return FreePlayer::freedAnimals() >= 11 && FreePlayer::region() >= 31; },
+                                    10 * DAY, &why);
+    report("late save", driver, player);
+    ASSERT_TRUE(reached) << why << "\n" << FreePlayer::describe() << player.history();
+    for (const std::string& line : player.trouble())
+        EXPECT_EQ(line.find("trouble:"), std::string::npos) << line;
     driver.stop();
 }
 

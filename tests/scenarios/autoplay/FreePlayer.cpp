@@ -1,6 +1,7 @@
 #include "scenarios/autoplay/FreePlayer.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <tuple>
 
 #include "board/MergeBoard1.h"
+#include "board/MergeBoard2.h"
 #include "board/MergeCell.h"
 #include "board/MergeComponent.h"
 #include "data/ItemLevelLimits.h"
@@ -52,11 +54,21 @@ constexpr double SHOPPING_INTERVAL = 3600;
 constexpr double DAILY = 86400;
 constexpr int FOOD_PRICE = 25;
 constexpr int TREE_PRICE = 15;
+/// Days the player comes back for a closed dragon event; dialogs answered before looking for its button;
+/// steps of SETTLE a scene change may take.
+constexpr int DRAGON_PATIENCE_DAYS = 7;
+constexpr int DIALOGS_IN_A_ROW = 10;
+constexpr int SCENE_CHANGE_FRAMES = 100;
 /// Where a touch on an item is looked for: up to this far above its cell's centre, in steps of this.
 constexpr float PICK_RISE = 150;
 constexpr float PICK_STEP = 12;
-/// Frames after the view has moved, before a touch.
+/// The farthest a drag goes in one slide when its ends don't fit on one screen (board units).
+constexpr float DRAG_STEP = 420;
+/// The bars' depth along the edges of the screen, where a touch would reach a bar rather than the board.
+constexpr float SIDE_BARS = 145, BOTTOM_BAR = 165, TOP_BAR = 125;
+/// Frames after the view has moved, before a touch; and at most this long for animations to end.
 constexpr float SETTLE = 0.1f;
+constexpr float LONGEST_SETTLE = 6;
 
 /// The buttons of a dialog a player presses to take what it gives and move on, best first. Buttons that
 /// pay with diamonds or ask for a video are not among them.
@@ -205,6 +217,17 @@ bool FreePlayer::send(const std::string& command) {
 
 void FreePlayer::wait(float seconds) { driver_.frames(seconds); }
 
+void FreePlayer::settle() {
+    // Until the item animations are over and no dialog is still coming in, as a player waits to see what
+    // a touch did; a few frames at least.
+    wait(SETTLE);
+    for (float waited = 0; waited < LONGEST_SETTLE; waited += SETTLE) {
+        MergeBoardBase* b = board();
+        if (!b || b->busyCount == 0) break;
+        wait(SETTLE);
+    }
+}
+
 bool FreePlayer::tried(const std::string& key, double cooldown) {
     auto it = triedAt_.find(key);
     if (it != triedAt_.end() && driver_.gameSeconds() - it->second < cooldown) return true;
@@ -243,8 +266,9 @@ bool FreePlayer::pointOn(int row, int col, engine::Vec2* at) {
             engine::Touch touch;
             touch.location = touch.previous = touch.start = base + engine::Vec2(dx, dy);
             touch.viewHeight = win.height;
-            if (touch.location.x < 0 || touch.location.y < 0 || touch.location.x > win.width ||
-                touch.location.y > win.height)
+            // Clear of the bars along the edges of the screen.
+            if (touch.location.x < SIDE_BARS || touch.location.x > win.width - SIDE_BARS ||
+                touch.location.y < BOTTOM_BAR || touch.location.y > win.height - TOP_BAR)
                 continue;
             if (same(b->getSelectedItem(&touch, false, true), item)) {
                 *at = touch.location;
@@ -273,34 +297,51 @@ bool FreePlayer::tapCell(int row, int col) {
         return false;
     }
     bool ok = send(fmt::format("touch {:.0f} {:.0f}", at.x, at.y));
-    wait(0.5f);
+    settle();
     return ok;
 }
 
 bool FreePlayer::drag(int fromRow, int fromCol, int toRow, int toCol) {
     MergeBoardBase* b = board();
     if (!b) return false;
-    note(fromRow, fromCol);
     // Both cells on screen, as the play tool's drag has them.
     bringIntoView((b->getCellPos(fromRow, fromCol) + b->getCellPos(toRow, toCol)) * 0.5f);
     engine::Vec2 from, to = b->getCellWorldPos(toRow, toCol);
-    if (!pointOn(fromRow, fromCol, &from)) return false;
-    if (b->getItem(toRow, toCol) && !pointOn(toRow, toCol, &to)) return false;
+    bool reach = pointOn(fromRow, fromCol, &from) && (!b->getItem(toRow, toCol) || pointOn(toRow, toCol, &to));
+    if (!reach) {
+        // Too far apart for one screen: a step of the way, onto the free cell nearest the target that lies
+        // near enough to be seen with the item.
+        const engine::Vec2 start = b->getCellPos(fromRow, fromCol), goal = b->getCellPos(toRow, toCol);
+        float best = glm::distance(start, goal);
+        int stepRow = -1, stepCol = -1;
+        for (int r = 0; r < b->rows; ++r) {
+            for (int c = 0; c < b->cols; ++c) {
+                MergeCell* cell = b->getCell(r, c);
+                if (!cell || !cell->isLiving() || b->getItem(r, c)) continue;
+                const engine::Vec2 p = b->getCellPos(r, c);
+                if (glm::distance(p, start) > DRAG_STEP || glm::distance(p, goal) >= best) continue;
+                best = glm::distance(p, goal);
+                stepRow = r, stepCol = c;
+            }
+        }
+        if (stepRow < 0) return false;
+        bringIntoView((start + b->getCellPos(stepRow, stepCol)) * 0.5f);
+        if (!pointOn(fromRow, fromCol, &from)) return false;
+        toRow = stepRow, toCol = stepCol;
+        to = b->getCellWorldPos(toRow, toCol);
+    }
+    note(fromRow, fromCol);
+    const std::string line = fmt::format("{:.0f}s L{} {}: drag {} {} -> {} {}{}", driver_.gameSeconds(), level(),
+                                         moveName_, fromRow, fromCol, toRow, toCol, note_);
     // The finger goes down, slides over and lifts: one input.
     bool ok = send(fmt::format("touch down {:.0f} {:.0f}", from.x, from.y));
-    --inputs_;
     ok = ok && send(fmt::format("touch move {:.0f} {:.0f}", to.x, to.y));
-    --inputs_;
     ok = ok && send("touch up");
-    // One line of history for the drag.
-    if (history_.size() >= 3) {
-        history_.resize(history_.size() - 3);
-        note(fromRow, fromCol);
-        history_.push_back(fmt::format("{:.0f}s L{} {}: drag {} {} -> {} {}{}", driver_.gameSeconds(), level(),
-                                       moveName_, fromRow, fromCol, toRow, toCol, note_));
-        note_.clear();
-    }
-    wait(1);
+    inputs_ -= 2;
+    history_.resize(history_.size() >= 3 ? history_.size() - 3 : 0);
+    history_.push_back(line);
+    note_.clear();
+    settle();
     return ok;
 }
 
@@ -392,14 +433,14 @@ bool FreePlayer::answerDialog() {
         }
         if (engine::Node* close = findButton(dialog, "btn_close")) {
             tapNode(close);
-            wait(1);
+            wait(0.5f);
             return true;
         }
     }
     for (const char* name : DIALOG_BUTTONS) {
         if (engine::Node* button = findButton(dialog, name)) {
             tapNode(button);
-            wait(1);
+            wait(0.5f);
             return true;
         }
     }
@@ -411,7 +452,7 @@ bool FreePlayer::answerDialog() {
         // A dialog that closes on a touch, or one still showing; a touch in a corner does no harm.
         send("touch 20 20");
     }
-    wait(1);
+    wait(0.5f);
     return true;
 }
 
@@ -433,7 +474,6 @@ bool FreePlayer::collectResults() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(1.5f);
     return true;
 }
 
@@ -448,7 +488,6 @@ bool FreePlayer::freeAnimal() {
     for (auto& [index, at] : keys) {
         if (!cages[index] || tried(fmt::format("key {} {}", at.first, at.second))) continue;
         tapCell(at.first, at.second);
-        wait(4);
         return true;
     }
     return false;
@@ -496,41 +535,51 @@ bool FreePlayer::merge() {
         std::map<int, std::vector<std::pair<int, int>>> members;
         for (auto& [p, id] : part)
             members[id].push_back(p);
+        // Five give two where three give one: gather five when there are, else three.
+        const size_t want = cells.size() >= 5 ? 5 : 3;
+        int largest = part[cells.front()];
         for (auto& [id, list] : members) {
-            // Three or more together: drop one on its neighbour.
-            if (list.size() >= 3) {
-                auto from = list[0];
+            if (list.size() > members[largest].size()) largest = id;
+        }
+        const std::vector<std::pair<int, int>>& group = members[largest];
+        // Enough together: drop one on its neighbour.
+        if (group.size() >= want) {
+            for (auto from : group) {
                 for (auto n : neighbours(from)) {
-                    if (part.count(n) && part[n] == id && !tried(fmt::format("merge {} {}", n.first, n.second))) {
-                        drag(from.first, from.second, n.first, n.second);
-                        wait(1);
+                    if (part.count(n) && part[n] == largest &&
+                        !tried(fmt::format("merge {} {} {} {}", from.first, from.second, n.first, n.second)) &&
+                        drag(from.first, from.second, n.first, n.second))
                         return true;
-                    }
-                }
-            }
-            // Two together and one elsewhere: bring it to them.
-            if (list.size() == 2) {
-                for (auto other : cells) {
-                    if (part[other] == id) continue;
-                    if (tried(fmt::format("merge {} {} {}", other.first, other.second, list[0].first))) continue;
-                    drag(other.first, other.second, list[0].first, list[0].second);
-                    wait(1);
-                    return true;
                 }
             }
         }
-        // All apart: move one beside another, onto a free living cell.
-        for (auto anchor : cells) {
+        // One short: bring one more onto them.
+        if (group.size() >= 2 && group.size() + 1 >= want) {
+            for (auto other : cells) {
+                if (part[other] == largest) continue;
+                if (tried(fmt::format("join {} {} {} {}", other.first, other.second, group[0].first, group[0].second)))
+                    continue;
+                if (drag(other.first, other.second, group[0].first, group[0].second)) return true;
+            }
+        }
+        // Else grow the largest part: one more beside it, onto a free living cell.
+        for (auto anchor : group) {
             for (auto n : neighbours(anchor)) {
                 MergeCell* cell = b->getCell(n.first, n.second);
                 if (!cell || !cell->isLiving() || b->getItem(n.first, n.second)) continue;
                 for (auto other : cells) {
-                    if (other == anchor) continue;
+                    if (part[other] == largest) continue;
                     if (tried(fmt::format("gather {} {} {} {}", other.first, other.second, n.first, n.second)))
                         continue;
-                    drag(other.first, other.second, n.first, n.second);
-                    return true;
+                    if (drag(other.first, other.second, n.first, n.second)) return true;
                 }
+            }
+        }
+        // Five could not be gathered: three will do.
+        if (want > 3 && group.size() >= 3) {
+            for (auto n : neighbours(group[0])) {
+                if (part.count(n) && part[n] == largest && drag(group[0].first, group[0].second, n.first, n.second))
+                    return true;
             }
         }
     }
@@ -547,7 +596,6 @@ bool FreePlayer::collectPickups() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(1);
     return true;
 }
 
@@ -560,7 +608,6 @@ bool FreePlayer::throwBall() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(4);
     return true;
 }
 
@@ -574,7 +621,6 @@ bool FreePlayer::feedAnimal() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(1);
     return true;
 }
 
@@ -588,11 +634,11 @@ bool FreePlayer::buildHouse() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(1);
+    wait(0.3f);
     if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
         if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
     }
-    wait(1);
+    wait(0.3f);
     return true;
 }
 
@@ -608,11 +654,11 @@ bool FreePlayer::startProducer() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(1);
+    wait(0.3f);
     if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
         if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
     }
-    wait(1);
+    wait(0.3f);
     return true;
 }
 
@@ -629,11 +675,11 @@ bool FreePlayer::clearDeadTree() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(1);
+    wait(0.3f);
     if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
         if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
     }
-    wait(1);
+    wait(0.3f);
     return true;
 }
 
@@ -644,7 +690,6 @@ bool FreePlayer::openBox() {
     });
     if (row < 0) return false;
     tapCell(row, col);
-    wait(2);
     return true;
 }
 
@@ -772,17 +817,34 @@ bool FreePlayer::waitForTimers() {
 }
 
 bool FreePlayer::visitDragonEvent(std::string* why) {
-    std::ostringstream out;
-    std::string error = driver_.execute("tap RightBar/btn_draon", out);
-    ++inputs_;
-    if (error.empty()) {
-        wait(4);
-        ++inputs_;
-        error = driver_.execute("tap node_return/btn", out);
-        wait(4);
+    // The event is open three days in every six: the player comes back a day later while it is closed,
+    // answering whatever the island shows meanwhile.
+    for (int day = 0; day < DRAGON_PATIENCE_DAYS; ++day) {
+        for (int i = 0; i < DIALOGS_IN_A_ROW && answerDialog(); ++i) {
+        }
+        if (tapPath("RightBar/btn_draon")) break;
+        send(fmt::format("away {:.0f}", DAILY));
+        settle();
     }
-    if (!error.empty()) *why = error;
-    return error.empty();
+    for (int i = 0; i < SCENE_CHANGE_FRAMES && !dynamic_cast<MergeBoard2*>(board()); ++i)
+        wait(SETTLE);
+    if (!dynamic_cast<MergeBoard2*>(board())) {
+        *why = "the dragon button did not lead to the event's board";
+        return false;
+    }
+    wait(2);
+    if (!tapPath("node_return/btn")) {
+        *why = "no way home from the event's board";
+        return false;
+    }
+    for (int i = 0; i < SCENE_CHANGE_FRAMES && !island(); ++i)
+        wait(SETTLE);
+    if (!island()) {
+        *why = "the event's home button did not lead back to the island";
+        return false;
+    }
+    wait(2);
+    return !troubled_;
 }
 
 }  // namespace autoplay

@@ -55,6 +55,8 @@ private:
     /// One input (a touch, a drag, a key, the clock away); false when the game reported trouble.
     bool send(const std::string& command);
     void wait(float seconds);
+    /// Frames until the board is at rest after a touch.
+    void settle();
     /// A target tried a little while ago is left alone until the clock has moved on.
     bool tried(const std::string& key, double cooldown = 300);
     /// Touches the node a path of names leads to, when a touch would reach it now.
