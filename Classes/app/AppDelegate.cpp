@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Static/CacheManager.h"
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/LogInScene.h"
@@ -47,6 +48,8 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
+    // The skeletons' atlas textures belong to the GL context that ends with the game.
+    pro::CacheManager::getInstance()->removeAllSkeletonData();
 }
 
 void AppDelegate::initGLContextAttrs() {}
