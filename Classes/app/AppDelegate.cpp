@@ -15,8 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
 #include "items/MergeItem.h"
+#include "pro/HitDetectHelper.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
+#include "pro/ScaledLayer.h"
 #include "pro/SoundManager.h"
 #include "scenes/MergeGameSceneBase.h"
 #include "scenes/RewardFly.h"
@@ -48,8 +50,11 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
-    // The skeletons' atlas textures belong to the GL context that ends with the game.
-    pro::CacheManager::getInstance()->removeAllSkeletonData();
+    // What holds GL objects or the screen's shape of this run goes too: a later run in the same process
+    // (the play driver in the tests) may have another window.
+    pro::HitDetectHelper::purge();
+    pro::ScaledLayer::resetValues();
+    if (pro::CacheManager::_instance) pro::CacheManager::_instance->removeAllSkeletonData();
 }
 
 void AppDelegate::initGLContextAttrs() {}

@@ -41,6 +41,9 @@ public:
         engine::Vec2 readPosition{0, 0};
     };
 
+    /// Drops the shared 1-pixel target, which belongs to the GL context of its time; the next test makes
+    /// a new one.
+    static void purge();
     /// The pixel test at p in node space.
     static bool hitObjectJustPixels(engine::Node* node, engine::Vec2 p);
     static bool hitObjectJustPixels(engine::Node* node, const engine::Touch& touch);
