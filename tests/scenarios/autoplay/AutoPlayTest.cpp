@@ -13,20 +13,14 @@
 #include <fstream>
 #include <string>
 
-#include "data/ItemLevelLimits.h"
-#include "data/MergeBoardInfo.h"
-#include "data/MergeGameData.h"
-#include "data/MergeGameState.h"
-#include "data/TaskManager.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/storage/KeyValueStore.h"
-#include "scenarios/autoplay/FreePlayer.h"
-#include "tools/play/Driver.h"
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
-#if __has_include("scenarios/autoplay/TutorialPlayer.h")
+#include "scenarios/autoplay/FreePlayer.h"
 #include "scenarios/autoplay/TutorialPlayer.h"
-#define HOOFHAVEN_TUTORIAL_PLAYER 1
-#endif
+#include "scenarios/saves/PreparedSaves.h"
+#include "tools/play/Driver.h"
 
 namespace {
 
@@ -36,76 +30,26 @@ using autoplay::FreePlayer;
 
 constexpr int64_t START = 1709985600;  // a noon in March
 constexpr double DAY = 86400;
+/// What is left of the late save's witch: a few of its magic balls.
+constexpr int WEAK_WITCH = 500;
 
 bool full() {
     const char* value = std::getenv("HOOFHAVEN_FULL");
     return value && std::string(value) == "1";
 }
 
-/// Writes keys into the store of a data directory, as the game will find it at launch.
-void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    edit(*engine::KeyValueStore::getInstance());
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
-}
-
-/// A late game: ten animals freed where their cages stood, their keys used, every region up to 30 open and
-/// awake, the witch guarding region 31 with little life left; the eleventh animal's keys lie in regions 27
-/// to 29 as the map has them, its cage in region 29.
-void writeLateSave(const fs::path& data, const fs::path& assets) {
-    constexpr int LAST_OPEN = 30, FREED = 10, LEVEL = 20, WITCH_LIFE = 400;
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    {
-        std::ifstream in(assets / "merge/map/1.txt");
-        MergeBoardInfo layout;
-        layout.initWithText({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-        MergeGameState1 state;
-        state.initWithInfo(1, layout);
-        state.unlockedRegions.clear();
-        for (int r = 1; r <= LAST_OPEN; ++r)
-            state.unlockedRegions.add(r);
-        state.region = LAST_OPEN;
-        for (int r = 0; r < layout.rows; ++r) {
-            for (int c = 0; c < layout.cols; ++c) {
-                MergeCellInfo& cell = state.boardInfo.cellInfos[r][c];
-                if (!cell.valid || cell.region > LAST_OPEN) continue;
-                cell.active = true;
-                MergeItemInfo& item = state.currentItems[r][c];
-                if (item.type == ITEM_CAGE && item.index <= FREED) item = {ITEM_ANIMAL, item.index, 0, 0, 0};
-                if (item.type == ITEM_UNLOCK && item.index <= FREED) item = {};
-            }
-        }
-        state.animal = FREED;
-        state.witchLevel = LAST_OPEN;
-        state.witchLife = WITCH_LIFE;
-        state.witchPosition = state.getRegionCenterPos(LAST_OPEN + 1);
-        state.position = state.getRegionCenterPos(LAST_OPEN);
-        ASSERT_TRUE(state.save());
-    }
-    auto* store = engine::KeyValueStore::getInstance();
-    store->setBoolForKey("user_agree", true);
-    store->setBoolForKey("fte", true);
-    MergeGameData* d = MergeGameData::getInstance();
-    d->setGameCrownLevel(LEVEL);
-    d->setPowerCount(START_POWER);
-    d->setGameGoldCount(2000);
-    d->setGameDiamondCount(100);
-    for (int i = 0; i < WANDS_WITH_TEMPORAL - 1; ++i)
-        d->addStaticWand();
-    for (int a = 1; a <= FREED; ++a) {
-        d->onUnlockAnimal(a);
-        d->setItemUnlockState({ITEM_ANIMAL, a, 0, 0, 0}, UNLOCK_SEEN);
-        d->setItemUnlockState({ITEM_FOOD, a, 0, 0, 0}, UNLOCK_SEEN);
-    }
-    d->save();
-    delete MergeGameData::_instance;
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
+/// The late save's witch guards region 31 with her whole life, which takes hundreds of top magic balls; this
+/// player has lately worn her down to a few hits.
+void weakenWitch(const fs::path& data, int life) {
+    std::ifstream in(data / "state1.json");
+    rapidjson::Document state;
+    state.Parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).c_str());
+    ASSERT_TRUE(state.IsObject() && state.HasMember("wtlife"));
+    state["wtlife"].SetInt(life);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    state.Accept(writer);
+    std::ofstream(data / "state1.json") << out.GetString();
 }
 
 class AutoPlayTest : public ::testing::Test {
@@ -153,28 +97,11 @@ TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
     fs::create_directories(data);
     const bool whole = full();
     std::string why;
-#ifdef HOOFHAVEN_TUTORIAL_PLAYER
     play::Driver driver({.dataDir = data.string(), .now = START, .seed = 7});
     ASSERT_TRUE(driver.start(&why)) << why;
     ASSERT_TRUE(autoplay::playTutorial(driver, &why)) << why;
-#else
-    // A player past the tutorial: the game's own end of a skipped tutorial brings the witch in and stores
-    // the tutorial as ended; the next launch is the first of free play.
-    editStore(data, [](engine::KeyValueStore& store) {
-        store.setBoolForKey("user_agree", true);
-        store.setBoolForKey("tutorialskip1", true);
-        store.setBoolForKey("tutorialskip", true);
-    });
-    {
-        play::Driver first({.dataDir = data.string(), .now = START, .seed = 7});
-        ASSERT_TRUE(launch(first, TO_ISLAND, &why)) << why;
-        first.stop();
-    }
-    play::Driver driver({.dataDir = data.string(), .now = START + 60, .seed = 7});
-    ASSERT_TRUE(launch(driver, TO_ISLAND, &why)) << why;
-#endif
     FreePlayer player(driver);
-    const int level = whole ? 9 : 3, animals = whole ? 3 : 1;
+    const int level = whole ? 9 : 4, animals = whole ? 3 : 2;
     bool reached = player.playUntil(
         [&] {
             return FreePlayer::level() >= level && FreePlayer::freedAnimals() >= animals &&
@@ -203,14 +130,15 @@ TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
 TEST_F(AutoPlayTest, ALateSaveFreesTheEleventhAnimalAndOpensRegion31) {
     const fs::path data = root / "late";
     fs::create_directories(data);
-    writeLateSave(data, fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets");
+    saves::late(data);
+    weakenWitch(data, WEAK_WITCH);
     std::string why;
-    play::Driver driver({.dataDir = data.string(), .now = START, .seed = 11});
+    play::Driver driver({.dataDir = data.string(), .now = saves::SAVED_AT, .seed = 11});
     ASSERT_TRUE(launch(driver, TO_ISLAND, &why)) << why;
     ASSERT_EQ(FreePlayer::freedAnimals(), 10) << FreePlayer::describe();
     FreePlayer player(driver);
-    bool reached = player.playUntil([] { return FreePlayer::freedAnimals() >= 11 && FreePlayer::region() >= 31; },
-                                    10 * DAY, &why);
+    bool reached =
+        player.playUntil([] { return FreePlayer::freedAnimals() >= 11 && FreePlayer::region() >= 31; }, 10 * DAY, &why);
     report("late save", driver, player);
     ASSERT_TRUE(reached) << why << "\n" << FreePlayer::describe() << player.history();
     for (const std::string& line : player.trouble())
