@@ -18,6 +18,7 @@
 #include "data/ItemLevelLimits.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "dialogs/animals/BuyFoodDialog.h"
 #include "dialogs/animals/FeedingDialog.h"
 #include "dialogs/daily/LotteryDialog.h"
 #include "dialogs/daily/SignInDialog.h"
@@ -59,8 +60,8 @@ constexpr int TREE_PRICE = 15;
 constexpr int DRAGON_PATIENCE_DAYS = 7;
 constexpr int DIALOGS_IN_A_ROW = 10;
 constexpr int SCENE_CHANGE_FRAMES = 100;
-/// Where a touch on an item is looked for: up to this far above its cell's centre, in steps of this.
-constexpr float PICK_RISE = 150;
+/// Where a touch on an item is looked for: up to this many steps of this size above its cell's centre.
+constexpr int PICK_RISES = 12;
 constexpr float PICK_STEP = 12;
 /// The farthest a drag goes in one slide when its ends don't fit on one screen (board units).
 constexpr float DRAG_STEP = 420;
@@ -68,7 +69,9 @@ constexpr float DRAG_STEP = 420;
 constexpr float SIDE_BARS = 145, BOTTOM_BAR = 165, TOP_BAR = 125;
 /// Frames after the view has moved, before a touch; and at most this long for animations to end.
 constexpr float SETTLE = 0.1f;
-constexpr float LONGEST_SETTLE = 6;
+constexpr int SETTLE_STEPS = 60;
+/// A dialog's show or close animation.
+constexpr float DIALOG_TIME = 0.5f;
 
 /// The buttons of a dialog a player presses to take what it gives and move on, best first. Buttons that
 /// pay with diamonds or ask for a video are not among them.
@@ -221,7 +224,7 @@ void FreePlayer::settle() {
     // Until the item animations are over and no dialog is still coming in, as a player waits to see what
     // a touch did; a few frames at least.
     wait(SETTLE);
-    for (float waited = 0; waited < LONGEST_SETTLE; waited += SETTLE) {
+    for (int step = 0; step < SETTLE_STEPS; ++step) {
         MergeBoardBase* b = board();
         if (!b || b->busyCount == 0) break;
         wait(SETTLE);
@@ -261,7 +264,8 @@ bool FreePlayer::pointOn(int row, int col, engine::Vec2* at) {
     // a point where the item itself is what a touch would pick.
     const engine::Vec2 base = b->getCellWorldPos(row, col);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    for (float dy = 0; dy <= PICK_RISE; dy += PICK_STEP) {
+    for (int rise = 0; rise <= PICK_RISES; ++rise) {
+        const float dy = PICK_STEP * static_cast<float>(rise);
         for (float dx : {0.f, -PICK_STEP, PICK_STEP, -2 * PICK_STEP, 2 * PICK_STEP}) {
             engine::Touch touch;
             touch.location = touch.previous = touch.start = base + engine::Vec2(dx, dy);
@@ -399,21 +403,27 @@ bool FreePlayer::answerDialog() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     pro::Popup* dialog = topDialog(scene);
     if (!dialog) return false;
-    // The feeding dialog feeds when the stock holds what the animal asks for.
-    if (auto* feeding = dynamic_cast<FeedingDialog*>(dialog)) {
-        (void)feeding;
-        if (engine::Node* feed = findButton(dialog, "btn_feed")) {
-            bool afford = false;
-            forEachItem([&](int, int, MergeItem* item) {
-                auto* animal = dynamic_cast<AnimalMergeItem*>(item);
-                if (animal && animal->getState() == AnimalMergeItem::ANIMAL_HUNGRY && !animal->isFull())
-                    afford = afford || canAfford(getAnimalFeedParam(animal->kind.index, animal->getFeedIndex()));
-            });
-            if (afford && !tried(fmt::format("feed {}", driver_.gameSeconds()))) {
-                tapNode(feed);
-                wait(2);
-                return true;
-            }
+    // The feeding dialog feeds the animal it was opened for when the stock holds what it asks for; the
+    // food shop's claim asks for a video, so it closes.
+    if (dynamic_cast<FeedingDialog*>(dialog)) {
+        bool afford = false;
+        forEachItem([&](int, int, MergeItem* item) {
+            auto* animal = dynamic_cast<AnimalMergeItem*>(item);
+            if (animal && animal->kind.index == feeding_ && animal->getState() == AnimalMergeItem::ANIMAL_HUNGRY)
+                afford = canAfford(getAnimalFeedParam(animal->kind.index, animal->getFeedIndex()));
+        });
+        if (engine::Node* feed = findButton(dialog, "btn_feed"); feed && afford) {
+            feeding_ = 0;
+            tapNode(feed);
+            settle();
+            return true;
+        }
+    }
+    if (dynamic_cast<BuyFoodDialog*>(dialog)) {
+        if (engine::Node* close = findButton(dialog, "btn_close")) {
+            tapNode(close);
+            wait(DIALOG_TIME);
+            return true;
         }
     }
     // The day's line of the sign-in; the lottery's free spin (its claim asks for a video).
@@ -620,6 +630,7 @@ bool FreePlayer::feedAnimal() {
         if (!tried(fmt::format("animal {} {}", r, c))) row = r, col = c;
     });
     if (row < 0) return false;
+    if (MergeItem* animal = board()->getItem(row, col)) feeding_ = animal->kind.index;
     tapCell(row, col);
     return true;
 }

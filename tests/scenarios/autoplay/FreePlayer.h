@@ -94,6 +94,7 @@ private:
     std::vector<std::string> trouble_;
     std::vector<std::string> history_;
     const char* moveName_ = "";
+    int feeding_ = 0;   // the animal whose feeding dialog the player opened
     std::string note_;  // what the next history line is about
     std::map<std::string, double> triedAt_;
 };
