@@ -70,6 +70,8 @@ constexpr float SIDE_BARS = 145, BOTTOM_BAR = 165, TOP_BAR = 125;
 /// Frames after the view has moved, before a touch; and at most this long for animations to end.
 constexpr float SETTLE = 0.1f;
 constexpr int SETTLE_STEPS = 60;
+/// The foods' flight from the feeding dialog to the animal.
+constexpr float FOOD_FLIGHT = 2;
 /// A dialog's show or close animation.
 constexpr float DIALOG_TIME = 0.5f;
 
@@ -415,7 +417,8 @@ bool FreePlayer::answerDialog() {
         if (engine::Node* feed = findButton(dialog, "btn_feed"); feed && afford) {
             feeding_ = 0;
             tapNode(feed);
-            settle();
+            // The foods fly to the animal; closing the dialog before they land would call the meal off.
+            wait(FOOD_FLIGHT);
             return true;
         }
     }
