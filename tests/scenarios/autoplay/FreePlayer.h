@@ -2,7 +2,8 @@
 // A simple automatic player of the main island. It looks at the game as a player would (the kinds on the
 // cells, what lies open, its energy, wands and food, the dialog on screen) and acts only by touches, keys
 // and the clock, through the play driver: each move is one of a short list tried in order, and when none
-// finds anything to do it goes away for a while so that timers run.
+// finds anything to do it goes away for a while so that timers run. With HOOFHAVEN_AUTOPLAY_TRACE=1 in the
+// environment it prints each move as it goes.
 
 #include <functional>
 #include <map>
