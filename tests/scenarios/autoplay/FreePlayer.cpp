@@ -591,7 +591,9 @@ bool FreePlayer::merge() {
         // Five could not be gathered: three will do.
         if (want > 3 && group.size() >= 3) {
             for (auto n : neighbours(group[0])) {
-                if (part.count(n) && part[n] == largest && drag(group[0].first, group[0].second, n.first, n.second))
+                if (part.count(n) && part[n] == largest &&
+                    !tried(fmt::format("three {} {} {} {}", group[0].first, group[0].second, n.first, n.second)) &&
+                    drag(group[0].first, group[0].second, n.first, n.second))
                     return true;
             }
         }
