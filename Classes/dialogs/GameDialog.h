@@ -23,6 +23,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,12 @@ public:
         return dialog;
     }
 
+    /// The room a picture takes where its layout placed it: its size times its scale.
+    static engine::Size roomOf(const engine::Node* picture);
+    /// Shows a frame in a sprite, centred and as large as fits in box (in its parent's units); loud when the
+    /// node is no sprite. For the parts of a dialog that keep their rooms themselves.
+    static void fitPictureIn(engine::Node* sprite, const std::string& frame, engine::Size box);
+
     /// Fits a layout root to the screen's shape, keeping the design's proportions and centring it on the
     /// longer axis, and adds it to parent.
     static void addRootChild(engine::Node* parent, engine::Node* root);
@@ -161,6 +168,11 @@ protected:
     DialogText textIn(engine::Node* parent, const char* path);
     /// Shows a sprite frame in a Sprite or an ImageView; an empty name changes nothing.
     static void setPicture(engine::Node* node, const std::string& frame);
+    /// Shows a frame in a sprite, centred and as large as fits in a box: the room the layout gave the sprite
+    /// (measured the first time), or box (in its parent's units) when it is given. Item pictures come in the
+    /// sizes of the board, from a small ball to a tall house; in a dialog's slot each fills the same room. An
+    /// empty frame name changes nothing.
+    void fitPicture(engine::Node* sprite, const std::string& frame, engine::Size box = {});
 
     /// A button's action: the click sound at once, then (with bounce) the press animation before fn.
     /// Nothing happens once the dialog has begun to close.
@@ -197,6 +209,8 @@ private:
     void handOverBubble();
 
     std::vector<KeyedText> keyedTexts_;
+    /// The room of each fitted picture, as the layout gave it.
+    std::unordered_map<const engine::Node*, engine::Size> pictureRooms_;
     engine::Ref<engine::Node> bubble_;
     bool bubbleHandedOver_ = false;
 };

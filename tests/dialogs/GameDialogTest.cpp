@@ -184,13 +184,17 @@ TEST_F(GameDialogTest, AVideoThatIsNotReadyShowsTheNoticeAndAsksForNothing) {
 TEST_F(GameDialogTest, TextsAndFontsFollowTheLanguage) {
     TestDialog* d = open();
     auto* title = dynamic_cast<engine::ui::Text*>(d->node("title"));
-    EXPECT_EQ(title->getString(), "Task");
+    EXPECT_EQ(title->getString(), "Tasks");
     EXPECT_EQ(title->getFontName(), FONT_LATIN);
-    pro::Localization::getInstance()->changeLanguage(1);  // Chinese
+    pro::Localization::getInstance()->changeLanguage(pro::Language::GERMAN);
+    EXPECT_EQ(title->getFontName(), FONT_LATIN);
+    EXPECT_EQ(title->getString(), "Aufgaben");
+    pro::Localization::getInstance()->changeLanguage(pro::Language::JAPANESE);
     EXPECT_EQ(title->getFontName(), FONT_CJK);
-    EXPECT_EQ(title->getString(), "Task");
+    EXPECT_EQ(title->getString(), "\u30bf\u30b9\u30af");
     auto* adsText = dynamic_cast<engine::ui::Text*>(d->node("label_ads/label_ad"));
-    EXPECT_EQ(adsText->getString(), "AdsIsNotReady");
+    EXPECT_EQ(adsText->getString(), pro::Localization::getInstance()->getString("AdsIsNotReady"));
+    EXPECT_FALSE(adsText->getString().empty());
 }
 
 }  // namespace

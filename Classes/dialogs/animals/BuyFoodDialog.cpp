@@ -6,7 +6,6 @@
 
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
-#include "dialogs/animals/Fitting.h"
 #include "items/BalanceTables.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -54,8 +53,7 @@ bool BuyFoodDialog::initWithDialog(MergeGameSceneBase* scene, int count, const i
             engine::Node* entry = nodeIn(row, pro::Util::getString(j).c_str());
             if (!entry) continue;
             engine::Node* icon = nodeIn(entry, "icon");
-            animal_dialogs::fitPicture(icon, getItemAtlasUISpriteFrameName({ITEM_FOOD, foods_[j], 0, 0, 0}),
-                                       animal_dialogs::boxOf(icon));
+            fitPicture(icon, getItemAtlasUISpriteFrameName({ITEM_FOOD, foods_[j], 0, 0, 0}));
             textIn(entry, "lbl_cn").setNumber(missing_[j]);
         }
     }
@@ -71,7 +69,6 @@ bool BuyFoodDialog::initWithDialog(MergeGameSceneBase* scene, int count, const i
         close();
     });
     onPress("btn_claim", [this] { requestVideo(REWARD_VIDEO_BUY_FOOD); });
-    animal_dialogs::shrinkToAreas(root_);
     VellBridge::setRewardVideoListener(RewardVideoDialog::BuyFood, this, [this](int) { getBuyFood(); });
     applyTexts();
     return true;

@@ -5,8 +5,8 @@
 #include "board/MergeBoard1.h"
 #include "data/MergeGameData.h"
 #include "dialogs/animals/BuyFoodDialog.h"
-#include "dialogs/animals/Fitting.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
@@ -17,9 +17,6 @@
 #include "pro/CustomActions.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
-
-using animal_dialogs::boxOf;
-using animal_dialogs::fitPicture;
 
 namespace {
 
@@ -68,7 +65,8 @@ void AnimalHeadIcon::initWithRoot(engine::Node* root, AnimalMergeItem* animal) {
     setShown(lock, !animal);
     setShown(picture, animal != nullptr);
     if (animal) {
-        fitPicture(picture, getAnimalHeadSpriteFrameName(animal->kind.index), boxOf(picture));
+        GameDialog::fitPictureIn(picture, getAnimalHeadSpriteFrameName(animal->kind.index),
+                                 GameDialog::roomOf(picture));
         refresh();
     } else {
         setShown(hungry_, false);
@@ -104,13 +102,14 @@ AnimalFoodIcon::~AnimalFoodIcon() {
 void AnimalFoodIcon::initWithRoot(engine::Node* root) {
     food_ = 0;
     image_ = find(root, "img_animal");
+    room_ = GameDialog::roomOf(image_);
     label_ = find(root, "label");
 }
 
 void AnimalFoodIcon::setAnimal(int food) {
     if (!isFood(food)) return;
     food_ = food;
-    fitPicture(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), boxOf(image_));
+    GameDialog::fitPictureIn(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), room_);
     setText(label_, number(gameData()->getFoodCount(food - 1)));
     gStockOwners[food - 1] = this;
     // The label may go before the game data does: the count is written only while it is there.
@@ -121,7 +120,7 @@ void AnimalFoodIcon::setAnimal(int food) {
 
 void AnimalFoodIcon::setImageAndCount(int food, int needed) {
     if (!isFood(food)) return;
-    fitPicture(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), boxOf(image_));
+    GameDialog::fitPictureIn(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), room_);
     setText(label_, pro::Util::formatText("%d/%d", gameData()->getFoodCount(food - 1), needed));
 }
 
@@ -228,7 +227,6 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
         }
     });
 
-    animal_dialogs::shrinkToAreas(root_);
     if (current_ > 0) onChangeAnimal(current_);
     applyTexts();
     scheduleUpdate();
@@ -243,7 +241,7 @@ const AnimalFeedParam* FeedingDialog::currentOption() {
 void FeedingDialog::onChangeAnimal(int animalIndex) {
     if (!getAnimal(animalIndex)) return;
     current_ = animalIndex;
-    fitPicture(picture_, getAnimalHeadSpriteFrameName(animalIndex), boxOf(picture_));
+    fitPicture(picture_, getAnimalHeadSpriteFrameName(animalIndex));
     if (selected_) {
         const engine::Node* head = heads_[animalIndex - 1].getRoot();
         if (head && head->getParent() == selected_->getParent()) selected_->setPosition(head->getPosition());
@@ -260,7 +258,7 @@ void FeedingDialog::onChangeAnimal(int animalIndex) {
             if (option->nResults < j) continue;
             const std::string suffix = number(j);
             engine::Node* picture = find(reward_, ("img" + suffix).c_str());
-            fitPicture(picture, getItemAtlasUISpriteFrameName(option->results[j - 1]), boxOf(picture));
+            fitPicture(picture, getItemAtlasUISpriteFrameName(option->results[j - 1]));
             textIn(reward_, ("lbl_cnt" + suffix).c_str())
                 .setString(pro::Util::formatText("x%d", option->counts[j - 1]));
         }

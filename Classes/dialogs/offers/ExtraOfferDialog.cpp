@@ -6,7 +6,6 @@
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
-#include "dialogs/offers/FitPicture.h"
 #include "items/GlassMergeItem.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -56,8 +55,7 @@ bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase*
     const MergeKind content = glass ? glass->getContentKind() : MergeKind{};
     price_ = extraOfferPrice(content);
     build(scene, "merge/scene/ExtraOfferDlg.csb");
-    setPicture(node("icon"), getItemAtlasUISpriteFrameName(content));
-    fitPicture(node("icon"), ICON_BOX);
+    fitPicture(node("icon"), getItemAtlasUISpriteFrameName(content), {ICON_BOX, ICON_BOX});
     const bool forDiamonds = price_ > 0;
     node("mark")->setVisible(forDiamonds);
     node("btn_diam")->setVisible(forDiamonds);

@@ -35,9 +35,6 @@ class DailyFixture : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
         // The drawn slot's sparks and flash, and the prizes.
         auto* cache = engine::SpriteFrameCache::getInstance();
         // The items' dialog pictures are packed with their board pictures.

@@ -1,5 +1,5 @@
 #pragma once
-// What the shop family's tests share: the bars' fixture with the real English texts, the item pictures,
+// What the shop family's tests share: the bars' fixture, the item pictures,
 // a player past the tutorial with gold and diamonds, and rewarded videos that a test controls.
 
 #include <string>
@@ -22,7 +22,6 @@ protected:
     using Base::tapNode;
     void SetUp() override {
         Base::SetUp();
-        useLanguage(pro::Language::ENGLISH);
         auto* cache = engine::SpriteFrameCache::getInstance();
         const char* atlas = "merge/images/atlas.plist";
         if (engine::FileUtils::getInstance()->isFileExist(atlas) && !cache->isSpriteFramesWithFileLoaded(atlas))
@@ -46,14 +45,6 @@ protected:
     void TearDown() override {
         GameDialog::rewardVideos = saved;
         Base::TearDown();
-    }
-    /// The game's own texts in one language.
-    static void useLanguage(pro::Language language) {
-        static const pro::Language codes[] = {pro::Language::ENGLISH, pro::Language::GERMAN, pro::Language::JAPANESE};
-        static const char* const files[] = {"merge/texts/en.xml", "merge/texts/de.xml", "merge/texts/jp.xml"};
-        auto* texts = pro::Localization::getInstance();
-        texts->init(3, codes, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
-        texts->changeLanguage(language);
     }
     template <class D>
     D* show(D* dialog, bool now = true) {
