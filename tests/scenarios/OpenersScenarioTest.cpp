@@ -66,17 +66,6 @@ std::string shopTab(const std::string& tree) {
     return {};
 }
 
-/// The number a top-bar counter shows, in the order of the bar: level, energy, gold, diamonds.
-std::string counter(const std::string& tree, int which) {
-    size_t at = tree.find("TopBar [");
-    for (int i = 0; i <= which && at != std::string::npos; ++i)
-        at = tree.find(" lbl_cnt [Text] \"", at + 1);
-    if (at == std::string::npos) return {};
-    at = tree.find('"', at) + 1;
-    return tree.substr(at, tree.find('"', at) - at);
-}
-constexpr int GOLD = 2, DIAMOND_COUNT = 3;
-
 class OpenersScenarioTest : public PlayScenarioTest {
 protected:
     /// A player past the tutorial at crown level 12 (every button unlocked), without wands, on a board with
@@ -91,12 +80,10 @@ protected:
         // A first run leaves the board's state file, which the test then arranges.
         Result first = play(data, "720x1280", launch() + "wait 1\n");
         EXPECT_EQ(first.status, 0) << first.output;
-        rapidjson::Document state = readState(data);
-        EXPECT_TRUE(state.IsObject() && state.HasMember("items"));
-        if (!state.IsObject() || !state.HasMember("items")) return data;
-        setSavedKind(state, ALPACA_ROW, ALPACA_COL, {ITEM_ANIMAL, 1, 0, 0, 30});
-        setSavedKind(state, HOUSE_ROW, HOUSE_COL, {ITEM_HOUSE, 1, 3, 0, 0});
-        writeState(data, state);
+        arrangeState(data, [](rapidjson::Document& state) {
+            setSavedKind(state, ALPACA_ROW, ALPACA_COL, {ITEM_ANIMAL, 1, 0, 0, 30});
+            setSavedKind(state, HOUSE_ROW, HOUSE_COL, {ITEM_HOUSE, 1, 3, 0, 0});
+        });
         return data;
     }
 };
@@ -165,19 +152,19 @@ TEST_F(OpenersScenarioTest, SettingsGoldFromTheTopBarAndAWandNeededByAHouse) {
     });
 
     // The gold pack paid for; the second one short of diamonds: the Diamond tab with its notice.
-    EXPECT_EQ(counter(seen[4], GOLD), "5300") << seen[4];
-    EXPECT_EQ(counter(seen[4], DIAMOND_COUNT), "11") << seen[4];
+    EXPECT_EQ(topBarCounter(seen[4], COUNTER_GOLD), "5300") << seen[4];
+    EXPECT_EQ(topBarCounter(seen[4], COUNTER_DIAMONDS), "11") << seen[4];
     EXPECT_EQ(shopTab(seen[5]), "5") << seen[5];
     EXPECT_NE(seen[5].find("not_enough ["), std::string::npos) << seen[5];
-    EXPECT_EQ(counter(seen[5], DIAMOND_COUNT), "11");
-    EXPECT_EQ(counter(seen[5], GOLD), "5300");
+    EXPECT_EQ(topBarCounter(seen[5], COUNTER_DIAMONDS), "11");
+    EXPECT_EQ(topBarCounter(seen[5], COUNTER_GOLD), "5300");
 
     // The wand offer with its notice; short of diamonds it gives way to the shop, and nothing is spent.
     EXPECT_NE(seen[6].find("ExtramagicWandDlg ["), std::string::npos) << seen[6];
     EXPECT_NE(seen[6].find("not_enough ["), std::string::npos) << seen[6];
     EXPECT_EQ(seen[7].find("ExtramagicWandDlg ["), std::string::npos) << seen[7];
     EXPECT_EQ(shopTab(seen[7]), "5") << seen[7];
-    EXPECT_EQ(counter(seen[7], DIAMOND_COUNT), "11");
+    EXPECT_EQ(topBarCounter(seen[7], COUNTER_DIAMONDS), "11");
 }
 
 }  // namespace
