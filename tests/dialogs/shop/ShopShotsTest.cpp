@@ -40,7 +40,8 @@ TEST_F(ShopShotsTest, EveryScreenShapeAndLanguage) {
     data->setItemUnlockState({ITEM_UNLOCK, 1, 1, 0, 0}, UNLOCK_NEW);
     data->setItemUnlockState({ITEM_TREE, 1, 2, 0, 0}, UNLOCK_SEEN);
     data->setLastShopEnergyFreeTime(bars_test::NOON + 3725);
-    forEveryScreen({"Shop0", "Shop1", "Shop2", "Shop3", "Shop4", "Wand", "Archive0", "Archive1", "Archive3"},
+    forEveryScreen({"Shop0", "Shop1", "Shop2", "Shop3", "Shop4", "Shop4-short", "Wand", "Wand-short", "Archive0",
+                    "Archive1", "Archive3"},
                    [&](const Screen& screen) {
                        // The shop's countdowns go with it.
                        scene->boxCountdownHook = nullptr;
@@ -50,11 +51,13 @@ TEST_F(ShopShotsTest, EveryScreenShapeAndLanguage) {
                            if (which.starts_with("Shop")) {
                                auto* d = ShopDialog::create();
                                d->initWithDialog(static_cast<SHOP_BUTTON_ITEM>(which[4] - '0'), scene.get());
+                               // Sent here by a price the player can't pay: the notice over the page.
+                               if (which.ends_with("-short")) d->changeTab(SHOP_BUTTON_DIAMOND, true);
                                return d;
                            }
-                           if (which == "Wand") {
+                           if (which.starts_with("Wand")) {
                                auto* d = ExtraMagicDialog::create();
-                               d->initWithDialog(scene.get(), false);
+                               d->initWithDialog(scene.get(), which == "Wand-short");
                                return d;
                            }
                            auto* d = ArchiveDialog::create();
