@@ -1,7 +1,7 @@
 #pragma once
 // What the bar and dialog tests share: fresh data singletons and store in a directory of their own, a
-// clock moved by hand, the game's texts in English, the interface sheets (with stand-in frames for any the
-// build hasn't drawn yet), and a bare scene with a fake game scene that records what is asked of it.
+// clock moved by hand, the game's texts in English, the interface sheets, and a bare scene with a fake
+// game scene that records what is asked of it.
 
 #include <gtest/gtest.h>
 
@@ -145,18 +145,6 @@ public:
     }
 };
 
-/// Every frame name the bars' and dialogs' layouts use.
-inline const char* const LAYOUT_FRAMES[] = {
-    "merge/images/ui/UI_panel.png",        "merge/images/ui/UI_panel_inner.png",   "merge/images/ui/UI_slot.png",
-    "merge/images/ui/UI_ribbon.png",       "merge/images/ui/UI_btn_close.png",     "merge/images/ui/UI_btn_green.png",
-    "merge/images/ui/UI_btn_orange.png",   "merge/images/ui/UI_btn_blue.png",      "merge/images/ui/UI_chip.png",
-    "merge/images/ui/UI_btn_plus.png",     "merge/images/ui/UI_badge.png",         "merge/images/ui/UI_bar_track.png",
-    "merge/images/ui/UI_bar_fill.png",     "merge/images/ui/UI_check.png",         "merge/images/ui/UI_icon_exp.png",
-    "merge/images/ui/UI_icon_gold.png",    "merge/images/ui/UI_icon_Diamonds.png", "merge/images/ui/UI_icon_power.png",
-    "merge/images/ui/UI_icon_merge1.png",  "merge/images/ui/UI_icon_merge2.png",   "merge/images/ui/UI_witch.png",
-    "merge/images/ui/UI_icon_archive.png",
-};
-
 class BarsTest : public testing_support::ScreenTest {
 protected:
     void SetUp() override {
@@ -258,9 +246,6 @@ inline void BarsTest::loadFrames() {
     for (const char* sheet : {"merge/images/ui.plist", "merge/images/atlas_ui.plist"})
         if (engine::FileUtils::getInstance()->isFileExist(sheet) && !cache->isSpriteFramesWithFileLoaded(sheet))
             cache->addSpriteFramesWithFile(sheet);
-    // Frames the interface kit doesn't have yet stand in as plain squares.
-    for (const char* name : LAYOUT_FRAMES)
-        standIn(name);
 }
 
 }  // namespace bars_test

@@ -26,13 +26,6 @@ protected:
         const char* atlas = "merge/images/atlas.plist";
         if (engine::FileUtils::getInstance()->isFileExist(atlas) && !cache->isSpriteFramesWithFileLoaded(atlas))
             cache->addSpriteFramesWithFile(atlas);
-        for (const char* name :
-             {"merge/images/ui/UI_tab_on.png", "merge/images/ui/UI_tab_off.png", "merge/images/ui/UI_clock.png",
-              "merge/images/ui/UI_video.png", "merge/images/ui/UI_icon_mine.png", "merge/images/ui/UI_icon_signin.png",
-              "merge/images/ui/UI_icon_Activity.png", "merge/images/ui/UI_icon_lottery.png",
-              "merge/images/ui/UI_Button_4.png", "merge/images/ui/UI_lock.png", "merge/images/ui/UI_quest.png",
-              "merge/images/ui/UI_arrow_small.png"})
-            Base::standIn(name);
         data = &this->player();
         data->tutorialStep = TUTORIAL_ENDED;
         data->crownLevel = 6;
