@@ -126,6 +126,15 @@ public:
     /// node is no sprite. For the parts of a dialog that keep their rooms themselves.
     static void fitPictureIn(engine::Node* sprite, const std::string& frame, engine::Size box);
 
+    /// createDialog for a class whose open dialog rewarded-video results are handed to: the new dialog
+    /// becomes `instance`, which the dialog's destructor clears again with forgetInstance.
+    template <class T>
+    static T* createDialog(T*& instance) {
+        T* dialog = createDialog<T>();
+        if (dialog) instance = dialog;
+        return dialog;
+    }
+
     /// Fits a layout root to the screen's shape, keeping the design's proportions and centring it on the
     /// longer axis, and adds it to parent.
     static void addRootChild(engine::Node* parent, engine::Node* root);
@@ -148,6 +157,12 @@ public:
 protected:
     GameDialog() = default;
     ~GameDialog() override;
+
+    /// Clears instance when it names this dialog (from the destructor of a class with an instance).
+    template <class T>
+    void forgetInstance(T*& instance) const {
+        if (instance == this) instance = nullptr;
+    }
 
     /// The frame's build: mask, Back key, opening sound, the scene, the layout fitted, the notices and
     /// the bubble position read, and the close button "btn_close" wired when the layout has one. The

@@ -16,15 +16,9 @@ bool isFood(int food) { return food >= 1 && food <= static_cast<int>(std::size(g
 
 }  // namespace
 
-BuyFoodDialog* BuyFoodDialog::create() {
-    BuyFoodDialog* dialog = createDialog<BuyFoodDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+BuyFoodDialog* BuyFoodDialog::create() { return createDialog<BuyFoodDialog>(_instance); }
 
-BuyFoodDialog::~BuyFoodDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+BuyFoodDialog::~BuyFoodDialog() { forgetInstance(_instance); }
 
 int BuyFoodDialog::priceOf(int count, const int* foods, const int* missing) {
     int64_t price = 0;

@@ -29,11 +29,7 @@ int extraOfferPrice(const MergeKind& content) {
     return prices[std::clamp(content.level, FIRST_PRICED_LEVEL, LAST_PRICED_LEVEL) - FIRST_PRICED_LEVEL];
 }
 
-ExtraOfferDialog* ExtraOfferDialog::create() {
-    ExtraOfferDialog* dialog = createDialog<ExtraOfferDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+ExtraOfferDialog* ExtraOfferDialog::create() { return createDialog<ExtraOfferDialog>(_instance); }
 
 ExtraOfferDialog* ExtraOfferDialog::open(GlassMergeItem* glass, MergeGameSceneBase* scene,
                                          const std::function<void()>& accept) {
@@ -44,9 +40,7 @@ ExtraOfferDialog* ExtraOfferDialog::open(GlassMergeItem* glass, MergeGameSceneBa
     return dialog;
 }
 
-ExtraOfferDialog::~ExtraOfferDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+ExtraOfferDialog::~ExtraOfferDialog() { forgetInstance(_instance); }
 
 bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase* scene,
                                       const std::function<void()>& accept) {

@@ -20,9 +20,7 @@ ExtraRewardsDialog* ExtraRewardsDialog::open(MergeGameSceneBase* scene) {
     return dialog;
 }
 
-ExtraRewardsDialog::~ExtraRewardsDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+ExtraRewardsDialog::~ExtraRewardsDialog() { forgetInstance(_instance); }
 
 bool ExtraRewardsDialog::initWithDialog(MergeGameSceneBase* scene) {
     build(scene, "merge/scene/ExtraRewardsDlg.csb");
