@@ -120,6 +120,8 @@ public:
         return dialog;
     }
 
+    /// A node below another by name ("a/b": b below a), loudly; for a dialog and the parts it is made of.
+    static engine::Node* nodeIn(engine::Node* parent, const char* path);
     /// The room a picture takes where its layout placed it: its size times its scale.
     static engine::Size roomOf(const engine::Node* picture);
     /// Shows a frame in a sprite, centred and as large as fits in box (in its parent's units); loud when the
@@ -177,8 +179,6 @@ protected:
     T* node(const char* path) const {
         return dynamic_cast<T*>(node(path));
     }
-    /// A node below another by name, loudly.
-    static engine::Node* nodeIn(engine::Node* parent, const char* path);
     DialogText text(const char* path) const;
     DialogText textIn(engine::Node* parent, const char* path);
     /// Shows a sprite frame in a Sprite or an ImageView; an empty name changes nothing.

@@ -29,12 +29,6 @@ MergeGameData* gameData() { return MergeGameData::getInstance(); }
 
 std::string number(int n) { return pro::Util::getString(n); }
 
-engine::Node* find(engine::Node* parent, const char* name) {
-    engine::Node* n = engine::LayoutLoader::findNode(parent, name);
-    if (!n) engine::fail("feeding dialog: no node \"{}\" below \"{}\"", name, parent ? parent->getName() : "");
-    return n;
-}
-
 void setText(engine::Node* node, const std::string& text) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
 }
@@ -56,12 +50,12 @@ void AnimalHeadIcon::initWithRoot(engine::Node* root, AnimalMergeItem* animal) {
     root_ = root;
     animal_ = animal;
     if (!root) return;
-    button_ = dynamic_cast<engine::ui::Widget*>(find(root, "btn"));
-    engine::Node* picture = find(root, "img_animal");
-    engine::Node* lock = find(root, "img_lock");
-    hungry_ = find(root, "state_tip");
-    clock_ = find(root, "clock");
-    done_ = find(root, "img_done");
+    button_ = dynamic_cast<engine::ui::Widget*>(GameDialog::nodeIn(root, "btn"));
+    engine::Node* picture = GameDialog::nodeIn(root, "img_animal");
+    engine::Node* lock = GameDialog::nodeIn(root, "img_lock");
+    hungry_ = GameDialog::nodeIn(root, "state_tip");
+    clock_ = GameDialog::nodeIn(root, "clock");
+    done_ = GameDialog::nodeIn(root, "img_done");
     setShown(lock, !animal);
     setShown(picture, animal != nullptr);
     if (animal) {
@@ -101,9 +95,9 @@ AnimalFoodIcon::~AnimalFoodIcon() {
 
 void AnimalFoodIcon::initWithRoot(engine::Node* root) {
     food_ = 0;
-    image_ = find(root, "img_animal");
+    image_ = GameDialog::nodeIn(root, "img_animal");
     room_ = GameDialog::roomOf(image_);
-    label_ = find(root, "label");
+    label_ = GameDialog::nodeIn(root, "label");
 }
 
 void AnimalFoodIcon::setAnimal(int food) {
@@ -167,13 +161,13 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
     selected_ = row ? engine::LayoutLoader::findNode(row, "selected") : nullptr;
     for (int i = 1; i <= ANIMALS; ++i) {
         AnimalHeadIcon& head = heads_[i - 1];
-        head.initWithRoot(row ? find(row, number(i).c_str()) : nullptr, getAnimal(i));
+        head.initWithRoot(row ? nodeIn(row, number(i).c_str()) : nullptr, getAnimal(i));
         if (head.getAnimal()) head.setOnClickHandler([this, i] { onChangeAnimal(i); });
     }
     engine::Node* stock = node("fruit");
     for (int k = 1; k <= ANIMALS; ++k) {
         AnimalFoodIcon& icon = stock_[k - 1];
-        engine::Node* at = stock ? find(stock, number(k).c_str()) : nullptr;
+        engine::Node* at = stock ? nodeIn(stock, number(k).c_str()) : nullptr;
         if (!at) continue;
         icon.initWithRoot(at);
         if (gameData()->isItemUnlocked({ITEM_FOOD, k, 0, 0, 0}))
@@ -192,14 +186,14 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
     if (!picture_ || !neededPanel_ || !clock_ || !full_ || !reward_)
         engine::fail("feeding dialog: the layout's root lacks a node of the current animal's panel");
     for (int n = 1; n <= 3; ++n) {
-        if (engine::Node* at = neededPanel_ ? find(neededPanel_, number(n).c_str()) : nullptr)
+        if (engine::Node* at = neededPanel_ ? nodeIn(neededPanel_, number(n).c_str()) : nullptr)
             needed_[n - 1].initWithRoot(at);
     }
     if (reward_) {
-        feedButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_feed"));
-        freeButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_free"));
-        claimButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_claim"));
-        diamondButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_diamond"));
+        feedButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_feed"));
+        freeButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_free"));
+        claimButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_claim"));
+        diamondButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_diamond"));
         textIn(reward_, "title").setKey("Reward:");
         if (feedButton_) textIn(feedButton_, "label").setKey("Feed");
         if (freeButton_) textIn(freeButton_, "label").setKey("Free");
@@ -257,7 +251,7 @@ void FeedingDialog::onChangeAnimal(int animalIndex) {
         for (int j = 1; j <= 2; ++j) {
             if (option->nResults < j) continue;
             const std::string suffix = number(j);
-            engine::Node* picture = find(reward_, ("img" + suffix).c_str());
+            engine::Node* picture = nodeIn(reward_, ("img" + suffix).c_str());
             fitPicture(picture, getItemAtlasUISpriteFrameName(option->results[j - 1]));
             textIn(reward_, ("lbl_cnt" + suffix).c_str())
                 .setString(pro::Util::formatText("x%d", option->counts[j - 1]));
@@ -282,7 +276,7 @@ void FeedingDialog::refresh() {
     setShown(feedButton_, hungry && !full && !animal->feedPending);
     setShown(full_, hungry && full);
     setShown(clock_, eating);
-    if (eating && clock_) setText(find(clock_, "label"), pro::Util::getTimeString(left, true));
+    if (eating && clock_) setText(nodeIn(clock_, "label"), pro::Util::getTimeString(left, true));
     setShown(freeButton_, eating && left <= FREE_SECONDS);
     setShown(diamondButton_, eating && left > FREE_SECONDS);
     setShown(claimButton_, animal && s == AnimalMergeItem::ANIMAL_READY);
