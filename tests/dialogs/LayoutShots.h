@@ -76,8 +76,9 @@ inline void forEveryScreen(std::initializer_list<const char*> names, const std::
     auto* texts = pro::Localization::getInstance();
     texts->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles, std::make_unique<pro::XmlLocalFileLoader>(), "");
     for (const Shape& shape : SHAPES) {
-        const bool drawn = shots && shotSize() && std::string(shotSize()) == shape.name;
-        if (shotSize() && !drawn) continue;
+        const bool asked = shotSize() && std::string(shotSize()) == shape.name;
+        if (shotSize() && !asked) continue;
+        const bool drawn = shots && asked;
         // The surface is half the screen's pixels; the shape is what counts.
         director->setFrameSize({shape.width / 2.f, shape.height / 2.f});
         pro::ScaledLayer::resetValues();
