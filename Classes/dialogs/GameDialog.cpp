@@ -1,11 +1,14 @@
 #include "dialogs/GameDialog.h"
 
+#include <algorithm>
+
 #include "data/MergeGameData.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -126,7 +129,13 @@ bool GameDialog::build(MergeGameSceneBase* scene, const char* layout, DialogOpti
 
 void GameDialog::onLanguageChanged() {
     const char* font = currentLabelFont();
-    forEachText(root_, [font](engine::ui::Text* text) { text->setFontName(font); });
+    forEachText(root_, [font](engine::ui::Text* text) {
+        text->setFontName(font);
+        // A text that has an area keeps to it in every language: long words shrink, they don't spill.
+        engine::Label* label = text->getVirtualRenderer();
+        if (label && label->getDimensions().width > 0 && label->getDimensions().height > 0)
+            label->setOverflow(engine::Label::Overflow::SHRINK);
+    });
     if (adsNotice_) {
         if (auto* label = adsNotice_->getChildByName<engine::ui::Text>("label_ad"))
             label->setString(pro::Localization::getInstance()->getString("AdsIsNotReady"));
@@ -177,6 +186,36 @@ void GameDialog::setPicture(engine::Node* node, const std::string& frame) {
         image->loadTexture(frame);
     else
         engine::fail("dialog: \"{}\" shows no picture", node->getName());
+}
+
+engine::Size GameDialog::roomOf(const engine::Node* picture) {
+    if (!picture) return {};
+    const engine::Size s = picture->getContentSize();
+    return {s.width * picture->getScaleX(), s.height * picture->getScaleY()};
+}
+
+void GameDialog::fitPictureIn(engine::Node* node, const std::string& frame, engine::Size box) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite) {
+        if (node) engine::fail("dialog: \"{}\" is no sprite", node->getName());
+        return;
+    }
+    if (frame.empty()) return;
+    sprite->setSpriteFrame(frame);
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    const engine::Size size = sprite->getContentSize();
+    if (box.width <= 0 || box.height <= 0 || size.width <= 0 || size.height <= 0) return;
+    sprite->setScale(std::min(box.width / size.width, box.height / size.height));
+}
+
+void GameDialog::fitPicture(engine::Node* sprite, const std::string& frame, engine::Size box) {
+    if (sprite && (box.width <= 0 || box.height <= 0)) {
+        // Measured once, on the layout's own picture, so that showing another frame keeps the room.
+        auto [room, fresh] = pictureRooms_.try_emplace(sprite);
+        if (fresh) room->second = roomOf(sprite);
+        box = room->second;
+    }
+    fitPictureIn(sprite, frame, box);
 }
 
 void GameDialog::onPress(const char* path, std::function<void()> fn, bool bounce) {

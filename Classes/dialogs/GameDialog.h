@@ -23,6 +23,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,23 @@ public:
         return dialog;
     }
 
+    /// A node below another by name ("a/b": b below a), loudly; for a dialog and the parts it is made of.
+    static engine::Node* nodeIn(engine::Node* parent, const char* path);
+    /// The room a picture takes where its layout placed it: its size times its scale.
+    static engine::Size roomOf(const engine::Node* picture);
+    /// Shows a frame in a sprite, centred and as large as fits in box (in its parent's units); loud when the
+    /// node is no sprite. For the parts of a dialog that keep their rooms themselves.
+    static void fitPictureIn(engine::Node* sprite, const std::string& frame, engine::Size box);
+
+    /// createDialog for a class whose open dialog rewarded-video results are handed to: the new dialog
+    /// becomes `instance`, which the dialog's destructor clears again with forgetInstance.
+    template <class T>
+    static T* createDialog(T*& instance) {
+        T* dialog = createDialog<T>();
+        if (dialog) instance = dialog;
+        return dialog;
+    }
+
     /// Fits a layout root to the screen's shape, keeping the design's proportions and centring it on the
     /// longer axis, and adds it to parent.
     static void addRootChild(engine::Node* parent, engine::Node* root);
@@ -142,6 +160,12 @@ protected:
     GameDialog() = default;
     ~GameDialog() override;
 
+    /// Clears instance when it names this dialog (from the destructor of a class with an instance).
+    template <class T>
+    void forgetInstance(T*& instance) const {
+        if (instance == this) instance = nullptr;
+    }
+
     /// The frame's build: mask, Back key, opening sound, the scene, the layout fitted, the notices and
     /// the bubble position read, and the close button "btn_close" wired when the layout has one. The
     /// dialog's own steps follow, then it calls applyTexts() (or onLanguageChanged()) once at the end.
@@ -155,12 +179,15 @@ protected:
     T* node(const char* path) const {
         return dynamic_cast<T*>(node(path));
     }
-    /// A node below another by name, loudly.
-    static engine::Node* nodeIn(engine::Node* parent, const char* path);
     DialogText text(const char* path) const;
     DialogText textIn(engine::Node* parent, const char* path);
     /// Shows a sprite frame in a Sprite or an ImageView; an empty name changes nothing.
     static void setPicture(engine::Node* node, const std::string& frame);
+    /// Shows a frame in a sprite, centred and as large as fits in a box: the room the layout gave the sprite
+    /// (measured the first time), or box (in its parent's units) when it is given. Item pictures come in the
+    /// sizes of the board, from a small ball to a tall house; in a dialog's slot each fills the same room. An
+    /// empty frame name changes nothing.
+    void fitPicture(engine::Node* sprite, const std::string& frame, engine::Size box = {});
 
     /// A button's action: the click sound at once, then (with bounce) the press animation before fn.
     /// Nothing happens once the dialog has begun to close.
@@ -197,6 +224,8 @@ private:
     void handOverBubble();
 
     std::vector<KeyedText> keyedTexts_;
+    /// The room of each fitted picture, as the layout gave it.
+    std::unordered_map<const engine::Node*, engine::Size> pictureRooms_;
     engine::Ref<engine::Node> bubble_;
     bool bubbleHandedOver_ = false;
 };

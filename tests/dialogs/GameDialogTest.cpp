@@ -1,11 +1,15 @@
 // The dialog frame: the layout fitted to the screen's shape, presses that act once and not at all once the
 // dialog closes, the Back key kept from the scene, the reward bubble that reaches the board exactly once,
-// the diamond price, the video that isn't ready, and texts that follow the language.
+// the diamond price, the video that isn't ready, texts that follow the language and keep to their areas,
+// and item pictures that fill the room their layout gives them.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "dialogs/GameDialog.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "scenes/BarsTest.h"
@@ -23,6 +27,8 @@ constexpr const char* LAYOUT = R"(
         Node bubble_pos { position: 360 700 }
         Node label_ads { Text label_ad { font: "merge/fonts/Poetsen One.ttf" } }
         Node not_enough { Text label { font: "merge/fonts/Poetsen One.ttf" } }
+        Sprite picture { frame: "merge/images/ui/UI_slot.png"; position: 200 200; scale: 0.5 }
+        Text boxed { font: "merge/fonts/Poetsen One.ttf"; fontSize: 40; area: 120 48; position: 360 200 }
     }
 )";
 
@@ -37,6 +43,7 @@ public:
         applyTexts();
         return true;
     }
+    using GameDialog::fitPicture;
     using GameDialog::grantItem;
     using GameDialog::node;
     using GameDialog::payDiamonds;
@@ -184,13 +191,41 @@ TEST_F(GameDialogTest, AVideoThatIsNotReadyShowsTheNoticeAndAsksForNothing) {
 TEST_F(GameDialogTest, TextsAndFontsFollowTheLanguage) {
     TestDialog* d = open();
     auto* title = dynamic_cast<engine::ui::Text*>(d->node("title"));
-    EXPECT_EQ(title->getString(), "Task");
+    EXPECT_EQ(title->getString(), "Tasks");
     EXPECT_EQ(title->getFontName(), FONT_LATIN);
-    pro::Localization::getInstance()->changeLanguage(1);  // Chinese
+    pro::Localization::getInstance()->changeLanguage(pro::Language::GERMAN);
+    EXPECT_EQ(title->getFontName(), FONT_LATIN);
+    EXPECT_EQ(title->getString(), "Aufgaben");
+    pro::Localization::getInstance()->changeLanguage(pro::Language::JAPANESE);
     EXPECT_EQ(title->getFontName(), FONT_CJK);
-    EXPECT_EQ(title->getString(), "Task");
+    EXPECT_EQ(title->getString(), "\u30bf\u30b9\u30af");
     auto* adsText = dynamic_cast<engine::ui::Text*>(d->node("label_ads/label_ad"));
-    EXPECT_EQ(adsText->getString(), "AdsIsNotReady");
+    EXPECT_EQ(adsText->getString(), pro::Localization::getInstance()->getString("AdsIsNotReady"));
+    EXPECT_FALSE(adsText->getString().empty());
+}
+
+TEST_F(GameDialogTest, PicturesKeepTheirRoomAndTextsKeepToTheirArea) {
+    TestDialog* d = open();
+    engine::Node* picture = d->node("picture");
+    const engine::Size room = GameDialog::roomOf(picture);
+    ASSERT_GT(room.width, 0);
+    // A wide frame, then a square one: each as large as the layout's room allows, the room never shrinking
+    // to the picture shown before.
+    for (const char* frame : {"merge/images/ui/UI_btn_green.png", "merge/images/ui/UI_icon_gold.png"}) {
+        SCOPED_TRACE(frame);
+        d->fitPicture(picture, frame);
+        const engine::Size shown = GameDialog::roomOf(picture);
+        EXPECT_LE(shown.width, room.width + 0.01f);
+        EXPECT_LE(shown.height, room.height + 0.01f);
+        EXPECT_NEAR(std::max(shown.width / room.width, shown.height / room.height), 1, 0.01f);
+    }
+    // A text with an area shrinks to it in any language; one without keeps its size.
+    auto* boxed = dynamic_cast<engine::ui::Text*>(d->node("boxed"));
+    boxed->setString("Gegenstände verbinden, bis alle Felder voll sind");
+    pro::Localization::getInstance()->changeLanguage(pro::Language::GERMAN);
+    EXPECT_EQ(boxed->getVirtualRenderer()->getOverflow(), engine::Label::Overflow::SHRINK);
+    auto* title = dynamic_cast<engine::ui::Text*>(d->node("title"));
+    EXPECT_EQ(title->getVirtualRenderer()->getOverflow(), engine::Label::Overflow::NONE);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-// The bars' and task dialogs' layouts on screens of three shapes: every button a thumb can hit (64 units
-// at least) and inside the screen. With HOOFHAVEN_SHOTS=DIR and HOOFHAVEN_SHOT_SIZE=WxH (one of the three) the
-// test program draws on a surface of that shape and saves each screen there as a PNG.
+// The bars and the task dialogs on every screen the dialogs are looked at (LayoutShots.h): every button a
+// thumb can hit and inside the screen.
 
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "dialogs/LayoutShots.h"
 #include "dialogs/TaskDialogs.h"
@@ -20,7 +18,6 @@ using namespace bars_test;
 using namespace layout_shots;
 
 TEST_F(LayoutShotsTest, EveryScreenShape) {
-    const char* shots = std::getenv("HOOFHAVEN_SHOTS");
     MergeGameData& data = player();
     data.tutorialStep = TUTORIAL_ENDED;
     data.crownLevel = 12;
@@ -31,59 +28,45 @@ TEST_F(LayoutShotsTest, EveryScreenShape) {
     tasks->tasks[1] = MergeTask(TASK_MERGE_FIVE, {}, 3);
     tasks->tasks[2] = MergeTask(TASK_DEFEAT_WITCH, {}, 1);
     tasks->tasks[0].progress = 7;
-    struct Shape {
-        const char* name;
-        int width, height;
-    } shapes[] = {{"720x1280", 720, 1280}, {"1080x2400", 1080, 2400}, {"1536x2048", 1536, 2048}};
-    for (const Shape& shape : shapes) {
-        bool drawn = shots && shotSize() && std::string(shotSize()) == shape.name;
-        if (shotSize() && !drawn) continue;
-        // The surface is half the screen's pixels; the shape is what counts.
-        director->setFrameSize({shape.width / 2.f, shape.height / 2.f});
-        pro::ScaledLayer::resetValues();
-        for (const char* which : {"bars", "TaskDlg", "TaskCompletedDlg", "NewTaskAlarmDlg"}) {
-            std::string what = std::string(shape.name) + "-" + which;
-            SCOPED_TRACE(what);
-            root->removeAllChildren();
-            root->addChild(engine::LayerColor::create({90, 170, 90, 255}));
-            engine::Node* top = engine::LayoutLoader::createNode("merge/scene/TopBar.csb");
-            engine::Node* left = engine::LayoutLoader::createNode("merge/scene/LeftBar.csb");
-            pro::ScaledLayer::addChildLayout(root, top, pro::SCALE_MODE_FIT, {0, 1160}, pro::VERTICAL_TOP,
-                                             pro::HORIZONTAL_LEFT, 10);
-            pro::ScaledLayer::addChildLayout(root, left, pro::SCALE_MODE_FIT, {0, 620}, pro::VERTICAL_TOP,
-                                             pro::HORIZONTAL_LEFT, 10);
-            TopBar topBar;
-            topBar.initWithScene(top, scene.get());
-            topBar.updatePowerBonus(95);
-            topBar.getPowerCountdown()->setVisible(true);
-            TaskBar taskBar;
-            taskBar.initWithScene(left, scene.get());
-            GameDialog* dialog = nullptr;
-            std::string w = which;
-            if (w == "TaskDlg") {
-                auto* d = TaskDialog::create();
-                d->initWithDialog(scene.get());
-                dialog = d;
-            } else if (w == "TaskCompletedDlg") {
-                auto* d = TaskCompletedDialog::create();
-                d->initWithDialog(scene.get(), 0);
-                dialog = d;
-            } else if (w == "NewTaskAlarmDlg") {
-                auto* d = NewTaskAlarmDialog::create();
-                d->initWithDialog(scene.get(), 1);
-                dialog = d;
-            }
-            if (dialog) dialog->show(root, 100);
-            for (int i = 0; i < 60; ++i)
-                frame();
-            expectButtonsFit(root, what);
-            if (drawn) engine::Platform::saveScreenshot(std::string(shots) + "/" + what + ".png");
-            root->removeAllChildren();
-            frame();
+    // The bars live until the next screen replaces them, so that the screen saved is the one checked.
+    std::optional<TopBar> topBar;
+    std::optional<TaskBar> taskBar;
+    forEveryScreen({"bars", "TaskDlg", "TaskCompletedDlg", "NewTaskAlarmDlg"}, [&](const Screen& screen) {
+        root->removeAllChildren();
+        root->addChild(engine::LayerColor::create({90, 170, 90, 255}));
+        engine::Node* top = engine::LayoutLoader::createNode("merge/scene/TopBar.csb");
+        engine::Node* left = engine::LayoutLoader::createNode("merge/scene/LeftBar.csb");
+        pro::ScaledLayer::addChildLayout(root, top, pro::SCALE_MODE_FIT, {0, 1160}, pro::VERTICAL_TOP,
+                                         pro::HORIZONTAL_LEFT, 10);
+        pro::ScaledLayer::addChildLayout(root, left, pro::SCALE_MODE_FIT, {0, 620}, pro::VERTICAL_TOP,
+                                         pro::HORIZONTAL_LEFT, 10);
+        topBar.reset();
+        topBar.emplace().initWithScene(top, scene.get());
+        topBar->updatePowerBonus(95);
+        topBar->getPowerCountdown()->setVisible(true);
+        taskBar.reset();
+        taskBar.emplace().initWithScene(left, scene.get());
+        GameDialog* dialog = nullptr;
+        if (screen.name == "TaskDlg") {
+            auto* d = TaskDialog::create();
+            d->initWithDialog(scene.get());
+            dialog = d;
+        } else if (screen.name == "TaskCompletedDlg") {
+            auto* d = TaskCompletedDialog::create();
+            d->initWithDialog(scene.get(), 0);
+            dialog = d;
+        } else if (screen.name == "NewTaskAlarmDlg") {
+            auto* d = NewTaskAlarmDialog::create();
+            d->initWithDialog(scene.get(), 1);
+            dialog = d;
         }
-    }
-    director->setFrameSize({360, 640});
-    pro::ScaledLayer::resetValues();
+        if (dialog) dialog->show(root, 100);
+        for (int i = 0; i < 60; ++i)
+            frame();
+        expectButtonsFit(root, screen.what);
+    });
+    root->removeAllChildren();
+    frame();
 }
 
 }  // namespace

@@ -23,9 +23,6 @@ protected:
     void SetUp() override {
         BarsTest::SetUp();
         ::setenv("HOOFHAVEN_CLOUD", "127.0.0.1:1", 1);
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
     }
     void TearDown() override {
         kept.clear();

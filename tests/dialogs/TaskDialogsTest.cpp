@@ -70,7 +70,7 @@ TEST_F(TaskDialogsTest, TheListHidesAnEmptySlotAndFindHandsTheTaskToTheBoard) {
     auto textOf = [&](const char* row, const char* name) {
         return layout->getChildByName(row)->getChildByName<engine::ui::Text>(name)->getString();
     };
-    EXPECT_EQ(textOf("1", "lbl_title"), "Make new bulidings");
+    EXPECT_EQ(textOf("1", "lbl_title"), "Make new buildings");
     EXPECT_EQ(textOf("1", "lbl1"), "15");
     EXPECT_EQ(textOf("1", "lbl2"), "30");
     EXPECT_EQ(textOf("2", "lbl_rate"), "0/2");

@@ -58,14 +58,12 @@ protected:
         // A first run leaves the board's state file, which the test then arranges.
         Result first = play(data, "720x1280", launch() + "wait 1\n");
         EXPECT_EQ(first.status, 0) << first.output;
-        rapidjson::Document state = readState(data);
-        EXPECT_TRUE(state.IsObject() && state.HasMember("items"));
-        if (!state.IsObject() || !state.HasMember("items")) return data;
-        setSavedKind(state, ALPACA_ROW, ALPACA_COL, {ITEM_ANIMAL, 1, 0, 0, 30});
-        setSavedKind(state, PANDA_ROW, PANDA_COL, {ITEM_ANIMAL, 6, 0, 0, 30});
-        setSavedKind(state, CAGE_ROW, CAGE_COL, {ITEM_CAGE, 2, 1, 0, 0});
-        setSavedKind(state, KEY_ROW, KEY_COL, {ITEM_UNLOCK, 2, 4, 0, 0});
-        writeState(data, state);
+        arrangeState(data, [](rapidjson::Document& state) {
+            setSavedKind(state, ALPACA_ROW, ALPACA_COL, {ITEM_ANIMAL, 1, 0, 0, 30});
+            setSavedKind(state, PANDA_ROW, PANDA_COL, {ITEM_ANIMAL, 6, 0, 0, 30});
+            setSavedKind(state, CAGE_ROW, CAGE_COL, {ITEM_CAGE, 2, 1, 0, 0});
+            setSavedKind(state, KEY_ROW, KEY_COL, {ITEM_UNLOCK, 2, 4, 0, 0});
+        });
         return data;
     }
     std::string shot(const std::string& name) {

@@ -2,6 +2,7 @@
 // What several scenarios do beside playing: the launch to the island, reading and writing a state file and
 // the saved board's cells, and finding a node's screen box in what `tree` printed.
 
+#include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -91,6 +92,27 @@ inline void setSavedKind(rapidjson::Document& state, int row, int col, const Mer
     }
     for (int v : {row, col, static_cast<int>(k.time)})
         times.PushBack(v, state.GetAllocator());
+}
+
+/// The top bar's counters in the order of the bar, and the number one of them shows in a tree dump.
+enum TopBarCounter { COUNTER_LEVEL, COUNTER_ENERGY, COUNTER_GOLD, COUNTER_DIAMONDS };
+inline std::string topBarCounter(const std::string& tree, TopBarCounter which) {
+    size_t at = tree.find("TopBar [");
+    for (int i = 0; i <= which && at != std::string::npos; ++i)
+        at = tree.find(" lbl_cnt [Text] \"", at + 1);
+    if (at == std::string::npos) return {};
+    at = tree.find('"', at) + 1;
+    return tree.substr(at, tree.find('"', at) - at);
+}
+
+/// Changes the main island's saved board of a data directory, which a first run has left there.
+inline void arrangeState(const fs::path& data, const std::function<void(rapidjson::Document&)>& edit) {
+    rapidjson::Document state = readState(data);
+    const bool saved = state.IsObject() && state.HasMember("items");
+    EXPECT_TRUE(saved) << "no saved board in " << data;
+    if (!saved) return;
+    edit(state);
+    writeState(data, state);
 }
 
 /// The screen box of the first node of that name in a tree dump, after the line holding `after` when it is

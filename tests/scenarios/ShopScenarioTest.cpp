@@ -27,18 +27,7 @@ protected:
         files->setWritablePath(before);
         return data;
     }
-    /// The number a top-bar counter shows, in the order of the bar: level, energy, gold, diamonds.
-    static std::string counter(const std::string& tree, int which) {
-        size_t at = tree.find("TopBar [");
-        for (int i = 0; i <= which && at != std::string::npos; ++i)
-            at = tree.find(" lbl_cnt [Text] \"", at + 1);
-        if (at == std::string::npos) return {};
-        at = tree.find('"', at) + 1;
-        return tree.substr(at, tree.find('"', at) - at);
-    }
 };
-
-constexpr int GOLD = 2, DIAMONDS = 3;
 
 TEST_F(ShopScenarioTest, TheShopTheWandOfferAndTheBookByTouches) {
     fs::path data = player();
@@ -69,10 +58,10 @@ TEST_F(ShopScenarioTest, TheShopTheWandOfferAndTheBookByTouches) {
     EXPECT_EQ(textIn(t[0], "ShopDlg [", "lbl_time").rfind("3:59:5", 0), 0u) << textIn(t[0], "ShopDlg [", "lbl_time");
     EXPECT_NE(t[0].find("    bubble [Node]"), std::string::npos);
     // 300 gold for the first pack of the day; the next costs 400.
-    EXPECT_EQ(counter(t[1], GOLD), "1700");
+    EXPECT_EQ(topBarCounter(t[1], COUNTER_GOLD), "1700");
     EXPECT_EQ(textIn(t[1], "ShopDlg [", "count"), "400");
     // The wand bought: 5 diamonds left.
-    EXPECT_EQ(counter(t[2], DIAMONDS), "5");
+    EXPECT_EQ(topBarCounter(t[2], COUNTER_DIAMONDS), "5");
     EXPECT_EQ(t[2].find("ExtramagicWandDlg ["), std::string::npos);
     EXPECT_EQ(textIn(t[2], "btn_magic [", "text"), "3/3");
     EXPECT_EQ(t[3].find("ExtramagicWandDlg ["), std::string::npos);
@@ -81,9 +70,9 @@ TEST_F(ShopScenarioTest, TheShopTheWandOfferAndTheBookByTouches) {
     EXPECT_EQ(t[4].find("ExtramagicWandDlg ["), std::string::npos);
     EXPECT_NE(t[4].find("    5 [Node]"), std::string::npos);
     EXPECT_NE(t[4].find("    not_enough [Node]"), std::string::npos);
-    EXPECT_EQ(counter(t[4], DIAMONDS), "5");
+    EXPECT_EQ(topBarCounter(t[4], COUNTER_DIAMONDS), "5");
     // The claim paid 10 gold.
-    EXPECT_EQ(counter(t[5], GOLD), "1710");
+    EXPECT_EQ(topBarCounter(t[5], COUNTER_GOLD), "1710");
     // The next day.
     EXPECT_NE(textIn(t[6], "ShopDlg [", "cnt"), "");
     EXPECT_EQ(textIn(t[7], "ShopDlg [", "count"), "300");

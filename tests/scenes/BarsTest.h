@@ -1,7 +1,7 @@
 #pragma once
 // What the bar and dialog tests share: fresh data singletons and store in a directory of their own, a
-// clock moved by hand, an English string table, the interface sheets (with stand-in frames for any the
-// build hasn't drawn yet), and a bare scene with a fake game scene that records what is asked of it.
+// clock moved by hand, the game's texts in English, the interface sheets, and a bare scene with a fake
+// game scene that records what is asked of it.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Screen.h"
+#include "app/AppTables.h"
 #include "data/DailyAchievementManager.h"
 #include "data/MergeGameData.h"
 #include "data/RewardManager.h"
 #include "data/TaskManager.h"
+#include "dialogs/GameDialog.h"
 #include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/Font.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
 #include "pro/Popup.h"
@@ -143,18 +145,6 @@ public:
     }
 };
 
-/// Every frame name the bars' and dialogs' layouts use.
-inline const char* const LAYOUT_FRAMES[] = {
-    "merge/images/ui/UI_panel.png",        "merge/images/ui/UI_panel_inner.png",   "merge/images/ui/UI_slot.png",
-    "merge/images/ui/UI_ribbon.png",       "merge/images/ui/UI_btn_close.png",     "merge/images/ui/UI_btn_green.png",
-    "merge/images/ui/UI_btn_orange.png",   "merge/images/ui/UI_btn_blue.png",      "merge/images/ui/UI_chip.png",
-    "merge/images/ui/UI_btn_plus.png",     "merge/images/ui/UI_badge.png",         "merge/images/ui/UI_bar_track.png",
-    "merge/images/ui/UI_bar_fill.png",     "merge/images/ui/UI_check.png",         "merge/images/ui/UI_icon_exp.png",
-    "merge/images/ui/UI_icon_gold.png",    "merge/images/ui/UI_icon_Diamonds.png", "merge/images/ui/UI_icon_power.png",
-    "merge/images/ui/UI_icon_merge1.png",  "merge/images/ui/UI_icon_merge2.png",   "merge/images/ui/UI_witch.png",
-    "merge/images/ui/UI_icon_archive.png",
-};
-
 class BarsTest : public testing_support::ScreenTest {
 protected:
     void SetUp() override {
@@ -245,24 +235,10 @@ inline void BarsTest::tapNode(const engine::Node* node) {
 }
 
 inline void BarsTest::loadStrings() {
-    std::string file = (dir / "en.txt").string();
-    std::ofstream out(file);
-    for (const char* key : {"Task", "Find", "Completed!", "Reward:", "Click to continue", "NewTask", "AdsIsNotReady",
-                            "Diamond is not enough!", "Daily", "Reward", "Feeding", "Archive", "Shop",
-                            // The dragon gifts.
-                            "Dragon Gifts", "Free", "Premium", "Claim", "Open every premium gift"})
-        out << key << " = " << key << "\n";
-    for (const char* name : gTaskNames)
-        out << name << " = " << name << "\n";
-    out.close();
-    static const pro::Language codes[] = {pro::Language::ENGLISH, pro::Language::CHINESE};
-    static std::string files[2];
-    files[0] = file;
-    files[1] = file;
-    static const char* names[2];
-    names[0] = files[0].c_str();
-    names[1] = files[1].c_str();
-    pro::Localization::getInstance()->init(2, codes, names, std::make_unique<pro::TextLocalFileLoader>(), "");
+    // The game's own texts in its seven languages, English first, with the label fonts of the build.
+    pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
+                                           std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
+    engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
 }
 
 inline void BarsTest::loadFrames() {
@@ -270,9 +246,6 @@ inline void BarsTest::loadFrames() {
     for (const char* sheet : {"merge/images/ui.plist", "merge/images/atlas_ui.plist"})
         if (engine::FileUtils::getInstance()->isFileExist(sheet) && !cache->isSpriteFramesWithFileLoaded(sheet))
             cache->addSpriteFramesWithFile(sheet);
-    // Frames the interface kit doesn't have yet stand in as plain squares.
-    for (const char* name : LAYOUT_FRAMES)
-        standIn(name);
 }
 
 }  // namespace bars_test

@@ -171,8 +171,12 @@ TEST_F(BottomBarTest, TitlesAndPositions) {
     BottomBar bottom;
     bottom.initWithScene(bar, scene.get());
     bottom.onLanguageChanged();
+    const char* titles[BOTTOM_BUTTONS] = {"Daily", "Rewards", "Feeding", "Collection", "Shop"};
     for (int i = 0; i < BOTTOM_BUTTONS; ++i)
-        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(at(bar, path(i, "title").c_str()))->getString(), gBottomBtnNames[i]);
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(at(bar, path(i, "title").c_str()))->getString(), titles[i]);
+    pro::Localization::getInstance()->changeLanguage(pro::Language::GERMAN);
+    bottom.onLanguageChanged();
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(at(bar, path(0, "title").c_str()))->getString(), "Täglich");
     EXPECT_EQ(bottom.getFoodPosition(), pro::Util::getWorldPosition(at(bar, "3")));
     EXPECT_EQ(bottom.getShopPosition(), pro::Util::getWorldPosition(at(bar, "5")));
 }

@@ -1,14 +1,10 @@
 #include "dialogs/animals/AnimalUnlockDialogs.h"
 
 #include "data/ItemLevelLimits.h"
-#include "dialogs/animals/Fitting.h"
 #include "engine/layout/Timeline.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
-
-using animal_dialogs::boxOf;
-using animal_dialogs::fitPicture;
 
 namespace {
 
@@ -28,15 +24,13 @@ bool AnimalUnlockDialog::initWithDialog(int animalIndex, MergeGameSceneBase* sce
     if (isAnimal(animalIndex)) {
         engine::Node* source = node("source");
         fitPicture(source,
-                   getItemAtlasUISpriteFrameName({ITEM_UNLOCK, animalIndex, unlockMaxLevelOf(animalIndex), 0, 0}),
-                   boxOf(source));
+                   getItemAtlasUISpriteFrameName({ITEM_UNLOCK, animalIndex, unlockMaxLevelOf(animalIndex), 0, 0}));
         engine::Node* animal = node("animal");
-        fitPicture(animal, getItemAtlasUISpriteFrameName({ITEM_ANIMAL, animalIndex, 0, 0, 0}), boxOf(animal));
+        fitPicture(animal, getItemAtlasUISpriteFrameName({ITEM_ANIMAL, animalIndex, 0, 0, 0}));
         // The title is drawn twice: its shade below, the letters on top.
         text("title").setKey(gAnimalItemNames[animalIndex - 1]);
         text("title2").setKey(gAnimalItemNames[animalIndex - 1]);
     }
-    animal_dialogs::shrinkToAreas(root_);
     applyTexts();
     return true;
 }
@@ -57,7 +51,7 @@ bool AnimalCompletedDialog::initWithDialog(MergeGameSceneBase* scene, int animal
     engine::Node* body = node("body");
     if (isAnimal(animalIndex)) {
         engine::Node* target = nodeIn(body, "img_target");
-        fitPicture(target, getItemAtlasUISpriteFrameName({ITEM_ANIMAL, animalIndex, 0, 0, 0}), boxOf(target));
+        fitPicture(target, getItemAtlasUISpriteFrameName({ITEM_ANIMAL, animalIndex, 0, 0, 0}));
     }
     engine::Node* rewards = nodeIn(body, "rewards_3");
     textIn(rewards, "lbl_cnt1").setNumber(gold_);
@@ -69,7 +63,6 @@ bool AnimalCompletedDialog::initWithDialog(MergeGameSceneBase* scene, int animal
     // Acts at once, without the bounce; once the dialog closes no further tap gets through.
     onPress(
         "btn_click", [this] { claim(); }, false);
-    animal_dialogs::shrinkToAreas(root_);
     applyTexts();
     return true;
 }

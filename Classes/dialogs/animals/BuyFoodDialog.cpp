@@ -6,7 +6,6 @@
 
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
-#include "dialogs/animals/Fitting.h"
 #include "items/BalanceTables.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -17,15 +16,9 @@ bool isFood(int food) { return food >= 1 && food <= static_cast<int>(std::size(g
 
 }  // namespace
 
-BuyFoodDialog* BuyFoodDialog::create() {
-    BuyFoodDialog* dialog = createDialog<BuyFoodDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+BuyFoodDialog* BuyFoodDialog::create() { return createDialog<BuyFoodDialog>(_instance); }
 
-BuyFoodDialog::~BuyFoodDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+BuyFoodDialog::~BuyFoodDialog() { forgetInstance(_instance); }
 
 int BuyFoodDialog::priceOf(int count, const int* foods, const int* missing) {
     int64_t price = 0;
@@ -54,8 +47,7 @@ bool BuyFoodDialog::initWithDialog(MergeGameSceneBase* scene, int count, const i
             engine::Node* entry = nodeIn(row, pro::Util::getString(j).c_str());
             if (!entry) continue;
             engine::Node* icon = nodeIn(entry, "icon");
-            animal_dialogs::fitPicture(icon, getItemAtlasUISpriteFrameName({ITEM_FOOD, foods_[j], 0, 0, 0}),
-                                       animal_dialogs::boxOf(icon));
+            fitPicture(icon, getItemAtlasUISpriteFrameName({ITEM_FOOD, foods_[j], 0, 0, 0}));
             textIn(entry, "lbl_cn").setNumber(missing_[j]);
         }
     }
@@ -71,7 +63,6 @@ bool BuyFoodDialog::initWithDialog(MergeGameSceneBase* scene, int count, const i
         close();
     });
     onPress("btn_claim", [this] { requestVideo(REWARD_VIDEO_BUY_FOOD); });
-    animal_dialogs::shrinkToAreas(root_);
     VellBridge::setRewardVideoListener(RewardVideoDialog::BuyFood, this, [this](int) { getBuyFood(); });
     applyTexts();
     return true;

@@ -5,8 +5,8 @@
 #include "board/MergeBoard1.h"
 #include "data/MergeGameData.h"
 #include "dialogs/animals/BuyFoodDialog.h"
-#include "dialogs/animals/Fitting.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
@@ -18,9 +18,6 @@
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
-using animal_dialogs::boxOf;
-using animal_dialogs::fitPicture;
-
 namespace {
 
 /// The tutorial step in which the first animal is fed: the arrow points at Feed.
@@ -31,12 +28,6 @@ constexpr int FLIGHT_Z = 1;
 MergeGameData* gameData() { return MergeGameData::getInstance(); }
 
 std::string number(int n) { return pro::Util::getString(n); }
-
-engine::Node* find(engine::Node* parent, const char* name) {
-    engine::Node* n = engine::LayoutLoader::findNode(parent, name);
-    if (!n) engine::fail("feeding dialog: no node \"{}\" below \"{}\"", name, parent ? parent->getName() : "");
-    return n;
-}
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(node)) t->setString(text);
@@ -59,16 +50,17 @@ void AnimalHeadIcon::initWithRoot(engine::Node* root, AnimalMergeItem* animal) {
     root_ = root;
     animal_ = animal;
     if (!root) return;
-    button_ = dynamic_cast<engine::ui::Widget*>(find(root, "btn"));
-    engine::Node* picture = find(root, "img_animal");
-    engine::Node* lock = find(root, "img_lock");
-    hungry_ = find(root, "state_tip");
-    clock_ = find(root, "clock");
-    done_ = find(root, "img_done");
+    button_ = dynamic_cast<engine::ui::Widget*>(GameDialog::nodeIn(root, "btn"));
+    engine::Node* picture = GameDialog::nodeIn(root, "img_animal");
+    engine::Node* lock = GameDialog::nodeIn(root, "img_lock");
+    hungry_ = GameDialog::nodeIn(root, "state_tip");
+    clock_ = GameDialog::nodeIn(root, "clock");
+    done_ = GameDialog::nodeIn(root, "img_done");
     setShown(lock, !animal);
     setShown(picture, animal != nullptr);
     if (animal) {
-        fitPicture(picture, getAnimalHeadSpriteFrameName(animal->kind.index), boxOf(picture));
+        GameDialog::fitPictureIn(picture, getAnimalHeadSpriteFrameName(animal->kind.index),
+                                 GameDialog::roomOf(picture));
         refresh();
     } else {
         setShown(hungry_, false);
@@ -103,14 +95,15 @@ AnimalFoodIcon::~AnimalFoodIcon() {
 
 void AnimalFoodIcon::initWithRoot(engine::Node* root) {
     food_ = 0;
-    image_ = find(root, "img_animal");
-    label_ = find(root, "label");
+    image_ = GameDialog::nodeIn(root, "img_animal");
+    room_ = GameDialog::roomOf(image_);
+    label_ = GameDialog::nodeIn(root, "label");
 }
 
 void AnimalFoodIcon::setAnimal(int food) {
     if (!isFood(food)) return;
     food_ = food;
-    fitPicture(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), boxOf(image_));
+    GameDialog::fitPictureIn(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), room_);
     setText(label_, number(gameData()->getFoodCount(food - 1)));
     gStockOwners[food - 1] = this;
     // The label may go before the game data does: the count is written only while it is there.
@@ -121,7 +114,7 @@ void AnimalFoodIcon::setAnimal(int food) {
 
 void AnimalFoodIcon::setImageAndCount(int food, int needed) {
     if (!isFood(food)) return;
-    fitPicture(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), boxOf(image_));
+    GameDialog::fitPictureIn(image_, getItemAtlasUISpriteFrameName({ITEM_FOOD, food, 0, 0, 0}), room_);
     setText(label_, pro::Util::formatText("%d/%d", gameData()->getFoodCount(food - 1), needed));
 }
 
@@ -168,13 +161,13 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
     selected_ = row ? engine::LayoutLoader::findNode(row, "selected") : nullptr;
     for (int i = 1; i <= ANIMALS; ++i) {
         AnimalHeadIcon& head = heads_[i - 1];
-        head.initWithRoot(row ? find(row, number(i).c_str()) : nullptr, getAnimal(i));
+        head.initWithRoot(row ? nodeIn(row, number(i).c_str()) : nullptr, getAnimal(i));
         if (head.getAnimal()) head.setOnClickHandler([this, i] { onChangeAnimal(i); });
     }
     engine::Node* stock = node("fruit");
     for (int k = 1; k <= ANIMALS; ++k) {
         AnimalFoodIcon& icon = stock_[k - 1];
-        engine::Node* at = stock ? find(stock, number(k).c_str()) : nullptr;
+        engine::Node* at = stock ? nodeIn(stock, number(k).c_str()) : nullptr;
         if (!at) continue;
         icon.initWithRoot(at);
         if (gameData()->isItemUnlocked({ITEM_FOOD, k, 0, 0, 0}))
@@ -193,14 +186,14 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
     if (!picture_ || !neededPanel_ || !clock_ || !full_ || !reward_)
         engine::fail("feeding dialog: the layout's root lacks a node of the current animal's panel");
     for (int n = 1; n <= 3; ++n) {
-        if (engine::Node* at = neededPanel_ ? find(neededPanel_, number(n).c_str()) : nullptr)
+        if (engine::Node* at = neededPanel_ ? nodeIn(neededPanel_, number(n).c_str()) : nullptr)
             needed_[n - 1].initWithRoot(at);
     }
     if (reward_) {
-        feedButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_feed"));
-        freeButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_free"));
-        claimButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_claim"));
-        diamondButton_ = dynamic_cast<engine::ui::Widget*>(find(reward_, "btn_diamond"));
+        feedButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_feed"));
+        freeButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_free"));
+        claimButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_claim"));
+        diamondButton_ = dynamic_cast<engine::ui::Widget*>(nodeIn(reward_, "btn_diamond"));
         textIn(reward_, "title").setKey("Reward:");
         if (feedButton_) textIn(feedButton_, "label").setKey("Feed");
         if (freeButton_) textIn(freeButton_, "label").setKey("Free");
@@ -228,7 +221,6 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
         }
     });
 
-    animal_dialogs::shrinkToAreas(root_);
     if (current_ > 0) onChangeAnimal(current_);
     applyTexts();
     scheduleUpdate();
@@ -243,7 +235,7 @@ const AnimalFeedParam* FeedingDialog::currentOption() {
 void FeedingDialog::onChangeAnimal(int animalIndex) {
     if (!getAnimal(animalIndex)) return;
     current_ = animalIndex;
-    fitPicture(picture_, getAnimalHeadSpriteFrameName(animalIndex), boxOf(picture_));
+    fitPicture(picture_, getAnimalHeadSpriteFrameName(animalIndex));
     if (selected_) {
         const engine::Node* head = heads_[animalIndex - 1].getRoot();
         if (head && head->getParent() == selected_->getParent()) selected_->setPosition(head->getPosition());
@@ -259,8 +251,8 @@ void FeedingDialog::onChangeAnimal(int animalIndex) {
         for (int j = 1; j <= 2; ++j) {
             if (option->nResults < j) continue;
             const std::string suffix = number(j);
-            engine::Node* picture = find(reward_, ("img" + suffix).c_str());
-            fitPicture(picture, getItemAtlasUISpriteFrameName(option->results[j - 1]), boxOf(picture));
+            engine::Node* picture = nodeIn(reward_, ("img" + suffix).c_str());
+            fitPicture(picture, getItemAtlasUISpriteFrameName(option->results[j - 1]));
             textIn(reward_, ("lbl_cnt" + suffix).c_str())
                 .setString(pro::Util::formatText("x%d", option->counts[j - 1]));
         }
@@ -284,7 +276,7 @@ void FeedingDialog::refresh() {
     setShown(feedButton_, hungry && !full && !animal->feedPending);
     setShown(full_, hungry && full);
     setShown(clock_, eating);
-    if (eating && clock_) setText(find(clock_, "label"), pro::Util::getTimeString(left, true));
+    if (eating && clock_) setText(nodeIn(clock_, "label"), pro::Util::getTimeString(left, true));
     setShown(freeButton_, eating && left <= FREE_SECONDS);
     setShown(diamondButton_, eating && left > FREE_SECONDS);
     setShown(claimButton_, animal && s == AnimalMergeItem::ANIMAL_READY);

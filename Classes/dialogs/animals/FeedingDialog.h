@@ -63,6 +63,7 @@ public:
 private:
     int food_ = 0;
     engine::Node* image_ = nullptr;
+    engine::Size room_;  // the picture's room as the layout gave it
     engine::Node* label_ = nullptr;
 };
 

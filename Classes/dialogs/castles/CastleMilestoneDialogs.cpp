@@ -1,7 +1,6 @@
 #include "dialogs/castles/CastleMilestoneDialogs.h"
 
 #include "data/MergeGameData.h"
-#include "dialogs/castles/CastlePictures.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/effects/ParticleSystem.h"
 #include "engine/ui/Widget.h"
@@ -25,9 +24,9 @@ void CastleUnlockDialog::initWithDialog(int animal, MergeGameSceneBase* scene) {
     const int top = houseMaxLevelOf(animal);
     if (top > 0) {
         for (int i = 1; i <= 3; ++i)
-            showFittedPicture(node(("houses/" + pro::Util::getString(i)).c_str()),
-                              getItemUISpriteFrameName({ITEM_HOUSE, animal, top - 1, 0, 0}));
-        showFittedPicture(node("node/2"), getItemUISpriteFrameName({ITEM_HOUSE, animal, top, 0, 0}));
+            fitPicture(node(("houses/" + pro::Util::getString(i)).c_str()),
+                       getItemUISpriteFrameName({ITEM_HOUSE, animal, top - 1, 0, 0}));
+        fitPicture(node("node/2"), getItemUISpriteFrameName({ITEM_HOUSE, animal, top, 0, 0}));
         const char* name = gHouseItemNames[animal - 1][top - 1];
         text("title").setKey(name);
         text("title2").setKey(name);
@@ -58,13 +57,13 @@ void CastleStarUpDialog::initWithDialog(CastleMergeItem* castle, MergeGameSceneB
             engine::Node* panel = node(pro::Util::getString(p + 1).c_str());
             if (!panel) continue;
             const CastleStepParam& step = *panels[p];
-            showFittedPicture(nodeIn(panel, "target"), getItemUISpriteFrameName(castle->kind));
+            fitPicture(nodeIn(panel, "target"), getItemUISpriteFrameName(castle->kind));
             const int shown = p == 0 ? stars - 1 : stars;
             for (int j = 0; j < CastleMergeItem::MAX_STARS; ++j) {
                 if (engine::Node* star = nodeIn(panel, numbered("star", j + 1).c_str())) star->setVisible(j < shown);
             }
-            showFittedPicture(nodeIn(nodeIn(panel, "res3"), "img"),
-                              getItemAtlasUISpriteFrameName({ITEM_TREE, castle->kind.index, step.itemLevel, 0, 0}));
+            fitPicture(nodeIn(nodeIn(panel, "res3"), "img"),
+                       getItemAtlasUISpriteFrameName({ITEM_TREE, castle->kind.index, step.itemLevel, 0, 0}));
             const int counts[3] = {step.gold, step.diamonds, step.itemCount};
             for (int r = 0; r < 3; ++r)
                 textIn(nodeIn(panel, numbered("res", r + 1).c_str()), "lbl_cnt").setNumber(counts[r]);
@@ -89,7 +88,7 @@ void CastleCompletedDialog::initWithDialog(MergeGameSceneBase* scene, CastleMerg
     text("lbl_click").setKey("Click to continue");
     engine::Node* rewards = nodeIn(body, "rewards_3");
     if (const CastleStepParam* step = castle ? castle->getCastleStepParam() : nullptr) {
-        showFittedPicture(nodeIn(body, "target"), getItemUISpriteFrameName(castle->kind));
+        fitPicture(nodeIn(body, "target"), getItemUISpriteFrameName(castle->kind));
         const int amounts[3] = {step->starUpGold, step->starUpDiamond, step->starUpEnergy};
         for (int i = 0; i < 3; ++i)
             textIn(rewards, numbered("lbl_cnt", i + 1).c_str()).setNumber(amounts[i]);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/MergeBoardBase.h"
-#include "dialogs/castles/CastlePictures.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Slider.h"
@@ -79,13 +78,12 @@ void CastleUpgradeDialog::initWithDialog(CastleMergeItem* castle, MergeGameScene
         }
         text("lbl_progress").setString(castleProgressText(*param, stars, points));
         const int index = castle->kind.index;
-        showFittedPicture(node("img_source"),
-                          getItemAtlasUISpriteFrameName({ITEM_HOUSE, index, FOOD_HOUSE_LEVEL, 0, 0}));
-        showFittedPicture(node("target"), getItemUISpriteFrameName(castle->kind));
+        fitPicture(node("img_source"), getItemAtlasUISpriteFrameName({ITEM_HOUSE, index, FOOD_HOUSE_LEVEL, 0, 0}));
+        fitPicture(node("target"), getItemUISpriteFrameName(castle->kind));
         textIn(node("res1"), "lbl_cnt").setNumber(step->gold);
         textIn(node("res2"), "lbl_cnt").setNumber(step->diamonds);
-        showFittedPicture(nodeIn(node("res3"), "img"),
-                          getItemAtlasUISpriteFrameName({ITEM_TREE, index, step->itemLevel, 0, 0}));
+        fitPicture(nodeIn(node("res3"), "img"),
+                   getItemAtlasUISpriteFrameName({ITEM_TREE, index, step->itemLevel, 0, 0}));
         textIn(node("res3"), "lbl_cnt").setNumber(step->itemCount);
     }
     applyTexts();

@@ -32,15 +32,9 @@ bool isSlot(int slot) { return slot >= 0 && slot < LOTTERY_SLOTS; }
 
 }  // namespace
 
-LotteryDialog* LotteryDialog::create() {
-    LotteryDialog* dialog = createDialog<LotteryDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+LotteryDialog* LotteryDialog::create() { return createDialog<LotteryDialog>(_instance); }
 
-LotteryDialog::~LotteryDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+LotteryDialog::~LotteryDialog() { forgetInstance(_instance); }
 
 bool LotteryDialog::initWithDialog(MergeGameSceneBase* scene) {
     if (!build(scene, "merge/scene/LotteryDlg.csb", {.animation = "normal"})) return false;

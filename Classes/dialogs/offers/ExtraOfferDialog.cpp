@@ -6,7 +6,6 @@
 #include "app/VellBridge.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
-#include "dialogs/offers/FitPicture.h"
 #include "items/GlassMergeItem.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -30,11 +29,7 @@ int extraOfferPrice(const MergeKind& content) {
     return prices[std::clamp(content.level, FIRST_PRICED_LEVEL, LAST_PRICED_LEVEL) - FIRST_PRICED_LEVEL];
 }
 
-ExtraOfferDialog* ExtraOfferDialog::create() {
-    ExtraOfferDialog* dialog = createDialog<ExtraOfferDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+ExtraOfferDialog* ExtraOfferDialog::create() { return createDialog<ExtraOfferDialog>(_instance); }
 
 ExtraOfferDialog* ExtraOfferDialog::open(GlassMergeItem* glass, MergeGameSceneBase* scene,
                                          const std::function<void()>& accept) {
@@ -45,9 +40,7 @@ ExtraOfferDialog* ExtraOfferDialog::open(GlassMergeItem* glass, MergeGameSceneBa
     return dialog;
 }
 
-ExtraOfferDialog::~ExtraOfferDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+ExtraOfferDialog::~ExtraOfferDialog() { forgetInstance(_instance); }
 
 bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase* scene,
                                       const std::function<void()>& accept) {
@@ -56,8 +49,7 @@ bool ExtraOfferDialog::initWithDialog(GlassMergeItem* glass, MergeGameSceneBase*
     const MergeKind content = glass ? glass->getContentKind() : MergeKind{};
     price_ = extraOfferPrice(content);
     build(scene, "merge/scene/ExtraOfferDlg.csb");
-    setPicture(node("icon"), getItemAtlasUISpriteFrameName(content));
-    fitPicture(node("icon"), ICON_BOX);
+    fitPicture(node("icon"), getItemAtlasUISpriteFrameName(content), {ICON_BOX, ICON_BOX});
     const bool forDiamonds = price_ > 0;
     node("mark")->setVisible(forDiamonds);
     node("btn_diam")->setVisible(forDiamonds);

@@ -2,7 +2,6 @@
 
 #include "app/VellBridge.h"
 #include "data/TaskManager.h"
-#include "dialogs/offers/FitPicture.h"
 #include "engine/ui/Widget.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
@@ -21,17 +20,14 @@ ExtraRewardsDialog* ExtraRewardsDialog::open(MergeGameSceneBase* scene) {
     return dialog;
 }
 
-ExtraRewardsDialog::~ExtraRewardsDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+ExtraRewardsDialog::~ExtraRewardsDialog() { forgetInstance(_instance); }
 
 bool ExtraRewardsDialog::initWithDialog(MergeGameSceneBase* scene) {
     build(scene, "merge/scene/ExtraRewardsDlg.csb");
     _instance = this;
     for (int row = 0; row < EXTRA_REWARD_ROWS; ++row) {
         engine::Node* line = node(pro::Util::getString(row + 1).c_str());
-        setPicture(nodeIn(line, "icon"), getItemAtlasUISpriteFrameName(gExtraRewardKinds[row]));
-        fitPicture(nodeIn(line, "icon"), ICON_BOX);
+        fitPicture(nodeIn(line, "icon"), getItemAtlasUISpriteFrameName(gExtraRewardKinds[row]), {ICON_BOX, ICON_BOX});
         textIn(line, "count").setString(pro::Util::formatText("x%d", gExtraRewardCounts[row]));
         textIn(line, "label").setKey(gExtraRewardNames[row]);
         engine::Node* button = nodeIn(line, "btn");

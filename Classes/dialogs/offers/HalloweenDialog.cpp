@@ -1,7 +1,6 @@
 #include "dialogs/offers/HalloweenDialog.h"
 
 #include "data/MergeGameData.h"
-#include "dialogs/offers/FitPicture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "items/ItemNames.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -42,10 +41,8 @@ bool HalloweenDialog::initWithScene(MergeGameSceneBase* scene) {
     onPress(
         "btn_close", [this] { close(); }, false);
     // The gift in pictures, with the amounts it pays.
-    setPicture(node("img_ball"), getItemAtlasUISpriteFrameName(GIFT_BALL));
-    setPicture(node("img_box"), getItemAtlasUISpriteFrameName(GIFT_BOX));
-    fitPicture(node("img_ball"), ICON_BOX);
-    fitPicture(node("img_box"), ICON_BOX);
+    fitPicture(node("img_ball"), getItemAtlasUISpriteFrameName(GIFT_BALL), {ICON_BOX, ICON_BOX});
+    fitPicture(node("img_box"), getItemAtlasUISpriteFrameName(GIFT_BOX), {ICON_BOX, ICON_BOX});
     const struct {
         const char* row;
         MergeBonusType bonus;

@@ -67,11 +67,7 @@ void CompleteNowDialog::finish() {
 
 // The house's or producer's finish-or-stop.
 
-CompleteStopDialog* CompleteStopDialog::create() {
-    CompleteStopDialog* dialog = createDialog<CompleteStopDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+CompleteStopDialog* CompleteStopDialog::create() { return createDialog<CompleteStopDialog>(_instance); }
 
 CompleteStopDialog* CompleteStopDialog::open(ItemCollectingUI* ui, MergeGameSceneBase* scene) {
     CompleteStopDialog* dialog = create();
@@ -81,9 +77,7 @@ CompleteStopDialog* CompleteStopDialog::open(ItemCollectingUI* ui, MergeGameScen
     return dialog;
 }
 
-CompleteStopDialog::~CompleteStopDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+CompleteStopDialog::~CompleteStopDialog() { forgetInstance(_instance); }
 
 bool CompleteStopDialog::initWithDialog(ItemCollectingUI* ui, MergeGameSceneBase* scene) {
     panel_ = ui;

@@ -6,15 +6,9 @@
 #include "engine/ui/Widget.h"
 #include "pro/Util.h"
 
-ExtraMagicDialog* ExtraMagicDialog::create() {
-    ExtraMagicDialog* dialog = createDialog<ExtraMagicDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+ExtraMagicDialog* ExtraMagicDialog::create() { return createDialog<ExtraMagicDialog>(_instance); }
 
-ExtraMagicDialog::~ExtraMagicDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+ExtraMagicDialog::~ExtraMagicDialog() { forgetInstance(_instance); }
 
 bool ExtraMagicDialog::initWithDialog(MergeGameSceneBase* scene, bool showToast) {
     if (!build(scene, "merge/scene/ExtramagicWandDlg.csb")) return false;

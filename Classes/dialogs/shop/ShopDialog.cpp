@@ -95,15 +95,9 @@ float shopPageHeight(int cells) {
 
 // Life cycle
 
-ShopDialog* ShopDialog::create() {
-    ShopDialog* dialog = createDialog<ShopDialog>();
-    if (dialog) _instance = dialog;
-    return dialog;
-}
+ShopDialog* ShopDialog::create() { return createDialog<ShopDialog>(_instance); }
 
-ShopDialog::~ShopDialog() {
-    if (_instance == this) _instance = nullptr;
-}
+ShopDialog::~ShopDialog() { forgetInstance(_instance); }
 
 bool ShopDialog::initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene) {
     if (!buildShop(scene, LAYOUT, tab)) return false;

@@ -1,15 +1,12 @@
-// The animal dialogs in English, German and Japanese on screens of three shapes: every button a thumb can
-// hit and inside the screen, and every text inside its dialog's board. With HOOFHAVEN_SHOTS=DIR and
-// HOOFHAVEN_SHOT_SIZE=WxH the test program draws on a surface of that shape and saves each screen there.
+// The animal dialogs on every screen the dialogs are looked at (LayoutShots.h): every button a thumb can hit
+// and inside the screen, and every text on the screen.
 
-#include "app/AppTables.h"
 #include "board/BoardTestSupport.h"
 #include "board/MergeBoard1.h"
 #include "dialogs/LayoutShots.h"
 #include "dialogs/animals/AnimalUnlockDialogs.h"
 #include "dialogs/animals/BuyFoodDialog.h"
 #include "dialogs/animals/FeedingDialog.h"
-#include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "items/AnimalMergeItem.h"
 
@@ -31,9 +28,6 @@ protected:
         auto* cache = engine::SpriteFrameCache::getInstance();
         for (const char* sheet : {"merge/images/atlas.plist", "merge/images/bg.plist", "merge/images/effect.plist"})
             if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
         MergeGameData& data = player();
         data.tutorialStep = TUTORIAL_ENDED;
         data.setGameDiamondCount(365);
@@ -108,40 +102,14 @@ protected:
 };
 
 TEST_F(AnimalShotsTest, EveryDialogInThreeLanguagesAndThreeShapes) {
-    const char* shots = std::getenv("HOOFHAVEN_SHOTS");
-    struct Shape {
-        const char* name;
-        int width, height;
-    } shapes[] = {{"720x1280", 720, 1280}, {"720x1560", 720, 1560}, {"1280x720", 1280, 720}};
-    struct Language {
-        const char* name;
-        int index;
-    } languages[] = {{"en", 0}, {"de", 2}, {"jp", 1}};
-    for (const Shape& shape : shapes) {
-        bool drawn = shots && shotSize() && std::string(shotSize()) == shape.name;
-        if (shotSize() && !drawn) continue;
-        director->setFrameSize({shape.width / 2.f, shape.height / 2.f});
-        pro::ScaledLayer::resetValues();
-        for (const Language& language : languages) {
-            pro::Localization::getInstance()->changeLanguage(language.index);
-            for (const char* which : {"FeedingDlg", "FeedingDlg-eating", "FeedingDlg-done", "BuyFoodDlg",
-                                      "AnimalUnlockDlg", "AnimalCompletedDlg"}) {
-                std::string what = std::string(shape.name) + "-" + language.name + "-" + which;
-                SCOPED_TRACE(what);
-                root->removeAllChildren();
-                root->addChild(engine::LayerColor::create({90, 170, 90, 255}));
-                make(which)->show(root, 100);
-                for (int i = 0; i < 30; ++i)
-                    frame();
-                expectButtonsFit(root, what);
-                expectTextsOnScreen(root, what);
-                if (drawn) engine::Platform::saveScreenshot(std::string(shots) + "/" + what + ".png");
-            }
-        }
-    }
+    forEveryScreen(
+        {"FeedingDlg", "FeedingDlg-eating", "FeedingDlg-done", "BuyFoodDlg", "AnimalUnlockDlg", "AnimalCompletedDlg"},
+        [&](const Screen& screen) {
+            showOnGround([&] { return make(screen.name); });
+            expectButtonsFit(root, screen.what);
+            expectTextsOnScreen(root, screen.what);
+        });
     root->removeAllChildren();
-    director->setFrameSize({360, 640});
-    pro::ScaledLayer::resetValues();
 }
 
 }  // namespace

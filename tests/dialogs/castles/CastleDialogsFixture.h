@@ -43,10 +43,6 @@ public:
 /// The game's own texts (English first) and the board and effect sheets, beside the interface sheets the
 /// bars' fixture loads.
 inline void loadTextsAndSheets() {
-    pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                           std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-    pro::Localization::getInstance()->changeLanguage(pro::Language::ENGLISH);
-    engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
     auto* cache = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : {"merge/images/atlas.plist", "merge/images/effect.plist"})
         if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);

@@ -1,7 +1,5 @@
-// The castle, magic-island and portal dialogs in English, German and Japanese on a screen of the design's
-// shape, a tall one and a wide one: every button a thumb can hit and inside the screen. With
-// HOOFHAVEN_SHOTS=DIR and HOOFHAVEN_SHOT_SIZE=WxH (720x1280, 720x1560 or 960x1280) the test program draws
-// on a surface of that shape and saves each screen there as a PNG.
+// The castle, magic-island and portal dialogs on every screen the dialogs are looked at (LayoutShots.h):
+// every button a thumb can hit and inside the screen.
 
 #include "dialogs/LayoutShots.h"
 #include "dialogs/castles/CastleDialogsFixture.h"
@@ -13,7 +11,7 @@
 namespace {
 
 using namespace castles_test;
-using layout_shots::shotSize;
+using namespace layout_shots;
 
 class CastleShotsTest : public layout_shots::LayoutShotsTest {
 protected:
@@ -28,6 +26,9 @@ protected:
         data.dragonActivityStartTime = clock - 3600;
     }
     void TearDown() override {
+        // The last dialog looked at goes before the castles it shows.
+        root->removeAllChildren();
+        frame();
         made.clear();
         board = nullptr;
         LayoutShotsTest::TearDown();
@@ -66,41 +67,12 @@ protected:
 };
 
 TEST_F(CastleShotsTest, EveryDialogInThreeLanguagesOnThreeShapes) {
-    const char* shots = std::getenv("HOOFHAVEN_SHOTS");
-    struct Shape {
-        const char* name;
-        int width, height;
-    } shapes[] = {{"720x1280", 720, 1280}, {"720x1560", 720, 1560}, {"960x1280", 960, 1280}};
-    const pro::Language languages[] = {pro::Language::ENGLISH, pro::Language::GERMAN, pro::Language::JAPANESE};
-    const char* codes[] = {"en", "de", "jp"};
-    for (const Shape& shape : shapes) {
-        const bool drawn = shots && shotSize() && std::string(shotSize()) == shape.name;
-        if (shotSize() && !drawn) continue;
-        director->setFrameSize({shape.width / 2.f, shape.height / 2.f});
-        pro::ScaledLayer::resetValues();
-        for (int l = 0; l < 3; ++l) {
-            pro::Localization::getInstance()->changeLanguage(languages[l]);
-            for (const char* which : {"CastleUpgrade", "CleanAlarmDlg", "StarUpDlg", "CastleCompletedDlg",
-                                      "MagicIslandDlg", "ZonesPortalDlg"}) {
-                const std::string what = std::string(shape.name) + "-" + codes[l] + "-" + which;
-                SCOPED_TRACE(what);
-                root->removeAllChildren();
-                root->addChild(engine::LayerColor::create({90, 170, 90, 255}));
-                GameDialog* dialog = open(which);
-                ASSERT_NE(dialog, nullptr);
-                dialog->show(root, 100);
-                for (int i = 0; i < 60; ++i)
-                    frame();
-                expectButtonsFit(root, what);
-                if (drawn) engine::Platform::saveScreenshot(std::string(shots) + "/" + what + ".png");
-                root->removeAllChildren();
-                frame();
-            }
-        }
-    }
-    pro::Localization::getInstance()->changeLanguage(pro::Language::ENGLISH);
-    director->setFrameSize({360, 640});
-    pro::ScaledLayer::resetValues();
+    forEveryScreen(
+        {"CastleUpgrade", "CleanAlarmDlg", "StarUpDlg", "CastleCompletedDlg", "MagicIslandDlg", "ZonesPortalDlg"},
+        [&](const Screen& screen) {
+            showOnGround([&] { return open(screen.name); });
+            expectButtonsFit(root, screen.what);
+        });
 }
 
 }  // namespace

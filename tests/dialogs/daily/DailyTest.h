@@ -17,16 +17,6 @@ namespace daily_test {
 
 using namespace bars_test;
 
-/// The frames the daily dialogs show, stood in when the sheets lack them.
-inline const char* const DAILY_FRAMES[] = {
-    "merge/images/ui/Lottery_wheel.png", "merge/images/ui/Lottery_tile.png",
-    "merge/images/ui/Lottery_lucky.png", "merge/images/ui/Lottery_drawn.png",
-    "merge/images/ui/Daily_rays.png",    "merge/images/ui/SignIn_calendar.png",
-    "merge/images/ui/SignIn_row.png",    "merge/images/ui/SignIn_row_today.png",
-    "merge/images/ui/SignIn_day.png",    "merge/images/ui/SignIn_day_today.png",
-    "merge/images/ui/UI_gift.png",       "merge/images/ui/UI_video.png",
-};
-
 inline constexpr const char* EFFECT_SHEET = "merge/images/effect.plist";
 inline constexpr const char* ITEM_SHEET = "merge/images/atlas.plist";
 
@@ -35,21 +25,11 @@ class DailyFixture : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
         // The drawn slot's sparks and flash, and the prizes.
         auto* cache = engine::SpriteFrameCache::getInstance();
         // The items' dialog pictures are packed with their board pictures.
         for (const char* sheet : {EFFECT_SHEET, ITEM_SHEET})
             if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
-        for (const char* name : DAILY_FRAMES)
-            Base::standIn(name);
-        for (const RewardEntry& prize : gLotteryPrizes)
-            Base::standIn(rewardFrame(prize));
-        for (const auto& day : gSignInRewards)
-            for (const RewardEntry& reward : day)
-                Base::standIn(rewardFrame(reward));
         data = &this->player();
         data->tutorialStep = TUTORIAL_ENDED;
         data->crownLevel = 5;

@@ -21,6 +21,13 @@ class LotteryDialogTest : public DailyFixture<BarsTest> {
 protected:
     void SetUp() override {
         DailyFixture::SetUp();
+        countFromNow();
+    }
+    /// A case of a table starts afresh: no reset time, nothing paid yet, the purse counted from here.
+    void countFromNow() {
+        data->setLastLotteryResetTime(0);
+        scene->bonuses.clear();
+        scene->bubbleContents.clear();
         gold = data->goldCount;
         diamonds = data->diamondCount;
         power = data->powerCount;
@@ -291,12 +298,7 @@ TEST_F(LotteryDialogTest, AVideoRewardDuringADrawIsAnotherDraw) {
         for (int s = 0; s < LOTTERY_SLOTS; ++s)
             data->setLotteryLastElected(s, false);
         markDrawn(c.drawnBefore);
-        data->setLastLotteryResetTime(0);
-        scene->bonuses.clear();
-        scene->bubbleContents.clear();
-        gold = data->goldCount;
-        diamonds = data->diamondCount;
-        power = data->powerCount;
+        countFromNow();
         openLottery();
         press("btn_free");
         run(c.rewardAfter);
@@ -353,12 +355,7 @@ TEST_F(LotteryDialogTest, ADrawIsPaidWhenTheApplicationLeavesDuringIt) {
         for (int s = 0; s < LOTTERY_SLOTS; ++s)
             data->setLotteryLastElected(s, s < c.drawnBefore);
         std::vector<int> before = drawn();
-        data->setLastLotteryResetTime(0);
-        scene->bonuses.clear();
-        scene->bubbleContents.clear();
-        gold = data->goldCount;
-        diamonds = data->diamondCount;
-        power = data->powerCount;
+        countFromNow();
         openLottery();
         press("btn_free");
         run(c.after - 0.2f);

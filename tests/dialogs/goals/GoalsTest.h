@@ -49,7 +49,6 @@ protected:
         scene = std::make_unique<GoalsScene>();
         scene->node = root;
         scene->frame.popupParent = root;
-        loadGoalStrings();
         for (const MergeKind& k : gDailyActivityRewards)
             standIn(getItemAtlasUISpriteFrameName(k));
         for (const MergeKind& k : gWeeklyActivityRewards)
@@ -82,27 +81,6 @@ protected:
     }
 
     MergeGameData* data = nullptr;
-
-private:
-    void loadGoalStrings() {
-        std::string file = (dir / "goals.txt").string();
-        std::ofstream out(file);
-        for (const char* key : {"Daily", "Reward", "Claim", "Find", "Completed", "Weekly Activity:", "Level up",
-                                "Reward:", "Click to continue", "AdsIsNotReady", "Diamond is not enough!"})
-            out << key << " = " << key << "\n";
-        for (const char* name : gDailyAchieveNames)
-            out << name << " = " << name << "\n";
-        for (const char* name : gTaskNames)
-            out << name << " = " << name << "\n";
-        out.close();
-        static const pro::Language codes[] = {pro::Language::ENGLISH};
-        static std::string path;
-        path = file;
-        static const char* names[1];
-        names[0] = path.c_str();
-        pro::Localization::destroyInstance();
-        pro::Localization::getInstance()->init(1, codes, names, std::make_unique<pro::TextLocalFileLoader>(), "");
-    }
 };
 
 }  // namespace goals_test

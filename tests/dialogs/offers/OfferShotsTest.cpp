@@ -1,6 +1,5 @@
-// The offer dialogs on screens of three shapes and in three languages: every button 64 units at least and
-// on screen. With HOOFHAVEN_SHOTS=DIR and HOOFHAVEN_SHOT_SIZE=WxH (one of the shapes) each screen is saved
-// there as a PNG.
+// The offer dialogs on every screen the dialogs are looked at (LayoutShots.h): every button 64 units at least
+// and on screen.
 
 #include <functional>
 #include <string>
@@ -22,15 +21,9 @@ protected:
         openShotSurface();
         OfferTest::SetUpTestSuite();
     }
-    static void useLanguage(pro::Language code, const char* file) {
-        const pro::Language codes[] = {code};
-        const char* const files[] = {file};
-        pro::Localization::getInstance()->init(1, codes, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
-    }
 };
 
 TEST_F(OfferShotsTest, EveryShapeAndLanguage) {
-    const char* shots = std::getenv("HOOFHAVEN_SHOTS");
     MergeBoard1* board = board1(Layout(4, 4).item(3, 3, {ITEM_TREE, 3, TREE_REGROW_LEVEL, 0, 0}));
     auto* glass = dynamic_cast<GlassMergeItem*>(board->addNewItem(0, 0, {ITEM_GLASS, 0, 0, 0, 0}));
     auto* videoGlass = dynamic_cast<GlassMergeItem*>(board->addNewItem(0, 1, {ITEM_GLASS, 0, 0, 0, 0}));
@@ -52,7 +45,12 @@ TEST_F(OfferShotsTest, EveryShapeAndLanguage) {
              if (d) d->setTime(95);
              return d;
          }},
-        {"ExtraOfferDlg-video", [&] { return ExtraOfferDialog::open(videoGlass, gameScene.get(), {}); }},
+        {"ExtraOfferDlg-video",
+         [&] {
+             ExtraOfferDialog* d = ExtraOfferDialog::open(videoGlass, gameScene.get(), {});
+             if (d) d->setTime(61);
+             return d;
+         }},
         {"SpeedAndFinishTimeDlg",
          [&] {
              CompleteStopDialog* d = CompleteStopDialog::open(work, gameScene.get());
@@ -82,39 +80,23 @@ TEST_F(OfferShotsTest, EveryShapeAndLanguage) {
              return d;
          }},
     };
-    struct Language {
-        const char* name;
-        pro::Language code;
-        const char* file;
-    } languages[] = {{"en", pro::Language::ENGLISH, "merge/texts/en.xml"},
-                     {"de", pro::Language::GERMAN, "merge/texts/de.xml"},
-                     {"jp", pro::Language::JAPANESE, "merge/texts/jp.xml"}};
-    struct Shape {
-        const char* name;
-        int width, height;
-    } shapes[] = {{"720x1280", 720, 1280}, {"720x1560", 720, 1560}, {"960x1280", 960, 1280}};
-    for (const Shape& shape : shapes) {
-        bool drawn = shots && shotSize() && std::string(shotSize()) == shape.name;
-        if (shotSize() && !drawn) continue;
-        director->setFrameSize({shape.width / 2.f, shape.height / 2.f});
-        pro::ScaledLayer::resetValues();
-        for (const Language& language : languages) {
-            useLanguage(language.code, language.file);
-            for (const auto& [name, open] : dialogs) {
-                std::string what = std::string("offers-") + shape.name + "-" + language.name + "-" + name;
-                SCOPED_TRACE(what);
-                GameDialog* dialog = open();
-                ASSERT_NE(dialog, nullptr);
-                play(0.5f);
-                expectButtonsFit(dialog, what);
-                if (drawn) engine::Platform::saveScreenshot(std::string(shots) + "/" + what + ".png");
-                dialog->close(engine::Hide::create());
-                play(0.1f);
-            }
+    GameDialog* shown = nullptr;
+    auto look = [&](const Screen& screen) {
+        if (shown) shown->close(engine::Hide::create());
+        play(0.1f);
+        for (const auto& [name, open] : dialogs) {
+            if (screen.name != name) continue;
+            shown = open();
+            ASSERT_NE(shown, nullptr);
+            play(0.5f);
+            expectButtonsFit(shown, screen.what);
         }
-    }
-    director->setFrameSize({360, 640});
-    pro::ScaledLayer::resetValues();
+    };
+    forEveryScreen({"ExtraOfferDlg", "ExtraOfferDlg-video", "SpeedAndFinishTimeDlg", "SpeedAndFinishTimeDlg-free",
+                    "SpeedAndFinishTimeDlg1", "ExtraRewardsDlg", "HalloweenGift"},
+                   look, "offers-");
+    if (shown) shown->close(engine::Hide::create());
+    play(0.1f);
 }
 
 }  // namespace

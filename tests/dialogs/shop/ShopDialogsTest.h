@@ -1,5 +1,5 @@
 #pragma once
-// What the shop family's tests share: the bars' fixture with the real English texts, the item pictures,
+// What the shop family's tests share: the bars' fixture, the item pictures,
 // a player past the tutorial with gold and diamonds, and rewarded videos that a test controls.
 
 #include <string>
@@ -22,18 +22,10 @@ protected:
     using Base::tapNode;
     void SetUp() override {
         Base::SetUp();
-        useLanguage(pro::Language::ENGLISH);
         auto* cache = engine::SpriteFrameCache::getInstance();
         const char* atlas = "merge/images/atlas.plist";
         if (engine::FileUtils::getInstance()->isFileExist(atlas) && !cache->isSpriteFramesWithFileLoaded(atlas))
             cache->addSpriteFramesWithFile(atlas);
-        for (const char* name :
-             {"merge/images/ui/UI_tab_on.png", "merge/images/ui/UI_tab_off.png", "merge/images/ui/UI_clock.png",
-              "merge/images/ui/UI_video.png", "merge/images/ui/UI_icon_mine.png", "merge/images/ui/UI_icon_signin.png",
-              "merge/images/ui/UI_icon_Activity.png", "merge/images/ui/UI_icon_lottery.png",
-              "merge/images/ui/UI_Button_4.png", "merge/images/ui/UI_lock.png", "merge/images/ui/UI_quest.png",
-              "merge/images/ui/UI_arrow_small.png"})
-            Base::standIn(name);
         data = &this->player();
         data->tutorialStep = TUTORIAL_ENDED;
         data->crownLevel = 6;
@@ -46,14 +38,6 @@ protected:
     void TearDown() override {
         GameDialog::rewardVideos = saved;
         Base::TearDown();
-    }
-    /// The game's own texts in one language.
-    static void useLanguage(pro::Language language) {
-        static const pro::Language codes[] = {pro::Language::ENGLISH, pro::Language::GERMAN, pro::Language::JAPANESE};
-        static const char* const files[] = {"merge/texts/en.xml", "merge/texts/de.xml", "merge/texts/jp.xml"};
-        auto* texts = pro::Localization::getInstance();
-        texts->init(3, codes, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
-        texts->changeLanguage(language);
     }
     template <class D>
     D* show(D* dialog, bool now = true) {
