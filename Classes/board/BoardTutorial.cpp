@@ -126,6 +126,10 @@ void MergeBoard1::processTutorial() {
             break;
         case STEP_MERGE_TREES:
             showTutorialHand(TREE_MERGE_FROM, remembered, false);
+            // The third tree may stand beyond the edge of the screen, where the view can't be dragged to
+            // during the tutorial: the view takes in both ends of the drag.
+            if (getItem(remembered))
+                focus((getCellPos(TREE_MERGE_FROM) + getCellPos(remembered)) * 0.5f, TREES_MOVE_SECONDS);
             break;
         case STEP_HARVEST:
             pointAtFirst(*this, ITEM_TREE);
