@@ -1,13 +1,9 @@
 #pragma once
-// What the bar and dialog tests share: fresh data singletons and store in a directory of their own, a
-// clock moved by hand, an English string table, the interface sheets (with stand-in frames for any the
-// build hasn't drawn yet), and a bare scene with a fake game scene that records what is asked of it.
+// What the bar and dialog tests share: the sandbox of the data tests, an English string table, the
+// interface sheets, and a bare scene with a fake game scene that records what is asked of it.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,21 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "Sandbox.h"
 #include "Screen.h"
-#include "data/DailyAchievementManager.h"
-#include "data/MergeGameData.h"
-#include "data/RewardManager.h"
-#include "data/TaskManager.h"
-#include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/storage/KeyValueStore.h"
 #include "pro/Localization.h"
-#include "pro/Math.h"
 #include "pro/Popup.h"
 #include "pro/ScaledLayer.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -37,10 +26,10 @@
 namespace bars_test {
 
 constexpr float FRAME = 1.f / 60;
-constexpr int64_t NOON = 1709985600;  // 2024-03-09 12:00:00 UTC
+constexpr int64_t NOON = testing_support::SATURDAY_NOON;
 
 /// A game scene that records the calls of the bars and dialogs.
-class FakeScene : public MergeGameSceneBase {
+class FakeScene : public testing_support::IdleScene {
 public:
     struct Bonus {
         MergeBonusType type;
@@ -69,30 +58,16 @@ public:
         if (_instance == this) _instance = nullptr;
     }
 
-    MergeBoardBase* getBoard() override { return nullptr; }
-    void onLanguageChanged() override {}
-    engine::Vec2 getPowerPlusPosition() override { return {}; }
-    engine::Vec2 getShopPosition() override { return {}; }
     void showDialog(pro::Popup* popup, bool now) override {
         if (now)
             popup->show(node, 100);
         else
             frame.registerPopupToShow(popup, -1);
     }
-    void showMagicIslandDlg(int) override {}
-    void showItemHintDlg(const MergeKind&) override {}
     void showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) override {
         shopTabs.push_back(tab);
         shopSwitches.push_back(switchTab);
     }
-    void showAnimalFeedDlg(int) override {}
-    void showAnimalUnlockDlg(int) override {}
-    void showAnimalCompletedDlg(int) override {}
-    void showCastleUnlockDlg(int) override {}
-    void showCastleUpgradeDlg(CastleMergeItem*) override {}
-    void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) override {}
-    void showCastleCompletedDlg(CastleMergeItem*) override {}
-    void showExtraWandDlg(bool) override {}
     void showNewTaskDlg(int slot, const std::function<void(int)>&) override { newTaskSlots.push_back(slot); }
     void addExperienceWithEffect(const engine::Vec2& from, int n, bool) override {
         bonuses.push_back({BONUS_EXP, n, from});
@@ -110,12 +85,8 @@ public:
     void addCollectEffect(const std::string&, int, const engine::Vec2&, const engine::Vec2&,
                           const std::function<void()>&, bool) override {}
     void addEffect(engine::Node*, bool) override {}
-    void showTutorial() override {}
     void showTutorialArrow(const engine::Vec2&, pro::Direction, float) override {}
     void hideTutorialArrow() override {}
-    void showTutorial_Play() override {}
-    void showNewRegionDialogs(int, bool, int, bool, int) override {}
-    void refreshSelf() override {}
 
     pro::PopupFrame* getPopupFrame() override { return &frame; }
     TaskBar* getTaskBar() override { return taskBar; }
@@ -143,36 +114,11 @@ public:
     }
 };
 
-/// Every frame name the bars' and dialogs' layouts use.
-inline const char* const LAYOUT_FRAMES[] = {
-    "merge/images/ui/UI_panel.png",        "merge/images/ui/UI_panel_inner.png",   "merge/images/ui/UI_slot.png",
-    "merge/images/ui/UI_ribbon.png",       "merge/images/ui/UI_btn_close.png",     "merge/images/ui/UI_btn_green.png",
-    "merge/images/ui/UI_btn_orange.png",   "merge/images/ui/UI_btn_blue.png",      "merge/images/ui/UI_chip.png",
-    "merge/images/ui/UI_btn_plus.png",     "merge/images/ui/UI_badge.png",         "merge/images/ui/UI_bar_track.png",
-    "merge/images/ui/UI_bar_fill.png",     "merge/images/ui/UI_check.png",         "merge/images/ui/UI_icon_exp.png",
-    "merge/images/ui/UI_icon_gold.png",    "merge/images/ui/UI_icon_Diamonds.png", "merge/images/ui/UI_icon_power.png",
-    "merge/images/ui/UI_icon_merge1.png",  "merge/images/ui/UI_icon_merge2.png",   "merge/images/ui/UI_witch.png",
-    "merge/images/ui/UI_icon_archive.png",
-};
-
-class BarsTest : public testing_support::ScreenTest {
+class BarsTest : public testing_support::ScreenTest, protected testing_support::Sandbox {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        dir =
-            std::filesystem::temp_directory_path() / ("hoofhaven-bars-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
-        if (const char* assets = std::getenv("HOOFHAVEN_ASSETS"))
-            engine::FileUtils::getInstance()->setAssetRoot(assets);
-        setenv("TZ", "UTC", 1);
-        tzset();
-        clock = NOON;
-        engine::setClock([this] { return clock; });
-        engine::setFixedSeed(true, 5);
-        pro::Math::randomize();
+        enterSandbox("bars", 5);
         pro::ScaledLayer::resetValues();
         loadStrings();
         loadFrames();
@@ -189,48 +135,24 @@ protected:
         // The scene graph goes first (dialogs still open hand their bubbles over), then the fake scene.
         ScreenTest::TearDown();
         scene.reset();
-        delete TaskManager::_instance;
-        delete RewardManager::_instance;
-        delete DailyAchievementManager::_instance;
-        delete MergeGameData::_instance;
         pro::Localization::destroyInstance();
-        engine::KeyValueStore::destroyInstance();
-        engine::setClock(nullptr);
-        engine::setFixedSeed(false);
-        unsetenv("TZ");
-        tzset();
-        std::filesystem::remove_all(dir);
+        leaveSandbox();
     }
 
     /// A player past the tutorial.
-    MergeGameData& player() {
-        auto& store = *engine::KeyValueStore::getInstance();
-        store.setBoolForKey("fte", true);
-        store.flush();
-        return *MergeGameData::getInstance();
-    }
+    MergeGameData& player() { return playerPastTutorial(); }
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += FRAME)
             director->tick(FRAME);
     }
     void key(engine::KeyCode code) { director->getEventDispatcher()->dispatchKey(code, false); }
-    /// A tap at a world position.
-    void tap(engine::Vec2 at) {
-        engine::Touch t;
-        t.location = t.previous = t.start = at;
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::BEGAN, {&t});
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
-    }
-    void tapNode(const engine::Node* node);
-    /// A plain square under a frame name the sheets don't have (yet).
+    /// A plain square under a frame name the sheets don't have.
     static void standIn(const std::string& name) {
         auto* cache = engine::SpriteFrameCache::getInstance();
         if (name.empty() || cache->getSpriteFrameByName(name)) return;
         cache->addSpriteFrame(engine::SpriteFrame::create(engine::Texture2D::createEmpty(8, 8), {0, 0, 8, 8}), name);
     }
 
-    std::filesystem::path dir;
-    int64_t clock = 0;
     engine::Scene* root = nullptr;
     std::unique_ptr<FakeScene> scene;
 
@@ -238,11 +160,6 @@ private:
     void loadStrings();
     void loadFrames();
 };
-
-inline void BarsTest::tapNode(const engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    tap(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
-}
 
 inline void BarsTest::loadStrings() {
     std::string file = (dir / "en.txt").string();
@@ -268,11 +185,7 @@ inline void BarsTest::loadStrings() {
 inline void BarsTest::loadFrames() {
     auto* cache = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : {"merge/images/ui.plist", "merge/images/atlas_ui.plist"})
-        if (engine::FileUtils::getInstance()->isFileExist(sheet) && !cache->isSpriteFramesWithFileLoaded(sheet))
-            cache->addSpriteFramesWithFile(sheet);
-    // Frames the interface kit doesn't have yet stand in as plain squares.
-    for (const char* name : LAYOUT_FRAMES)
-        standIn(name);
+        if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
 }
 
 }  // namespace bars_test
