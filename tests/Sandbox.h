@@ -51,14 +51,18 @@ protected:
             pro::Math::randomize();
         }
     }
-    /// Gives back the data singletons and the store, the clock, the seed and the directory.
-    void leaveSandbox() {
+    /// Forgets the data singletons and closes the store, as a restart of the game would.
+    static void forgetData() {
         delete TaskManager::_instance;
         delete RewardManager::_instance;
         delete DailyAchievementManager::_instance;
         delete MergeGameData::_instance;
         delete GameData::_instance;
         engine::KeyValueStore::destroyInstance();
+    }
+    /// Gives back the data singletons and the store, the clock, the seed and the directory.
+    void leaveSandbox() {
+        forgetData();
         engine::setClock(nullptr);
         engine::setFixedSeed(false);
         unsetenv("TZ");

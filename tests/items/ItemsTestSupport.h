@@ -139,6 +139,16 @@ protected:
         gameScene->board = board;
         return board;
     }
+    /// The board goes as a game that ends does, and comes back from its save `seconds` later.
+    MergeBoard1* restart(MergeBoardBase* board, const Layout& layout, int seconds) {
+        board->saveState(false);  // as the board's end does; the node itself may linger until the frame ends
+        board->removeFromParent();
+        boards.clear();
+        clock += seconds;
+        MergeBoard1* again = build(layout, true);
+        gameScene->board = again;
+        return again;
+    }
 };
 
 }  // namespace items_test
