@@ -33,6 +33,18 @@ void ScreenTest::frame(float dt) {
     engine::Platform::readScreen(width_, height_, screen_);
 }
 
+void ScreenTest::tap(engine::Vec2 at) {
+    engine::Touch t;
+    t.location = t.previous = t.start = at;
+    director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::BEGAN, {&t});
+    director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
+}
+
+void ScreenTest::tapNode(const engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    tap(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
+}
+
 engine::Color4B ScreenTest::pixelAt(float x, float y) {
     auto size = director->getWinSize();
     int px = static_cast<int>(x / size.width * width_);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 
 namespace testing_support {
 
@@ -23,6 +25,10 @@ protected:
 
     /// Ticks once and draws the running scene.
     void frame(float dt = 1.f / 60);
+    /// A touch down and up at a world point, as a finger gives it.
+    void tap(engine::Vec2 at);
+    /// A tap at the centre of a node.
+    void tapNode(const engine::Node* node);
     /// The pixel at design coordinates (y up), read from the last frame.
     engine::Color4B pixelAt(float x, float y);
     engine::Director* director = nullptr;

@@ -97,8 +97,15 @@ bool SplashScene::init() {
     addChild(startPanel_);
     startPanel_->setVisible(true);
 
-    // The bar stands outside the stretched background, so it keeps its shape.
+    // The title and the bar stand outside the stretched background, so they keep their shape: stretched
+    // with it, the title would reach past the sides of a tall screen.
     if (layout_) {
+        if (Node* title = layout_->getChildByName("title")) {
+            Ref<Node> keep(title);
+            title->removeFromParent();
+            pro::ScaledLayer::adjustNodeScale(title, pro::SCALE_MODE_FIT);
+            addChild(title);
+        }
         if ((barBack_ = layout_->getChildByName("bar_bg"))) {
             Ref<Node> keep(barBack_);
             barBack_->removeFromParent();

@@ -262,10 +262,18 @@ void MergeBoardBase::startItems() {
 
 void MergeBoardBase::createBubbles() {
     for (BubbleState* saved : state->bubbles) {
+        pro::List<MergeKind> contents;
+        for (const MergeKind& kind : saved->contents) {
+            if (isKnownKind(kind))
+                contents.add(kind);
+            else
+                engine::log("no item can be {} {} {}; dropped from a bubble", kind.type, kind.index, kind.level);
+        }
+        if (contents.empty()) continue;  // a bubble of nothing would pop into nothing
         BubbleMergeItem* bubble = addNewBubble();
         if (!bubble) continue;
         bubble->setPosition(saved->x, saved->y);
-        bubble->addContent(saved->contents);
+        bubble->addContent(contents);
     }
 }
 

@@ -56,27 +56,18 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!updating_) reap();
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
-    if (Entry* e = find(target)) {
-        for (auto& a : e->actions) {
-            if (a && a->getTag() == tag) {
-                a->markRemoved();
-                a = nullptr;
-                needsReap_ = true;
-                break;
-            }
-        }
-    }
-    if (!updating_) reap();
-}
+void ActionManager::removeActionByTag(int tag, Node* target) { removeByTag(tag, target, false); }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeByTag(tag, target, true); }
+
+void ActionManager::removeByTag(int tag, Node* target, bool all) {
     if (Entry* e = find(target)) {
         for (auto& a : e->actions) {
             if (a && a->getTag() == tag) {
                 a->markRemoved();
                 a = nullptr;
                 needsReap_ = true;
+                if (!all) break;
             }
         }
     }

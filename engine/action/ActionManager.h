@@ -35,6 +35,8 @@ private:
         bool dead = false;
     };
     Entry* find(const Node* target) const;
+    /// Removes the first action of the target with the tag, or every one when `all`.
+    void removeByTag(int tag, Node* target, bool all);
     void reap();
 
     std::vector<Entry*> entries_;

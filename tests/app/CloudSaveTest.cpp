@@ -156,11 +156,7 @@ protected:
     static void writeBoard(const std::string& text) { std::ofstream(MergeGameStateBase::getPath(1)) << text; }
     /// Forgets everything in memory and opens another writable directory.
     void moveTo(const fs::path& to) {
-        delete TaskManager::_instance;
-        delete RewardManager::_instance;
-        delete DailyAchievementManager::_instance;
-        delete MergeGameData::_instance;
-        engine::KeyValueStore::destroyInstance();
+        forgetData();
         fs::create_directories(to);
         engine::FileUtils::getInstance()->setWritablePath(to.string());
     }

@@ -47,7 +47,6 @@ protected:
         s_DailyAchieveManager = nullptr;
         g_downloadFinish = false;
     }
-    engine::KeyValueStore& store() { return *engine::KeyValueStore::getInstance(); }
     LogInScene* open(bool agreed = true) {
         store().setBoolForKey("user_agree", agreed);
         store().flush();

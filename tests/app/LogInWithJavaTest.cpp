@@ -47,7 +47,6 @@ protected:
         s_DailyAchieveManager = nullptr;
         g_downloadFinish = false;
     }
-    engine::KeyValueStore& store() { return *engine::KeyValueStore::getInstance(); }
     LogInScene* open() {
         LogInScene* login = LogInScene::createScene();
         director->replaceScene(login);

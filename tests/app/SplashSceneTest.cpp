@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "pro/Localization.h"
+#include "pro/ScaledLayer.h"
 
 namespace {
 
@@ -144,3 +145,22 @@ TEST_F(SplashSceneTest, PlayGoesOnceAndNeverBeforeTheDataIsReady) {
 }
 
 }  // namespace
+
+TEST_F(SplashSceneTest, TheTitleKeepsItsShapeInsideATallOrAWideScreen) {
+    for (engine::Size frame : {engine::Size{378, 840}, engine::Size{1280, 720}}) {
+        director->setFrameSize(frame);
+        pro::ScaledLayer::resetValues();
+        SplashScene* splash = open();
+        ASSERT_NE(splash, nullptr);
+        engine::Node* title = splash->getChildByName("title");
+        ASSERT_NE(title, nullptr) << "the title stands outside the stretched background";
+        // On the screen, as many pixels across as up for each of its own units.
+        const engine::Vec2 stretch = director->getFrameScale();
+        EXPECT_NEAR(title->getScaleX() * stretch.x, title->getScaleY() * stretch.y, 1e-3f) << frame.width;
+        const engine::Rect box = title->getBoundingBox();
+        EXPECT_GE(box.minX(), 0) << frame.width;
+        EXPECT_LE(box.maxX(), 720) << frame.width;
+        EXPECT_LE(box.maxY(), 1280) << frame.width;
+        finishLoader();
+    }
+}

@@ -2,6 +2,7 @@
 // with their other cells, impossible items dropped, water, bubbles, the catch-up and cell activation.
 
 #include "board/BoardTestSupport.h"
+#include "data/MergeGameState.h"
 #include "items/BigMergeItem.h"
 #include "items/BubbleMergeItem.h"
 #include "items/CastleMergeItem.h"
@@ -139,6 +140,25 @@ TEST_F(BoardConstructionTest, ImpossibleItemsAreDroppedAndTheRestLoads) {
     EXPECT_EQ(board->getItem(0, 0), nullptr);
     // What is saved is the board as built.
     EXPECT_EQ(board->getState()->getItemInfo(0, 1).type, ITEM_NONE);
+    board->removeFromParent();
+    boards.clear();
+    engine::drainAutoreleasePool();  // the board's last save comes first
+
+    // Saved bubbles lose what no item can be; one left with nothing is gone.
+    MergeGameState1 saved;
+    saved.gameNumber = 1;
+    pro::List<MergeKind> mixed, impossible;
+    mixed.add({30, 0, 1, 0, 0});
+    mixed.add(GOLD2);
+    mixed.add({ITEM_GOLD, 0, 99, 0, 0});
+    impossible.add({ITEM_HOUSE, 12, 1, 0, 0});
+    ASSERT_TRUE(saved.addBubbleToSavedBoard(layout.info(), mixed));
+    ASSERT_TRUE(saved.addBubbleToSavedBoard(layout.info(), impossible));
+    MergeBoard1* reloaded = build(layout, true);
+    ASSERT_EQ(reloaded->bubbleList.count, 1);
+    const pro::List<MergeKind>& contents = reloaded->bubbleList[0]->getContents();
+    ASSERT_EQ(contents.count, 1);
+    EXPECT_EQ(contents[0].level, 2);
 }
 
 TEST_F(BoardConstructionTest, TheSavedStateIsUsedAfterTheTutorialAndCaughtUp) {

@@ -1,14 +1,10 @@
 #pragma once
-// What the board and item tests share: a real renderer, the built sheets, a writable directory and data
-// singletons of their own, a clock they move by hand, boards built from small layouts written in the
-// test, and stand-ins for the layouts of items and effects that are drawn elsewhere.
+// What the board and item tests share: a real renderer, the built sheets, the sandbox of the data tests,
+// and boards built from small layouts written in the test.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,28 +13,22 @@
 #include <type_traits>
 #include <vector>
 
+#include "Sandbox.h"
 #include "Screen.h"
 #include "board/MergeBoard1.h"
 #include "board/MergeBoard2.h"
 #include "board/MergeCell.h"
-#include "data/DailyAchievementManager.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
-#include "data/RewardManager.h"
-#include "data/TaskManager.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/storage/KeyValueStore.h"
 #include "items/MergeItem.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace board_test {
 
-constexpr int64_t NOON = 1709985600;  // 2024-03-09 12:00:00 UTC
+constexpr int64_t NOON = testing_support::SATURDAY_NOON;
 
 /// A packed layout cell: valid, region, cloud variant, tag; inactive when asked.
 constexpr int cellValue(int region, bool active = true, int cloud = 0, int tag = 0) {
@@ -91,33 +81,11 @@ constexpr MergeKind PRODUCER1{ITEM_RESOURCE, 1, 1, 0, 0};
 constexpr MergeKind CASTLE1{ITEM_HOUSE, 1, 6, 0, 0};  // index 1's top house level
 constexpr MergeKind CAGE2{ITEM_CAGE, 2, 1, 0, 0};
 
-class BoardTest : public testing_support::ScreenTest {
+class BoardTest : public testing_support::ScreenTest, protected testing_support::Sandbox {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = std::filesystem::temp_directory_path() / ("hoofhaven-board-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-        engine::FileUtils::getInstance()->setWritablePath((dir / "data").string());
-        realAssets = engine::FileUtils::getInstance()->getAssetRoot();
-        overlayAssets();
-        // Assets still being drawn elsewhere may be missing; once they are built, their absence is loud again.
-        std::vector<std::string> pending;
-        for (const char* name : {"merge/map/map2.webp", "merge/effects/particles/halostar1.plist",
-                                 "merge/effects/particles/halostar.plist"}) {
-            if (!std::filesystem::exists(std::filesystem::path(realAssets) / name)) pending.emplace_back(name);
-        }
-        engine::setFailureHandler([pending](const std::string& what) {
-            for (const std::string& name : pending) {
-                if (what.find(name) != std::string::npos) return;
-            }
-            ADD_FAILURE() << what;
-        });
-        setenv("TZ", "UTC", 1);
-        tzset();
-        clock = NOON;
-        engine::setClock([this] { return clock; });
+        enterSandbox("board");
         for (const char* sheet : {"merge/images/atlas.plist", "merge/images/bg.plist", "merge/images/ui.plist",
                                   "merge/images/atlas_ui.plist", "merge/images/effect.plist"}) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -131,18 +99,8 @@ protected:
         boards.clear();
         scene = nullptr;
         ScreenTest::TearDown();
-        delete TaskManager::_instance;
-        delete RewardManager::_instance;
-        delete DailyAchievementManager::_instance;
-        delete MergeGameData::_instance;
-        delete GameData::_instance;
-        engine::KeyValueStore::destroyInstance();
         engine::LayoutLoader::purgeCache();
-        engine::FileUtils::getInstance()->setAssetRoot(realAssets);
-        engine::setClock(nullptr);
-        unsetenv("TZ");
-        tzset();
-        std::filesystem::remove_all(dir);
+        leaveSandbox();
     }
 
     /// A board built as the scene builds it, on the running scene.
@@ -172,59 +130,8 @@ protected:
         boards.clear();
     }
 
-    std::filesystem::path dir;
-    std::string realAssets;
-    int64_t clock = 0;
     engine::Ref<engine::Scene> scene;
     std::vector<engine::Ref<MergeBoardBase>> boards;
-
-private:
-    /// The built assets, with stand-ins for the layouts that are not drawn yet: an asset root of links into
-    /// the real one, where the folders that need a stand-in are real folders of links.
-    void overlayAssets() {
-        namespace fs = std::filesystem;
-        const fs::path real(realAssets), root = dir / "assets";
-        const std::map<std::string, std::string> standIns = {
-            {"merge/items/castle1.csb", "Node castle { Sprite body { frame: \"merge/images/atlas/Gold_7.png\" } }"},
-            {"merge/items/cage.csb", "Node cage { Sprite body { frame: \"merge/images/atlas/Sealcage.png\" } }"},
-            {"merge/items/bubble.csb", "Node bubble { Sprite body { frame: \"merge/images/atlas/Treasure_1.png\" } }"},
-            {"merge/additive/location_mark.csb",
-             "Node mark { Sprite icon { frame: \"merge/images/atlas/Gold_1.png\" } }"},
-            {"merge/items/dandelion.csb",
-             "Node dandelion { Sprite body { frame: \"merge/images/atlas/Gold_1.png\" } }"},
-            {"merge/effects/sprinkle.csb", "Node sprinkle { }\ntimeline { animation play: 0 10 }"},
-            {"merge/effects/newGenerate1.csb", "Node burst { }\ntimeline { animation play: 0 10 }"},
-        };
-        fs::create_directories(root);
-        auto linkAll = [&](const fs::path& from, const fs::path& to) {
-            for (const auto& entry : fs::directory_iterator(from)) {
-                fs::path target = to / entry.path().filename();
-                if (!fs::exists(fs::symlink_status(target))) fs::create_directory_symlink(entry.path(), target);
-            }
-        };
-        linkAll(real, root);
-        for (const auto& [name, text] : standIns) {
-            fs::path rel = fs::path(name).parent_path(), at = root;
-            for (const auto& part : rel) {
-                at /= part;
-                if (fs::is_symlink(at)) {
-                    fs::path source = fs::read_symlink(at);
-                    fs::remove(at);
-                    fs::create_directories(at);
-                    linkAll(source, at);
-                } else if (!fs::exists(at)) {
-                    fs::create_directories(at);
-                }
-            }
-            fs::path file = root / name;
-            if (fs::exists(file)) continue;  // the real layout has come
-            FILE* f = std::fopen(file.c_str(), "w");
-            std::fputs(text.c_str(), f);
-            std::fclose(f);
-        }
-        engine::FileUtils::getInstance()->setAssetRoot(root.string());
-        engine::LayoutLoader::purgeCache();
-    }
 };
 
 /// The items of a board in grid order, as (row, col, kind) triples.

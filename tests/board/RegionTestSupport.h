@@ -41,24 +41,8 @@ inline Layout threeRegions() {
     return layout;
 }
 
-class RegionTest : public BoardTest {
+class RegionTest : public SceneBoardTest<RegionScene> {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        static const pro::Language english[] = {pro::Language::ENGLISH};
-        static const char* const files[] = {"merge/texts/en.xml"};
-        pro::Localization::getInstance()->init(1, english, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
-        gameScene = new RegionScene();
-        gameScene->autorelease();
-        scene->addChild(gameScene.get());
-    }
-    void TearDown() override {
-        if (gameScene) gameScene->removeFromParent();
-        gameScene = nullptr;
-        BoardTest::TearDown();
-        pro::Localization::destroyInstance();
-    }
-
     /// A board built as the scene builds it, known to the recording scene (and it to the board).
     template <class Board = MergeBoard1>
     Board* island(const Layout& layout, bool keepSave = false) {
@@ -83,26 +67,11 @@ protected:
         board->witch->setLife(board->witch->life);
     }
 
-    /// Seconds of frames, so actions, skeletons and their callbacks run.
-    void play(float seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i)
-            frame();
-    }
-
-    void tap(engine::Vec2 at) {
-        engine::Touch t;
-        t.location = t.previous = t.start = at;
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::BEGAN, {&t});
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
-    }
-
     /// The opacity of a region's clouds, or -1 when its first cell has none.
     static int cloudOpacity(MergeBoardBase* board, int row, int col) {
         engine::Node* cloud = board->getCell(row, col)->findNode(CELL_NODE_CLOUD);
         return cloud ? cloud->getOpacity() : -1;
     }
-
-    engine::Ref<RegionScene> gameScene;
 };
 
 }  // namespace region_test

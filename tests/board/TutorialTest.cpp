@@ -88,9 +88,16 @@ TEST_F(TutorialTest, StepsFiveToSevenFollowTheTreeTheyMoved) {
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(58, 6));
     EXPECT_EQ(allowed(board), (std::vector<pro::IntVec2>{{58, 6}}));
 
+    // The view takes in both ends of the last drag, wherever it was left.
+    board->focus(board->getCellPos(56, 0));
     step(board, 7);
     EXPECT_EQ(board->designatedItem.get(), nullptr);
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(56, 10));
+    frame(1.1f);
+    for (const pro::IntVec2& cell : {pro::IntVec2{56, 10}, pro::IntVec2{58, 6}}) {
+        const engine::Vec2 at = board->getCellWorldPos(cell);
+        EXPECT_TRUE(at.x > 0 && at.x < 720 && at.y > 0 && at.y < 1280) << cell.x << " " << cell.y;
+    }
 
     // Nothing left on an allowed cell: the hand starts at (0, 0) and nothing is allowed.
     board->allowedPositions.clear();

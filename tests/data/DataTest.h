@@ -1,34 +1,18 @@
 #pragma once
-// What the data tests share: a writable directory of their own, a clock they move by hand, fresh data
-// singletons and store for every test, and a fake scene with a fake board of items the test places.
+// What the data tests share: the sandbox of every data test, and a fake scene with a fake board of items
+// the test places.
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-#include <cstdint>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <map>
-#include <string>
+#include <utility>
 #include <vector>
 
+#include "Sandbox.h"
 #include "board/MergeBoardBase.h"
-#include "data/DailyAchievementManager.h"
-#include "data/MergeGameData.h"
-#include "data/RewardManager.h"
-#include "data/TaskManager.h"
-#include "engine/core/Clock.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/storage/KeyValueStore.h"
-#include "pro/Math.h"
-#include "scenes/MergeGameSceneBase.h"
 
 namespace data_test {
 
-/// 2024-03-09 12:00:00 UTC, a Saturday.
-constexpr int64_t SATURDAY_NOON = 1709985600;
-constexpr int64_t DAY = 86400;
+using testing_support::DAY;
+using testing_support::SATURDAY_NOON;
 
 /// A board of items the test places; every cell is valid, unlocked and active unless told otherwise.
 class FakeBoard : public MergeBoardBase {
@@ -98,27 +82,12 @@ private:
     }
 };
 
-/// A scene that only has a board.
-class FakeScene : public MergeGameSceneBase {
+/// A scene that only has a board, and shows no effects.
+class FakeScene : public testing_support::IdleScene {
 public:
     FakeBoard board;
     MergeBoardBase* getBoard() override { return &board; }
-    void onLanguageChanged() override {}
-    engine::Vec2 getPowerPlusPosition() override { return {}; }
-    engine::Vec2 getShopPosition() override { return {}; }
     void showDialog(pro::Popup*, bool) override {}
-    void showMagicIslandDlg(int) override {}
-    void showItemHintDlg(const MergeKind&) override {}
-    void showShopDlg(SHOP_BUTTON_ITEM, bool) override {}
-    void showAnimalFeedDlg(int) override {}
-    void showAnimalUnlockDlg(int) override {}
-    void showAnimalCompletedDlg(int) override {}
-    void showCastleUnlockDlg(int) override {}
-    void showCastleUpgradeDlg(CastleMergeItem*) override {}
-    void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) override {}
-    void showCastleCompletedDlg(CastleMergeItem*) override {}
-    void showExtraWandDlg(bool) override {}
-    void showNewTaskDlg(int, const std::function<void(int)>&) override {}
     void addExperienceWithEffect(const engine::Vec2&, int, bool) override {}
     void addGoldWithEffect(const engine::Vec2&, int, bool) override {}
     void addDiamondWithEffect(const engine::Vec2&, int, bool) override {}
@@ -127,56 +96,18 @@ public:
     void addCollectEffect(const std::string&, int, const engine::Vec2&, const engine::Vec2&,
                           const std::function<void()>&, bool) override {}
     void addEffect(engine::Node*, bool) override {}
-    void showTutorial() override {}
     void showTutorialArrow(const engine::Vec2&, pro::Direction, float) override {}
     void hideTutorialArrow() override {}
-    void showTutorial_Play() override {}
-    void showNewRegionDialogs(int, bool, int, bool, int) override {}
-    void refreshSelf() override {}
 };
 
 /// Every test gets an empty writable directory and store, UTC, a clock at SATURDAY_NOON and no singletons.
-class DataTest : public ::testing::Test {
+class DataTest : public ::testing::Test, protected testing_support::Sandbox {
 protected:
-    void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() / ("hoofhaven-data-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
-        setenv("TZ", "UTC", 1);
-        tzset();
-        clock = SATURDAY_NOON;
-        engine::setClock([this] { return clock; });
-        engine::setFixedSeed(true, 77);
-        pro::Math::randomize();
-    }
+    void SetUp() override { enterSandbox("data", 77); }
     void TearDown() override {
         MergeGameSceneBase::_instance = nullptr;
-        delete TaskManager::_instance;
-        delete RewardManager::_instance;
-        delete DailyAchievementManager::_instance;
-        delete MergeGameData::_instance;
-        delete GameData::_instance;
-        engine::KeyValueStore::destroyInstance();
-        engine::setClock(nullptr);
-        engine::setFixedSeed(false);
-        unsetenv("TZ");
-        tzset();
-        std::filesystem::remove_all(dir);
+        leaveSandbox();
     }
-
-    engine::KeyValueStore& store() { return *engine::KeyValueStore::getInstance(); }
-    /// A player past the tutorial: the data as loaded from a store that says so.
-    MergeGameData& playerPastTutorial() {
-        store().setBoolForKey("fte", true);
-        store().flush();
-        return *MergeGameData::getInstance();
-    }
-
-    std::filesystem::path dir;
-    int64_t clock = 0;
 };
 
 }  // namespace data_test

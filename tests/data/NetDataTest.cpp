@@ -116,11 +116,7 @@ TEST_F(NetDataTest, ARestoreGivesTheSamePlayerBack) {
     const std::string unlocks = data.itemUnlockStates;
 
     // Another device: an empty store takes the field list.
-    delete MergeGameData::_instance;
-    delete TaskManager::_instance;
-    delete RewardManager::_instance;
-    delete DailyAchievementManager::_instance;
-    engine::KeyValueStore::destroyInstance();
+    forgetData();
     std::filesystem::remove(store().path());
     engine::KeyValueStore::destroyInstance();
     MergeGameData::save_downloadData(fieldList(record).c_str());

@@ -118,6 +118,17 @@ TEST_F(ActionTest, ActionsMayStopThemselvesAndOthersByTag) {
     EXPECT_NEAR(node->getPositionX(), 50, 2);
     EXPECT_FALSE(ranAfter);
     EXPECT_EQ(node->getActionByTag(7), nullptr);
+
+    // Of two actions with one tag, stopping by tag ends the first; stopping all by tag ends both.
+    for (int i = 0; i < 2; ++i) {
+        Action* wait = DelayTime::create(10);
+        wait->setTag(8);
+        node->runAction(wait);
+    }
+    node->stopActionByTag(8);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActionsByTag(8);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 /// A node whose per-frame update runs a function.

@@ -34,15 +34,6 @@ protected:
             out.push_back(fill ? std::round(fill->getPercentage() * 100) / 100 : -1);
         return out;
     }
-    MergeBoard1* restart(MergeBoardBase* board, const Layout& layout, int seconds) {
-        board->saveState(false);  // as the board's end does; the node itself may linger until the frame ends
-        board->removeFromParent();
-        boards.clear();
-        clock += seconds;
-        MergeBoard1* again = build(layout, true);
-        gameScene->board = again;
-        return again;
-    }
 };
 
 TEST_F(CastleMergeItemTest, EatingRaisesStarsThatPayMagicAtOnceAndABonusWhenTheirDialogCloses) {

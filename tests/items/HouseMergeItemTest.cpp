@@ -39,17 +39,6 @@ protected:
         return label ? label->getString() : "";
     }
 
-    /// The board goes as a game that ends does, and comes back from its save `seconds` later.
-    MergeBoard1* restart(MergeBoardBase* board, const Layout& layout, int seconds) {
-        board->saveState(false);  // as the board's end does; the node itself may linger until the frame ends
-        board->removeFromParent();
-        boards.clear();
-        clock += seconds;
-        MergeBoard1* again = build(layout, true);
-        gameScene->board = again;
-        return again;
-    }
-
     FountainBoard* fountainBoard(const Layout& layout) {
         auto* board = new FountainBoard();
         board->init();

@@ -4,11 +4,11 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BoardTestSupport.h"
-#include "engine/input/EventDispatcher.h"
 #include "items/panels/ItemDialogLink.h"
 #include "pro/Localization.h"
 #include "pro/Util.h"
@@ -102,14 +102,16 @@ public:
     }
 };
 
-class ItemTest : public BoardTest {
+/// The board fixture with a game scene of the test's own kind on the running scene, in English.
+template <class GameScene>
+class SceneBoardTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
         static const pro::Language english[] = {pro::Language::ENGLISH};
         static const char* const files[] = {"merge/texts/en.xml"};
         pro::Localization::getInstance()->init(1, english, files, std::make_unique<pro::XmlLocalFileLoader>(), "");
-        gameScene = new RecordingScene();
+        gameScene = new GameScene();
         gameScene->autorelease();
         scene->addChild(gameScene.get());
     }
@@ -120,32 +122,33 @@ protected:
         pro::Localization::destroyInstance();
     }
 
+    /// Seconds of frames, so actions, landings, skeletons and their callbacks run.
+    void play(float seconds) {
+        for (long i = std::lround(seconds * 60); i > 0; --i)
+            frame();
+    }
+
+    engine::Ref<GameScene> gameScene;
+};
+
+class ItemTest : public SceneBoardTest<RecordingScene> {
+protected:
     /// A main island board of that layout, known to the recording scene.
     MergeBoard1* board1(const Layout& layout) {
         MergeBoard1* board = build(layout, false, gameScene);
         gameScene->board = board;
         return board;
     }
-
-    /// Seconds of frames, so actions and landings run.
-    void play(float seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i)
-            frame();
+    /// The board goes as a game that ends does, and comes back from its save `seconds` later.
+    MergeBoard1* restart(MergeBoardBase* board, const Layout& layout, int seconds) {
+        board->saveState(false);  // as the board's end does; the node itself may linger until the frame ends
+        board->removeFromParent();
+        boards.clear();
+        clock += seconds;
+        MergeBoard1* again = build(layout, true);
+        gameScene->board = again;
+        return again;
     }
-
-    /// A touch down and up at a world point, as a finger gives it.
-    void tap(engine::Vec2 at) {
-        engine::Touch t;
-        t.location = t.previous = t.start = at;
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::BEGAN, {&t});
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
-    }
-    void tapNode(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
-    }
-
-    engine::Ref<RecordingScene> gameScene;
 };
 
 }  // namespace items_test

@@ -30,7 +30,7 @@ protected:
     /// With the Java side, whose rewarded videos pay a moment after they are asked for.
     void SetUp() override {
         PlayScenarioTest::SetUp();
-        fs::copy_file(binDir().parent_path() / "lib" / "hoofhaven.jar", root / "lib" / "hoofhaven.jar");
+        java = true;
     }
     /// A player past the tutorial with some diamonds, one pumpkin, the pumpkin and the panda's food known,
     /// on a board with the alpaca and the panda hungry, the sloth caged and the sloth's magic key beside it.

@@ -1,9 +1,6 @@
 #pragma once
-// What the scenarios share: a copy of the play tool with its assets, a store made the way a player past
-// the tutorial has it, runs of the tool by script, and reading what its `tree` prints.
-//
-// The play tool runs from a copy of the build whose assets are links to the real ones, so that layouts
-// still being drawn elsewhere can stand in as plain nodes; once one is built its absence is loud again.
+// What the scenarios share: a store made the way a player past the tutorial has it, runs of the build's
+// own play tool by script, and reading what its `tree` prints.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -18,8 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -49,14 +44,6 @@ inline Result runCommand(const std::string& command) {
     int status = ::pclose(pipe);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
-}
-
-/// Folders whose layouts are still being drawn by others: a missing one there may stand in.
-inline bool mayStandIn(const std::string& layout) {
-    for (const char* folder : {"merge/items/", "merge/additive/", "merge/effects/"}) {
-        if (layout.rfind(folder, 0) == 0) return true;
-    }
-    return false;
 }
 
 /// The trees a run printed, in order: each begins with the running scene's own line.
@@ -90,15 +77,8 @@ protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("hoofhaven-scenario-" + std::to_string(::getpid()));
         fs::remove_all(root);
-        fs::create_directories(root / "bin");
-        fs::create_directories(root / "lib");
-        fs::path build = binDir().parent_path();
-        fs::copy_file(build / "bin" / "hoofhaven-play", root / "bin" / "hoofhaven-play");
-        fs::copy_file(build / "lib" / "libhoofhaven.so", root / "lib" / "libhoofhaven.so");
-        fs::permissions(root / "bin" / "hoofhaven-play", fs::perms::owner_all);
-        realAssets = (build / "assets").string();
-        // A tree of links: files can be added beside them without touching the build.
-        ASSERT_EQ(std::system(("cp -rs '" + realAssets + "/.' '" + (root / "assets").string() + "'").c_str()), 0);
+        fs::create_directories(root);
+        realAssets = (binDir().parent_path() / "assets").string();
         shots = binDir().parent_path() / "shots";
         fs::create_directories(shots);
     }
@@ -125,47 +105,24 @@ protected:
         return data;
     }
 
-    /// Runs a script on the data; layouts missing from the build where others are still drawing get a
-    /// stand-in and the run starts again from the data as it was, so that only real trouble remains.
+    /// Runs a script on the data with the build's play tool.
     Result play(const fs::path& data, const std::string& screen, const std::string& script) {
         fs::path file = root / "script.txt";
         std::ofstream(file) << script;
-        fs::path before = root / "data-before";
-        fs::remove_all(before);
-        fs::copy(data, before, fs::copy_options::recursive);
-        Result r;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            if (attempt > 0) {
-                fs::remove_all(data);
-                fs::copy(before, data, fs::copy_options::recursive);
-            }
-            // The offscreen drivers leave allocations behind when they unload; leak checks would only
-            // see those. Every other check of a sanitized build stays on.
-            r = runCommand("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                           (root / "bin" / "hoofhaven-play").string() + "' --data '" + data.string() + "' --now " +
-                           std::to_string(clock) + " --screen " + screen + " < '" + file.string() + "'");
-            if (r.status == 0) return r;
-            std::regex missing("layout (\\S+) is missing");
-            bool added = false;
-            for (std::sregex_iterator it(r.output.begin(), r.output.end(), missing), end; it != end; ++it) {
-                std::string layout = (*it)[1];
-                if (!mayStandIn(layout) || fs::exists(fs::path(realAssets) / layout)) continue;
-                fs::path standIn = root / "assets" / layout;
-                if (fs::exists(standIn)) continue;
-                fs::create_directories(standIn.parent_path());
-                std::ofstream(standIn)
-                    << "Node stand_in { Sprite body { frame: \"merge/images/atlas/Gold_1.png\" } }\n";
-                added = true;
-            }
-            if (!added) return r;
-        }
-        return r;
+        // The offscreen drivers leave allocations behind when they unload; leak checks would only see those.
+        // Every other check of a sanitized build stays on.
+        return runCommand("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                          (binDir() / "hoofhaven-play").string() + "' --data '" + data.string() + "' --now " +
+                          std::to_string(clock) + " --screen " + screen + (java ? "" : " --no-java") + " < '" +
+                          file.string() + "'");
     }
 
     fs::path root, shots;
     std::string realAssets;
     /// The calendar time each run starts at, in seconds since the epoch; a test moves it on between runs.
     int64_t clock = 1709985600;
+    /// Whether the game runs with its Java side, whose rewarded videos pay a moment after they are asked for.
+    bool java = false;
 };
 
 }  // namespace scenario

@@ -1,19 +1,16 @@
 #pragma once
-// What the bar and dialog tests share: fresh data singletons and store in a directory of their own, a
-// clock moved by hand, the game's texts in English, the interface sheets, and a bare scene with a fake
-// game scene that records what is asked of it.
+// What the bar and dialog tests share: the sandbox of the data tests, the game's texts in English, the
+// interface sheets, and a bare scene with a fake game scene that records what is asked of it.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Sandbox.h"
 #include "Screen.h"
 #include "app/AppTables.h"
 #include "data/DailyAchievementManager.h"
@@ -31,7 +28,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Font.h"
 #include "pro/Localization.h"
-#include "pro/Math.h"
 #include "pro/Popup.h"
 #include "pro/ScaledLayer.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -39,10 +35,10 @@
 namespace bars_test {
 
 constexpr float FRAME = 1.f / 60;
-constexpr int64_t NOON = 1709985600;  // 2024-03-09 12:00:00 UTC
+constexpr int64_t NOON = testing_support::SATURDAY_NOON;
 
 /// A game scene that records the calls of the bars and dialogs.
-class FakeScene : public MergeGameSceneBase {
+class FakeScene : public testing_support::IdleScene {
 public:
     struct Bonus {
         MergeBonusType type;
@@ -71,30 +67,16 @@ public:
         if (_instance == this) _instance = nullptr;
     }
 
-    MergeBoardBase* getBoard() override { return nullptr; }
-    void onLanguageChanged() override {}
-    engine::Vec2 getPowerPlusPosition() override { return {}; }
-    engine::Vec2 getShopPosition() override { return {}; }
     void showDialog(pro::Popup* popup, bool now) override {
         if (now)
             popup->show(node, 100);
         else
             frame.registerPopupToShow(popup, -1);
     }
-    void showMagicIslandDlg(int) override {}
-    void showItemHintDlg(const MergeKind&) override {}
     void showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) override {
         shopTabs.push_back(tab);
         shopSwitches.push_back(switchTab);
     }
-    void showAnimalFeedDlg(int) override {}
-    void showAnimalUnlockDlg(int) override {}
-    void showAnimalCompletedDlg(int) override {}
-    void showCastleUnlockDlg(int) override {}
-    void showCastleUpgradeDlg(CastleMergeItem*) override {}
-    void showCastleStarUpDlg(CastleMergeItem*, const std::function<void(int)>&) override {}
-    void showCastleCompletedDlg(CastleMergeItem*) override {}
-    void showExtraWandDlg(bool) override {}
     void showNewTaskDlg(int slot, const std::function<void(int)>&) override { newTaskSlots.push_back(slot); }
     void addExperienceWithEffect(const engine::Vec2& from, int n, bool) override {
         bonuses.push_back({BONUS_EXP, n, from});
@@ -112,12 +94,8 @@ public:
     void addCollectEffect(const std::string&, int, const engine::Vec2&, const engine::Vec2&,
                           const std::function<void()>&, bool) override {}
     void addEffect(engine::Node*, bool) override {}
-    void showTutorial() override {}
     void showTutorialArrow(const engine::Vec2&, pro::Direction, float) override {}
     void hideTutorialArrow() override {}
-    void showTutorial_Play() override {}
-    void showNewRegionDialogs(int, bool, int, bool, int) override {}
-    void refreshSelf() override {}
 
     pro::PopupFrame* getPopupFrame() override { return &frame; }
     TaskBar* getTaskBar() override { return taskBar; }
@@ -145,24 +123,11 @@ public:
     }
 };
 
-class BarsTest : public testing_support::ScreenTest {
+class BarsTest : public testing_support::ScreenTest, protected testing_support::Sandbox {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        dir =
-            std::filesystem::temp_directory_path() / ("hoofhaven-bars-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
-        if (const char* assets = std::getenv("HOOFHAVEN_ASSETS"))
-            engine::FileUtils::getInstance()->setAssetRoot(assets);
-        setenv("TZ", "UTC", 1);
-        tzset();
-        clock = NOON;
-        engine::setClock([this] { return clock; });
-        engine::setFixedSeed(true, 5);
-        pro::Math::randomize();
+        enterSandbox("bars", 5);
         pro::ScaledLayer::resetValues();
         loadStrings();
         loadFrames();
@@ -179,48 +144,24 @@ protected:
         // The scene graph goes first (dialogs still open hand their bubbles over), then the fake scene.
         ScreenTest::TearDown();
         scene.reset();
-        delete TaskManager::_instance;
-        delete RewardManager::_instance;
-        delete DailyAchievementManager::_instance;
-        delete MergeGameData::_instance;
         pro::Localization::destroyInstance();
-        engine::KeyValueStore::destroyInstance();
-        engine::setClock(nullptr);
-        engine::setFixedSeed(false);
-        unsetenv("TZ");
-        tzset();
-        std::filesystem::remove_all(dir);
+        leaveSandbox();
     }
 
     /// A player past the tutorial.
-    MergeGameData& player() {
-        auto& store = *engine::KeyValueStore::getInstance();
-        store.setBoolForKey("fte", true);
-        store.flush();
-        return *MergeGameData::getInstance();
-    }
+    MergeGameData& player() { return playerPastTutorial(); }
     void run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += FRAME)
             director->tick(FRAME);
     }
     void key(engine::KeyCode code) { director->getEventDispatcher()->dispatchKey(code, false); }
-    /// A tap at a world position.
-    void tap(engine::Vec2 at) {
-        engine::Touch t;
-        t.location = t.previous = t.start = at;
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::BEGAN, {&t});
-        director->getEventDispatcher()->dispatchTouches(engine::EventDispatcher::TouchPhase::ENDED, {&t});
-    }
-    void tapNode(const engine::Node* node);
-    /// A plain square under a frame name the sheets don't have (yet).
+    /// A plain square under a frame name the sheets don't have.
     static void standIn(const std::string& name) {
         auto* cache = engine::SpriteFrameCache::getInstance();
         if (name.empty() || cache->getSpriteFrameByName(name)) return;
         cache->addSpriteFrame(engine::SpriteFrame::create(engine::Texture2D::createEmpty(8, 8), {0, 0, 8, 8}), name);
     }
 
-    std::filesystem::path dir;
-    int64_t clock = 0;
     engine::Scene* root = nullptr;
     std::unique_ptr<FakeScene> scene;
 
@@ -228,11 +169,6 @@ private:
     void loadStrings();
     void loadFrames();
 };
-
-inline void BarsTest::tapNode(const engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    tap(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
-}
 
 inline void BarsTest::loadStrings() {
     // The game's own texts in its seven languages, English first, with the label fonts of the build.
@@ -244,8 +180,7 @@ inline void BarsTest::loadStrings() {
 inline void BarsTest::loadFrames() {
     auto* cache = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : {"merge/images/ui.plist", "merge/images/atlas_ui.plist"})
-        if (engine::FileUtils::getInstance()->isFileExist(sheet) && !cache->isSpriteFramesWithFileLoaded(sheet))
-            cache->addSpriteFramesWithFile(sheet);
+        if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
 }
 
 }  // namespace bars_test

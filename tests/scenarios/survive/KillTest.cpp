@@ -101,7 +101,8 @@ protected:
         posix_spawn_file_actions_addopen(&files, 0, scriptFile.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&files, 1, 2);
-        std::string tool = (root / "bin" / "hoofhaven-play").string(), dir = data.string(), clock = std::to_string(now);
+        std::string tool = (scenario::binDir() / "hoofhaven-play").string(), dir = data.string(),
+                    clock = std::to_string(now);
         std::vector<char*> args = {tool.data(),  const_cast<char*>("--data"),    dir.data(), const_cast<char*>("--now"),
                                    clock.data(), const_cast<char*>("--no-java"), nullptr};
         pid_t pid = -1;
