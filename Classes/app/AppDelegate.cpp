@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
 #include "items/MergeItem.h"
+#include "pro/HitDetectHelper.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
 #include "pro/SoundManager.h"
@@ -47,6 +48,8 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
+    // The touch tests' drawing target belongs to this application's GL context.
+    pro::HitDetectHelper::purge();
 }
 
 void AppDelegate::initGLContextAttrs() {}

@@ -94,6 +94,11 @@ bool HitDetectHelper::hitObjectJustPixels(Node* node, Vec2 p) {
     return pixel[0] || pixel[1] || pixel[2] || pixel[3];
 }
 
+void HitDetectHelper::purge() {
+    _sharedRenderTexture = nullptr;
+    _helperNode = nullptr;
+}
+
 bool HitDetectHelper::hitObjectJustPixels(Node* node, const engine::Touch& touch) {
     return node && hitObjectJustPixels(node, node->convertTouchToNodeSpace(touch));
 }

@@ -57,6 +57,10 @@ public:
     /// The top-most visible node hit below node (a child before its own children); never node itself.
     static engine::Node* hitAllChildren(engine::Node* node, const engine::Touch& touch);
 
+    /// Drops the shared target, which belongs to the GL context of the application that is ending; the next
+    /// test makes its own in the next context.
+    static void purge();
+
 private:
     static engine::Ref<engine::RenderTexture> _sharedRenderTexture;
     static engine::Ref<HitDetectHelperNode> _helperNode;
