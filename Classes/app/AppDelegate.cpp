@@ -55,6 +55,8 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::initGLContextAttrs() {}
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // A drawing target left from before this application belongs to another GL context.
+    pro::HitDetectHelper::purge();
     Director* director = Director::getInstance();
     // A desktop opens its own window, shaped like a tall phone.
     if (!GLView::exists()) GLView::createWithRect("Hoofhaven2", Rect(0, 0, 1080, 2400), 0.35f);

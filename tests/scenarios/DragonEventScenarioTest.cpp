@@ -390,6 +390,19 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
     EXPECT_FALSE(game->dragonGiftPurchased);
 }
 
+TEST_F(DragonEventScenarioTest, ShortOfDiamondsTheGiftsOpenTheShopAboveThemselves) {
+    fs::path data = levelNine("short", 1);
+    Visit visit(data, clock);
+    std::string why;
+    ASSERT_TRUE(visit.start(&why)) << why;
+    // The shop comes up on its Diamond page where the player can touch it; the gifts wait beneath.
+    ASSERT_EQ(visit.play(launch() + ENTER +
+                         "tap crown/btn\nwait 1\ntap DragonGiftDlg/btn_buy\nwait 1\ntap shopbuttons/1/btn\nwait 1\n"
+                         "tap ShopDlg2/btn_close\nwait 1\ntap DragonGiftDlg/btn_close\nwait 1\n"),
+              "");
+    EXPECT_FALSE(MergeGameData::getInstance()->dragonGiftPurchased);
+}
+
 TEST_F(DragonEventScenarioTest, ThePortalLeadsThereToo) {
     fs::path data = levelNine("portal", 0);
     Visit visit(data, clock);
