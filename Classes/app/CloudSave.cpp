@@ -65,7 +65,7 @@ Span findStateObject(std::string_view text) {
 
 bool parsesAsState(const std::string& state) {
     rapidjson::Document doc;
-    doc.Parse(state.c_str(), state.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(state.c_str(), state.size());
     return !doc.HasParseError() && doc.IsObject() && doc.HasMember("region");
 }
 
@@ -121,9 +121,10 @@ bool CloudSave::upload(const std::string& account, const std::string& record) {
 }
 
 bool CloudSave::applyDownload(std::string_view body) {
-    // Only the service's own reply is believed: a JSON object with the record as its "data" text.
+    // Only the service's own reply is believed: a JSON object with the record as its "data" text. Parsed
+    // without recursion, so that no nesting, however deep, can run the stack out.
     rapidjson::Document reply;
-    reply.Parse(body.data(), body.size());
+    reply.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
     if (reply.HasParseError() || !reply.IsObject() || !reply.HasMember("data") || !reply["data"].IsString()) {
         engine::log("cloud download: the reply is no record of the service");
         return false;

@@ -258,7 +258,8 @@ bool MergeGameStateBase::load() {
     if (!engine::FileUtils::isRegularFile(path)) return false;
     std::string text = engine::FileUtils::readFile(path);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    // Without recursion: a damaged file nested ever so deep is refused like any other.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject() || !check(doc) || !checkMore(doc)) {
         // Keep the file for a look later; the board starts fresh and its next save writes a new one.
         std::string aside = path + ".damaged-" + std::to_string(engine::now());

@@ -253,6 +253,7 @@ TEST_F(CloudSaveTest, RepliesWithoutAUsableRecord) {
         {"no comma after the board", reply("{_region_:1}"), false, false, false},
         {"no JSON at all", "<html>hello</html>", false, true, false},
         {"JSON without the record", "{\"error\":\"x\"}", false, false, false},
+        {"nested past any stack", "{\"data\":" + std::string(1000000, '['), false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

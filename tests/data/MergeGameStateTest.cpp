@@ -206,6 +206,7 @@ TEST_F(StateTest, ADamagedFileIsKeptAsideAndTheFreshStateStays) {
              "{" + good + ",\"cascores\":[1,2]}",
              "{" + good + ",\"wtlife\":\"x\"}",
              "{" + good + ",\"scale\":\"big\"}",
+             "{" + good + ",\"bubbles\":" + std::string(1000000, '['),
          }) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
