@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Static/CacheManager.h"
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/LogInScene.h"
@@ -17,6 +18,7 @@
 #include "pro/HitDetectHelper.h"
 #include "pro/Localization.h"
 #include "pro/Math.h"
+#include "pro/ScaledLayer.h"
 #include "pro/SoundManager.h"
 #include "scenes/MergeGameSceneBase.h"
 #include "scenes/RewardFly.h"
@@ -48,15 +50,21 @@ AppDelegate::~AppDelegate() {
     deleteSingleton(s_TaskManager);
     deleteSingleton(s_RewardManager);
     deleteSingleton(s_DailyAchieveManager);
-    // The touch tests' drawing target belongs to this application's GL context.
+    forgetWindow();
+}
+
+void AppDelegate::forgetWindow() {
+    // What holds GL objects or the screen's shape of one window: another run in the same process (the play
+    // driver in the tests, after pictures drawn in another context) has a window of its own.
     pro::HitDetectHelper::purge();
+    pro::ScaledLayer::resetValues();
+    if (pro::CacheManager::_instance) pro::CacheManager::_instance->removeAllSkeletonData();
 }
 
 void AppDelegate::initGLContextAttrs() {}
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    // A drawing target left from before this application belongs to another GL context.
-    pro::HitDetectHelper::purge();
+    forgetWindow();
     Director* director = Director::getInstance();
     // A desktop opens its own window, shaped like a tall phone.
     if (!GLView::exists()) GLView::createWithRect("Hoofhaven2", Rect(0, 0, 1080, 2400), 0.35f);

@@ -15,4 +15,8 @@ public:
     /// The foundation services alone (random seed, sounds, languages, item templates): no view, no first
     /// scene.
     void initialize();
+
+private:
+    /// Drops what belongs to one window (GL objects, the screen's shape), at launch and at the end.
+    static void forgetWindow();
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "items/BigMergeItem.h"
@@ -86,6 +87,13 @@ engine::LayerColor* MergeBoardBase::initFrame(int number, const MergeBoardInfo& 
     if (contentNode) contentNode->removeFromParent();
     contentNode = nullptr;
     ScrollZoomLayer::init();
+    // The view is the whole screen, in the board's own units: on a screen of another shape the scene's fit
+    // has scaled the board along one axis, and a view of the design size would centre and clamp off the
+    // middle (a drag then runs into the edge scroll and drops cells away).
+    if (getScaleX() > 0 && getScaleY() > 0) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        setContentSize({win.width / getScaleX(), win.height / getScaleY()});
+    }
     gameNumber = number;
     rows = std::clamp(info.rows, 0, MERGE_MAX_ROWS);
     cols = std::clamp(info.cols, 0, MERGE_MAX_COLS);

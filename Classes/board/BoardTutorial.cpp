@@ -2,12 +2,15 @@
 // item, and the items the player may touch meanwhile. The island's layout is fixed, so some steps name
 // fixed cells.
 
+#include <vector>
+
 #include "board/BoardGuidance.h"
 #include "board/MergeBoard1.h"
 #include "board/MergeCell.h"
 #include "data/MergeGameData.h"
 #include "engine/action/Action.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "items/MergeItem.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -71,8 +74,36 @@ MergeItem* firstOfType(MergeBoard1& board, int type) {
     return found.empty() ? nullptr : found[0];
 }
 
-void pointAtFirst(MergeBoard1& board, int type) {
-    if (MergeItem* item = firstOfType(board, type)) board.showTutorialArrow(pro::IntVec2{item->row, item->col});
+/// The arrow over the first item of a type; the cell it points at, or none.
+std::vector<pro::IntVec2> pointAtFirst(MergeBoard1& board, int type) {
+    MergeItem* item = firstOfType(board, type);
+    if (!item) return {};
+    board.showTutorialArrow(pro::IntVec2{item->row, item->col});
+    return {{item->row, item->col}};
+}
+
+/// Seconds the view takes to bring guided cells into it.
+constexpr float GUIDE_FOCUS_SECONDS = 0.5f;
+
+/// The player can't pan the view while the tutorial runs, so the cells the guidance points at must lie in
+/// it, clear of the edges by half a cell: when one doesn't, the view slides to the middle of them all.
+void bringIntoView(MergeBoard1& board, const std::vector<pro::IntVec2>& cells) {
+    engine::Director* director = engine::Director::current();
+    if (cells.empty() || !director || !board.mapLayer) return;
+    const engine::Size view = director->getVisibleSize();
+    engine::Vec2 sum{0, 0};
+    bool inView = true;
+    for (const pro::IntVec2& cell : cells) {
+        const engine::Vec2 p = board.getCellPos(cell);
+        const engine::Vec2 at = board.mapLayer->convertToWorldSpace(p);
+        const engine::Vec2 margin =
+            board.mapLayer->convertToWorldSpace(p + engine::Vec2{board.cellSize.width, board.cellSize.height} / 2.f) -
+            at;
+        inView = inView && at.x >= margin.x && at.x <= view.width - margin.x && at.y >= margin.y &&
+                 at.y <= view.height - margin.y;
+        sum = sum + p;
+    }
+    if (!inView) board.focus(sum / static_cast<float>(cells.size()), GUIDE_FOCUS_SECONDS);
 }
 
 /// Shows or hides the items on uncovered cells that pass the test.
@@ -98,6 +129,7 @@ void MergeBoard1::processTutorial() {
     clearTutorial();
 
     MergeGameData* data = MergeGameData::getInstance();
+    std::vector<pro::IntVec2> guided;  // the cells that hand or arrow point at
     switch (data->tutorialStep) {
         case STEP_SHOW_CAGES:
             // Only the keys and the cages they open are on show at first.
@@ -123,17 +155,20 @@ void MergeBoard1::processTutorial() {
             break;
         case STEP_MOVE_TREE:
             showTutorialHand(remembered, TREE_PLACE, true);
+            guided = {remembered, TREE_PLACE};
             break;
         case STEP_MERGE_TREES:
             showTutorialHand(TREE_MERGE_FROM, remembered, false);
+            guided = {TREE_MERGE_FROM, remembered};
             break;
         case STEP_HARVEST:
-            pointAtFirst(*this, ITEM_TREE);
+            guided = pointAtFirst(*this, ITEM_TREE);
             break;
         case STEP_COLLECT_FOOD:
         case STEP_COLLECT_MORE_FOOD:
             if (MergeItem* food = firstOfType(*this, ITEM_FOOD)) {
                 showTutorialArrow(pro::IntVec2{food->row, food->col});
+                guided = {{food->row, food->col}};
             } else {
                 // Nothing to collect: on to the next step.
                 ++data->tutorialStep;
@@ -142,7 +177,7 @@ void MergeBoard1::processTutorial() {
             }
             break;
         case STEP_FEED:
-            pointAtFirst(*this, ITEM_ANIMAL);
+            guided = pointAtFirst(*this, ITEM_ANIMAL);
             break;
         case STEP_FEEDING:
             // The feeding dialog may be closed without feeding: the animal stays open to a tap, so that the
@@ -150,16 +185,21 @@ void MergeBoard1::processTutorial() {
             if (MergeItem* animal = firstOfType(*this, ITEM_ANIMAL)) allowedPositions.add({animal->row, animal->col});
             break;
         case STEP_THROW_BALL:
-            pointAtFirst(*this, ITEM_MAGICBALL);
+            guided = pointAtFirst(*this, ITEM_MAGICBALL);
             break;
         case STEP_PRODUCER:
             showTutorialArrow(PRODUCER_CELL);
+            guided = {PRODUCER_CELL};
             break;
         default:
             break;
     }
     // A skipped tutorial keeps what may be touched but shows no guidance.
-    if (data->isTutorialSkip()) clearTutorial1();
+    if (data->isTutorialSkip()) {
+        clearTutorial1();
+        return;
+    }
+    bringIntoView(*this, guided);
 }
 
 void MergeBoard1::showTutorialHand(const pro::IntVec2& from, const pro::IntVec2& to, bool designate) {

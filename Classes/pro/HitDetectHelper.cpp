@@ -44,6 +44,11 @@ void HitDetectHelper::HitDetectHelperNode::readPixel(engine::Renderer& renderer)
     renderer.readPixels(static_cast<int>(readPosition.x), static_cast<int>(readPosition.y), 1, 1, pixel.data());
 }
 
+void HitDetectHelper::purge() {
+    _sharedRenderTexture = nullptr;
+    _helperNode = nullptr;
+}
+
 bool HitDetectHelper::hitObjectJustPixels(Node* node, Vec2 p) {
     if (!node) return false;
     auto* director = engine::Director::getInstance();
@@ -92,11 +97,6 @@ bool HitDetectHelper::hitObjectJustPixels(Node* node, Vec2 p) {
     _sharedRenderTexture->end();
     const auto& pixel = _helperNode->pixel;
     return pixel[0] || pixel[1] || pixel[2] || pixel[3];
-}
-
-void HitDetectHelper::purge() {
-    _sharedRenderTexture = nullptr;
-    _helperNode = nullptr;
 }
 
 bool HitDetectHelper::hitObjectJustPixels(Node* node, const engine::Touch& touch) {

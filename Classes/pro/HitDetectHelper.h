@@ -41,6 +41,9 @@ public:
         engine::Vec2 readPosition{0, 0};
     };
 
+    /// Drops the shared 1-pixel target, which belongs to the GL context of its time; the next test makes
+    /// a new one.
+    static void purge();
     /// The pixel test at p in node space.
     static bool hitObjectJustPixels(engine::Node* node, engine::Vec2 p);
     static bool hitObjectJustPixels(engine::Node* node, const engine::Touch& touch);
@@ -56,10 +59,6 @@ public:
     static int hitChildren(engine::Node* node, const engine::Touch& touch, List<engine::Node*>& out);
     /// The top-most visible node hit below node (a child before its own children); never node itself.
     static engine::Node* hitAllChildren(engine::Node* node, const engine::Touch& touch);
-
-    /// Drops the shared target, which belongs to the GL context of the application that is ending; the next
-    /// test makes its own in the next context.
-    static void purge();
 
 private:
     static engine::Ref<engine::RenderTexture> _sharedRenderTexture;

@@ -139,6 +139,8 @@ void MergeGameSceneBase::showTutorialArrow(const Vec2& position, pro::Direction 
         arrow = pro::Util::loadCsb(ARROW_LAYOUT, nullptr, true);
         if (!arrow) return;
         arrow->setScale(ARROW_SCALE);
+        // Its own shape on a screen of another shape, as the dialogs it points into keep theirs.
+        adjustNodeScale(arrow, pro::SCALE_MODE_FIT);
         addChild(arrow, Z_TUTORIAL_ARROW);
         tutorialArrow = arrow;
     }

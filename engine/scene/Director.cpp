@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 
@@ -32,7 +34,11 @@ void Director::destroyInstance() {
     d->running_ = nullptr;
     d->next_ = nullptr;
     drainAutoreleasePool();
+    // The GL context ends with the director: whatever holds its programs and textures lets them go, so that
+    // a director made later in the same process (the activity made again) loads its pictures anew.
     ProgramCache::getInstance()->clear();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    GlyphAtlas::getInstance()->releasePages();
     gDirector = nullptr;
     delete d;
 }

@@ -191,7 +191,7 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
 }
 
 GlyphAtlas* GlyphAtlas::getInstance() {
-    // Kept for the whole process: its pages belong to the one GL context.
+    // Kept for the whole process; its pages belong to the GL context of the time (see releasePages).
     static auto* atlas = new GlyphAtlas();
     return atlas;
 }
@@ -207,6 +207,14 @@ void GlyphAtlas::clear() {
     ++generation_;
 }
 
+void GlyphAtlas::releasePages() {
+    for (Page* p : pages_)
+        delete p;
+    pages_.clear();
+    glyphs_.clear();
+    ++generation_;
+}
+
 bool GlyphAtlas::place(int w, int h, int& x, int& y, Page*& page) {
     stbrp_rect r{};
     r.w = w;
@@ -218,7 +226,7 @@ bool GlyphAtlas::place(int w, int h, int& x, int& y, Page*& page) {
         }
     }
     if (pages_.size() >= MAX_PAGES) return false;
-    // Pages are never freed: textures handed to labels stay valid for the whole process.
+    // Pages are freed only with the GL context: textures handed to labels stay valid as long as it lives.
     auto* p = new Page();
     p->texture = Texture2D::createEmpty(PAGE_SIZE, PAGE_SIZE);
     pages_.push_back(p);

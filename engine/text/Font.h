@@ -74,6 +74,9 @@ public:
     size_t pageCount() const { return pages_.size(); }
     /// Forgets every glyph and starts the pages afresh.
     void clear();
+    /// Forgets every glyph and lets the pages' textures go with the GL context that ends; the next glyph
+    /// makes a new page.
+    void releasePages();
 
     static constexpr int PAGE_SIZE = 1024;
     static constexpr size_t MAX_PAGES = 4;

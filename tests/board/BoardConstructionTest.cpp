@@ -73,6 +73,27 @@ TEST_F(BoardConstructionTest, TheDragonBoardsPlatesStandOnItsNightSky) {
     }
 }
 
+TEST_F(BoardConstructionTest, OnAScreenOfAnotherShapeTheViewIsStillTheWholeScreen) {
+    // The scene's fit squeezes the board along the screen's longer axis before it is built: a wide screen
+    // along x, a tall one along y.
+    for (engine::Vec2 fit : {engine::Vec2{0.316f, 1}, engine::Vec2{1, 0.821f}}) {
+        SCOPED_TRACE(fit.x);
+        auto* board = new MergeBoard1();
+        board->init();
+        board->autorelease();
+        board->setScale(fit.x, fit.y);
+        scene->addChild(board);
+        board->initWithInfo(1, Layout(80, 30).info(), nullptr);
+        boards.emplace_back(board);
+        // Centring a cell puts it in the middle of the screen, where a drag meets no edge scroll.
+        const engine::Vec2 cell = board->getCellPos(40, 15);
+        board->focus(cell);
+        const engine::Vec2 at = board->getCellWorldPos(40, 15);
+        EXPECT_NEAR(at.x, 360, 1);
+        EXPECT_NEAR(at.y, 640, 1);
+    }
+}
+
 TEST_F(BoardConstructionTest, TheSeaIsTiledOverTheWholeBoard) {
     MergeBoard1* board = build(Layout(10, 8));  // 1560 x 825.825: 3 x 2 tiles
     std::vector<engine::Vec2> tiles;

@@ -101,6 +101,37 @@ TEST_F(TutorialTest, StepsFiveToSevenFollowTheTreeTheyMoved) {
     EXPECT_TRUE(allowed(board).empty());
 }
 
+TEST_F(TutorialTest, CellsTheGuidancePointsAtComeIntoTheViewThatThePlayerCannotPan) {
+    MergeBoard1* board = tutorialBoard();
+    put(board, 56, 10, TREE_1_1);
+    put(board, 56, 8, TREE_1_1);
+    auto inView = [board](int row, int col) {
+        const engine::Vec2 at = board->getCellWorldPos(row, col);
+        const engine::Size view = engine::Director::getInstance()->getVisibleSize();
+        return at.x > 0 && at.y > 0 && at.x < view.width && at.y < view.height;
+    };
+    // The view far from the tree to be merged: the hand slides there, and the view follows.
+    board->moveTo(board->getViewPosition() + engine::Vec2{-900, 0});
+    ASSERT_FALSE(inView(56, 10));
+    board->allowedPositions.add({56, 8});
+    step(board, 7);
+    settleView(board);
+    EXPECT_TRUE(inView(56, 10));
+    EXPECT_TRUE(inView(56, 8));
+    // Cells in view already leave it where it is.
+    const engine::Vec2 view = board->getViewPosition();
+    board->allowedPositions.add({56, 8});
+    step(board, 7);
+    settleView(board);
+    EXPECT_EQ(board->getViewPosition(), view);
+    // The item under an arrow likewise.
+    board->moveTo(board->getViewPosition() + engine::Vec2{900, 0});
+    ASSERT_FALSE(inView(56, 8));
+    step(board, 8);
+    settleView(board);
+    EXPECT_TRUE(inView(56, 8));
+}
+
 TEST_F(TutorialTest, ArrowsStandOverTheirItemAndAllowIt) {
     MergeBoard1* board = tutorialBoard();
     put(board, 52, 10, PRODUCER1);

@@ -5,12 +5,18 @@
 // ready either: nothing is paid.
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Driver.h"
 #include "PlayScenario.h"
 #include "ScenarioHelpers.h"
+#include "board/Dandelion.h"
+#include "board/MergeBoardBase.h"
 #include "data/MergeKind.h"
+#include "engine/layout/LayoutLoader.h"
+#include "scenes/MergeGameSceneBase.h"
 
 namespace {
 
@@ -162,35 +168,76 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
     writeState(data, state);
     withStore(data, [](engine::KeyValueStore& kv) { kv.setIntegerForKey("dia", DIAMONDS); });
 
-    // About every other flight carries the gift, as its last dandelion; the seed fixes which. A first run
-    // on a copy finds the first such flight among four; the second plays up to it and catches the gift.
-    const std::string flight = "away 601\nwait 1\naway 130\nwait 1\n";
-    fs::path probe = data.parent_path() / "data-dandelion-probe";
-    fs::copy(data, probe, fs::copy_options::recursive);
-    std::string probing = launch();
-    for (int k = 0; k < 4; ++k)
-        probing += flight + "tree\n";
-    Result found = play(probe, SCREEN, probing);
-    ASSERT_EQ(found.status, 0) << found.output;
-    std::vector<std::string> flights = trees(found.output);
-    ASSERT_EQ(flights.size(), 4u);
-    int gift = 0;
-    while (gift < 4 && !shows(flights[gift], "dandelion2"))
-        ++gift;
-    if (gift == 4) GTEST_SKIP() << "none of four flights carried the gift under this seed";
+    // In the game itself, so that the flights can be watched as they come: about every other one carries
+    // the gift as its last dandelion. Flights come until one does, with the gift clear of the others; none
+    // in eight is a failure.
+    play::Driver driver({.dataDir = data.string(), .now = clock, .width = 720, .height = 1280, .java = false});
+    std::string why;
+    ASSERT_TRUE(driver.start(&why)) << why;
+    std::ostringstream out;
+    auto run = [&](const std::string& script) {
+        std::istringstream lines(script);
+        std::ostringstream errors;
+        EXPECT_TRUE(driver.run(lines, out, errors)) << errors.str();
+    };
+    auto dandelions = [] {
+        MergeBoardBase* board = MergeGameSceneBase::_instance ? MergeGameSceneBase::_instance->getBoard() : nullptr;
+        return board ? std::vector<Dandelion*>(board->dandelionList.begin(), board->dandelionList.end())
+                     : std::vector<Dandelion*>{};
+    };
+    auto giftFlying = [&] {
+        for (Dandelion* d : dandelions()) {
+            if (d->type == DANDELION_EXTRA_REWARD) return true;
+        }
+        return false;
+    };
+    // Where the gift's puff lies clear of the others of its flight, which fly beside it and would take a
+    // touch on their overlap: a point of its picture that only it answers, as a player would aim.
+    auto clearOfTheOthers = [&](engine::Vec2* at) {
+        for (Dandelion* gift : dandelions()) {
+            if (gift->type != DANDELION_EXTRA_REWARD) continue;
+            engine::Node* puff = engine::LayoutLoader::findNode(gift, "puff");
+            if (!puff) continue;
+            const engine::Size size = puff->getContentSize();
+            const engine::Rect box = puff->getNodeToWorldTransform().applyRect({0, 0, size.width, size.height});
+            constexpr int GRID = 9;
+            for (int i = 1; i < GRID; ++i) {
+                for (int j = 1; j < GRID; ++j) {
+                    engine::Touch t;
+                    t.location = {box.origin.x + box.size.width * static_cast<float>(i) / GRID,
+                                  box.origin.y + box.size.height * static_cast<float>(j) / GRID};
+                    bool alone = gift->checkHit(t);
+                    for (Dandelion* other : dandelions())
+                        alone = alone && (other == gift || !other->checkHit(t));
+                    if (alone) {
+                        *at = t.location;
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    run(launch());
 
-    std::string script = launch();
-    for (int k = 0; k <= gift; ++k)
-        script += flight;
     auto shot = [&](const char* name) {
         return "shot " + (shots / (std::string("offers-") + name + ".png")).string() + "\ntree\n";
     };
-    script += "tap dandelion2/puff\nwait 1.5\n" + shot("extra-rewards");
-    script += "tap ExtraRewardsDlg/2/btn\nwait 1\n" + shot("extra-rewards-no-video");
-    script += "tap ExtraRewardsDlg/btn_close\nwait 1\ntree\n";
-    Result r = play(data, SCREEN, script);
-    ASSERT_EQ(r.status, 0) << r.output;
-    std::vector<std::string> seen = trees(r.output);
+    constexpr int MAX_FLIGHTS = 8;
+    engine::Vec2 at;
+    bool clear = false;
+    for (int k = 0; k < MAX_FLIGHTS && !clear; ++k) {
+        run("away 601\nwait 1\naway 130\nwait 1\n");
+        clear = giftFlying() && clearOfTheOthers(&at);
+    }
+    ASSERT_TRUE(clear) << "no flight of " << MAX_FLIGHTS << " carried the extra rewards clear of the others";
+    out.str("");
+    driver.touchAt(at);
+    run("wait 1.5\n" + shot("extra-rewards"));
+    run("tap ExtraRewardsDlg/2/btn\nwait 1\n" + shot("extra-rewards-no-video"));
+    run("tap ExtraRewardsDlg/btn_close\nwait 1\ntree\n");
+    driver.stop();
+    std::vector<std::string> seen = trees("\n" + out.str());
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(textIn(seen[0], "ExtraRewardsDlg [", "title"), "Extra Rewards") << seen[0];
     EXPECT_EQ(textIn(seen[0], " 2 [Node]", "label"), "Shiny Diamond");

@@ -1,168 +1,210 @@
-// Plays the first tutorial of a fresh install by touches alone, from the login scene: the opening story
-// tapped through, the three help cards, the freed alpaca's conversation with the witch and its task, the
-// guided merges of the saplings, the pumpkin patch they grow, and the line that asks for its pumpkins. A second run
-// restarts in the middle and finds the board afresh; a third presses Back and taps at random places between the steps
-// and still gets as far.
+// Plays the first tutorial of a fresh install by touches alone, from the login screen through the opening
+// story and the eighteen steps into free play, on a phone's screen, a tall one and a wide one; again with
+// stray touches, drags and Back presses thrown in at every step; and once restarted in the middle, which
+// starts the board afresh.
 
-#include <random>
+#include <gtest/gtest.h>
 
-#include "PlayScenario.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "board/MergeBoard1.h"
+#include "board/MergeCell.h"
+#include "data/MergeGameData.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "items/MergeItem.h"
+#include "scenarios/ScenarioHelpers.h"
+#include "scenarios/autoplay/TutorialPlayer.h"
+#include "scenes/MergeGameScene1.h"
+#include "scenes/tutorial/HelpDialog.h"
+#include "scenes/tutorial/MergeStoryLayer.h"
+#include "scenes/tutorial/TutorialStep.h"
 
 namespace {
 
-using namespace scenario;
+namespace fs = std::filesystem;
 
-using TutorialScenarioTest = PlayScenarioTest;
+constexpr int64_t LAUNCH_TIME = 1709985600;
 
-/// From a fresh install to the island: the privacy notice, offline as a guest, the splash, Play.
-const std::string FRESH_START =
-    std::string("wait 1\ntap btn_ok\n") + LOGIN_OFFLINE + "wait-loading\nwait 10\ntap btnPlay\nwait 2\n";
+struct Screen {
+    int width, height;
+};
 
-/// The story by taps: each caption waits for its tap, and the tap only counts once it has appeared.
-const std::string STORY =
-    "tree\nwait 3\n"
-    "tap MergeStoryLayer/btn_click\nwait 4\ntap MergeStoryLayer/btn_click\nwait 4\n"
-    "tap MergeStoryLayer/btn_click\nwait 4\n";
+std::string nameOf(const Screen& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-/// Steps 1 to 3: merge the three keys, read on, tap the key that opens the cage.
-const std::string CARDS = "tree\ndrag 59 7 58 8\nwait 2\ntree\ntap HelpDlg2/btn\nwait 2\ntree\ntap-cell 58 8\nwait 3\n";
+class TutorialScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("hoofhaven-tutorial-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        shots = scenario::binDir().parent_path() / "shots";
+        fs::create_directories(shots);
+    }
+    void TearDown() override { fs::remove_all(root); }
 
-/// Step 4: the thanks, the witch's arrival and the talk; then the crop task's alarm.
-const std::string THANKS =
-    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntap DialogLeftDlg/btn_click\nwait 1\n"
-    "tap DialogRightDlg/btn_click\nwait 1\ntap DialogLeftDlg/btn_click\nwait 1\n"
-    "tap DialogRightDlg/btn_click\nwait 1\ntree\nwait 5\n";
+    play::Settings settings(const std::string& name, const Screen& screen) const {
+        return {.dataDir = (root / name).string(),
+                .now = LAUNCH_TIME,
+                .seed = 7,
+                .width = screen.width,
+                .height = screen.height};
+    }
 
-/// Steps 5 to 7: the three guided merges of the saplings, the last of which grows the pumpkin patch and
-/// finishes the crop task.
-const std::string FIRST_MERGE = "drag 58 6 57 6\nwait 2\ntree\n";
-const std::string MORE_MERGES =
-    "drag 57 6 56 8\nwait 2\ndrag 56 10 56 8\nwait 2\ntree\ntap TaskCompletedDlg/btn_click\nwait 2\n";
+    fs::path root, shots;
+};
 
-/// Step 8: the crop task's experience lifts the crown a level, and its dialog follows the line about the
-/// patch; only once it has closed does a tap reach the patch, which gives its pumpkins.
-const std::string PUMPKINS =
-    "tree\ntap DialogRightDlg/btn_click\nwait 1\ntree\ntap LevelUpDlg/btn_click\nwait 2\n"
-    "tap-cell 56 8\nwait 3\ntree\n";
-
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
+/// The steps from 0 to the last, each once, as a frame shows them: one tap gathers every pumpkin, so the
+/// step between the first pumpkin and the last (10) begins and ends inside that tap.
+std::vector<int> everyStep() {
+    std::vector<int> steps;
+    for (int s = TUTORIAL_STORY; s <= TUTORIAL_OVER; ++s) {
+        if (s != TUTORIAL_COLLECT + 1) steps.push_back(s);
+    }
+    return steps;
 }
 
-/// A fresh install: no store at all.
-fs::path noData(const fs::path& root, const std::string& name) {
-    fs::path data = root / ("data-" + name);
-    fs::create_directories(data);
-    return data;
+/// Free play: the step the game keeps, and nothing of the tutorial left on the island.
+void expectFreePlay() {
+    MergeGameData* data = MergeGameData::getInstance();
+    EXPECT_EQ(data->tutorialStep, TUTORIAL_OVER);
+    EXPECT_TRUE(data->firstTutorialEnded);
+    EXPECT_TRUE(engine::KeyValueStore::getInstance()->getBoolForKey("fte")) << "the end is stored";
+    auto* scene = dynamic_cast<MergeGameScene1*>(MergeGameSceneBase::_instance);
+    ASSERT_NE(scene, nullptr);
+    for (engine::Node* child : scene->getChildren())
+        EXPECT_EQ(dynamic_cast<MergeStoryLayer*>(child), nullptr) << "the story is gone";
+    EXPECT_TRUE(!scene->getTutorialArrow() || !scene->getTutorialArrow()->isVisible());
+    auto* board = dynamic_cast<MergeBoard1*>(scene->getBoard());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(HelpDialog::_instance, nullptr);
+    EXPECT_TRUE(!board->tutorialHand.get() || !board->tutorialHand.get()->isVisible());
+    EXPECT_TRUE(!board->tutorialArrow.get() || !board->tutorialArrow.get()->isVisible());
+    EXPECT_TRUE(board->allowedPositions.empty());
+    EXPECT_EQ(board->designatedItem.get(), nullptr);
+    EXPECT_EQ(scene->getRegisteredPopupCount(), 0);
 }
 
-/// The screens the tutorial script shows, in order, as its trees printed them.
-void expectTutorialScreens(const Result& r) {
-    std::vector<std::string> shown = trees(r.output);
-    ASSERT_GE(shown.size(), 7u) << r.output;
-    // The story covers the island, with its caption and its skip button.
-    EXPECT_NE(shown[0].find("MergeStoryLayer"), std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find("btn_skip"), std::string::npos);
-    // Card 1 after the story; the bars stay hidden while the tutorial runs.
-    EXPECT_NE(shown[1].find("HelpDlg1"), std::string::npos) << shown[1];
-    EXPECT_EQ(shown[1].find("MergeStoryLayer"), std::string::npos);
-    EXPECT_EQ(shown[1].find("BottomBar ["), std::string::npos);
-    EXPECT_NE(shown[2].find("HelpDlg2"), std::string::npos) << shown[2];
-    EXPECT_NE(shown[3].find("HelpDlg3"), std::string::npos) << shown[3];
-    // The cage opened: the freed alpaca thanks the player.
-    EXPECT_NE(shown[4].find("DialogRightDlg"), std::string::npos) << shown[4];
-    EXPECT_NE(shown[4].find("DialogRightDlg [Node] (0, "), std::string::npos) << "the line rests on screen";
-    EXPECT_EQ(textIn(shown[4], "DialogRightDlg", "name"), "Alpaca");
-    EXPECT_EQ(textIn(shown[4], "DialogRightDlg", "saying"), "Thank you for saving me!");
-    EXPECT_EQ(shown[4].find("HelpDlg3"), std::string::npos) << "the card stays after the cage opened";
-    EXPECT_EQ(count(shown[3], "caged_animal ["), count(shown[4], "caged_animal [") + 1);
-    // The talk is over: the crop task is announced.
-    EXPECT_NE(shown[5].find("NewTaskAlarmDlg"), std::string::npos) << shown[5];
-    EXPECT_EQ(shown[5].find("DialogLeftDlg"), std::string::npos);
+/// In free play the play tool's drag carries a plant onto the very cell it aims at, a few columns away as a
+/// player drags across the island, whatever the screen's shape.
+void expectDragLandsOnItsCell(play::Driver& driver) {
+    auto* scene = dynamic_cast<MergeGameScene1*>(MergeGameSceneBase::_instance);
+    ASSERT_NE(scene, nullptr);
+    MergeBoardBase* board = scene->getBoard();
+    MergeItem* item = nullptr;
+    pro::IntVec2 to{-1, -1};
+    board->getUnlockedCellsAndItems(
+        [&](MergeCell* cell, MergeItem* candidate) {
+            const bool plant = candidate && (candidate->kind.type == ITEM_FLOWER || candidate->kind.type == ITEM_TREE);
+            if (to.x >= 0 || !plant || !cell->isLiving()) return false;
+            for (int dr : {0, 2, -2}) {
+                for (int dc : {2, -2, 3, -3}) {
+                    MergeCell* target = board->getCell(cell->row + dr, cell->col + dc);
+                    if (to.x < 0 && target && target->isLiving() && !target->getItem()) {
+                        item = candidate;
+                        to = {target->row, target->col};
+                    }
+                }
+            }
+            return false;
+        },
+        nullptr, nullptr);
+    ASSERT_NE(item, nullptr) << "no plant with a free cell a few columns away";
+    std::ostringstream out;
+    const std::string line = "drag " + scenario::cellArgs(item->row, item->col) + " " + scenario::cellArgs(to.x, to.y);
+    EXPECT_EQ(driver.execute(line, out), "") << line;
+    driver.frames(1);
+    EXPECT_EQ(board->getItem(to), item) << line << " type " << item->kind.type << " now at " << item->row << " "
+                                        << item->col << "\n"
+                                        << out.str();
 }
 
-TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesFromTheStoryToThePumpkins) {
-    for (const char* screen : {"720x1280", "720x1560"}) {
-        SCOPED_TRACE(screen);
-        fs::path data = noData(root, screen);
-        std::string script = FRESH_START;
-        for (const std::string* part : {&STORY, &CARDS, &THANKS, &FIRST_MERGE, &MORE_MERGES, &PUMPKINS})
-            script += *part;
-        script += "shot " + (shots / (std::string("tutorial-") + screen + ".png")).string() + "\n";
-        Result r = play(data, screen, script);
-        ASSERT_EQ(r.status, 0) << r.output;
-        expectTutorialScreens(r);
-        std::vector<std::string> shown = trees(r.output);
-        ASSERT_EQ(shown.size(), 11u) << r.output;
-        // The last merge grew the patch: the crop task is done.
-        EXPECT_NE(shown[7].find("TaskCompletedDlg"), std::string::npos) << shown[7];
-        EXPECT_EQ(textIn(shown[8], "DialogRightDlg", "saying"),
-                  "You're awesome! You made a pumpkin patch! Tap it to get food!");
-        // The task's experience raised the crown: its dialog waited behind the line.
-        EXPECT_NE(shown[9].find("LevelUpDlg"), std::string::npos) << shown[9];
-        // The patch gave its pumpkins: the line asking for all of them; the bars stay hidden meanwhile.
-        EXPECT_EQ(shown[10].find("LevelUpDlg"), std::string::npos) << shown[10];
-        EXPECT_EQ(textIn(shown[10], "DialogRightDlg", "saying"), "Tap to collect all the pumpkins!");
-        EXPECT_EQ(shown[10].find("BottomBar ["), std::string::npos);
+TEST_F(TutorialScenarioTest, AFreshInstallPlaysByTouchesThroughEveryStepIntoFreePlay) {
+    for (Screen screen : {Screen{720, 1280}, Screen{720, 1560}, Screen{1280, 720}}) {
+        SCOPED_TRACE(nameOf(screen));
+        fs::path dir = shots / ("tutorial-" + nameOf(screen));
+        fs::create_directories(dir);
+        std::vector<int> steps;
+        play::Driver driver(settings(nameOf(screen), screen));
+        std::string why;
+        ASSERT_TRUE(driver.start(&why)) << why;
+        autoplay::TutorialPlay how;
+        how.onStep = [&steps](int step) { steps.push_back(step); };
+        how.shotDir = dir.string();
+        std::ofstream log(dir / "moves.txt");
+        how.log = &log;
+        ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+        EXPECT_EQ(steps, everyStep());
+        expectFreePlay();
+        expectDragLandsOnItsCell(driver);
+        driver.stop();
     }
 }
 
-TEST_F(TutorialScenarioTest, ARestartInTheMiddleStartsTheBoardAfresh) {
-    fs::path data = noData(root, "restart");
-    Result first = play(data, "720x1280", FRESH_START + STORY + CARDS + "tree\n");
-    ASSERT_EQ(first.status, 0) << first.output;
-    std::vector<std::string> before = trees(first.output);
-    ASSERT_FALSE(before.empty());
-    // The alpaca is out of its cage when the game goes.
-    const int cagedBefore = count(before.back(), "caged_animal [");
-
-    Result again = play(data, "720x1280",
-                        LOGIN_OFFLINE + std::string("wait-loading\nwait 10\ntap btnPlay\nwait 2\n") + STORY + "tree\n");
-    ASSERT_EQ(again.status, 0) << again.output;
-    std::vector<std::string> after = trees(again.output);
-    ASSERT_GE(after.size(), 2u) << again.output;
-    // The tutorial begins again with the story, and the board is the layout's: the alpaca is caged again
-    // and the first card asks for the keys again.
-    EXPECT_NE(after[0].find("MergeStoryLayer"), std::string::npos);
-    EXPECT_EQ(count(after[1], "caged_animal ["), cagedBefore + 1);
-    EXPECT_NE(after[1].find("HelpDlg1"), std::string::npos) << after[1];
-    // And it plays on from there as a fresh one does.
-    Result on = play(data, "720x1280",
-                     LOGIN_OFFLINE + std::string("wait-loading\nwait 10\ntap btnPlay\nwait 2\n") + STORY + CARDS +
-                         THANKS + FIRST_MERGE);
-    ASSERT_EQ(on.status, 0) << on.output;
-    expectTutorialScreens(on);
+TEST_F(TutorialScenarioTest, StrayTouchesDragsAndBackAtEveryStepDoNotStrandTheTutorial) {
+    const Screen screen{720, 1280};
+    fs::path dir = shots / "tutorial-strays";
+    fs::create_directories(dir);
+    std::vector<int> steps;
+    play::Driver driver(settings("strays", screen));
+    std::string why;
+    ASSERT_TRUE(driver.start(&why)) << why;
+    autoplay::TutorialPlay how;
+    how.onStep = [&steps](int step) { steps.push_back(step); };
+    how.straySeed = 2026;
+    std::ofstream log(dir / "moves.txt");
+    how.log = &log;
+    ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+    EXPECT_EQ(steps, everyStep());
+    expectFreePlay();
+    driver.stop();
 }
 
-TEST_F(TutorialScenarioTest, BackAndStrayTapsAtEveryStepDoNotStrandTheTutorial) {
-    std::mt19937 random(17);
-    std::uniform_int_distribution<int> x(0, 719), y(0, 1279);
-    auto stray = [&] {
-        std::string s = "back\n";
-        for (int i = 0; i < 4; ++i)
-            s += "touch " + std::to_string(x(random)) + " " + std::to_string(y(random)) + "\n";
-        return s + "back\nwait 1\n";
+/// The alpaca of the tutorial still in its cage on the island.
+bool alpacaCaged() {
+    auto* scene = dynamic_cast<MergeGameScene1*>(MergeGameSceneBase::_instance);
+    MergeBoardBase* board = scene ? scene->getBoard() : nullptr;
+    if (!board) return false;
+    return board->getUnlockedCellsAndItems(
+               [](MergeCell*, MergeItem* item) {
+                   return item && item->kind.type == ITEM_CAGE && item->kind.index == 1;
+               },
+               nullptr, nullptr) > 0;
+}
+
+TEST_F(TutorialScenarioTest, ARestartInTheMiddleStartsTheBoardAfreshAndPlaysOnToFreePlay) {
+    const Screen screen{720, 1280};
+    std::string why;
+    {
+        // Away in the middle: the alpaca freed and the first merges under way.
+        play::Driver driver(settings("restart", screen));
+        ASSERT_TRUE(driver.start(&why)) << why;
+        autoplay::TutorialPlay how;
+        how.stopAt = TUTORIAL_MERGE_TREES + 1;
+        ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+        EXPECT_FALSE(alpacaCaged());
+        driver.stop();
+    }
+    // Back again: the tutorial begins anew with the story, on the layout's board, the alpaca caged again.
+    play::Driver driver(settings("restart", screen));
+    ASSERT_TRUE(driver.start(&why)) << why;
+    std::vector<int> steps;
+    bool cagedAtFirstCard = false;
+    autoplay::TutorialPlay how;
+    how.onStep = [&](int step) {
+        steps.push_back(step);
+        if (step == TUTORIAL_HELP_MERGE) cagedAtFirstCard = alpacaCaged();
     };
-    // Stray touches between the steps, but not inside the story, whose taps move it on by design. Card 2
-    // and the speech boxes close on a touch anywhere, so random taps read them on.
-    std::string script = FRESH_START + STORY + "tree\n" + stray() + "drag 59 7 58 8\nwait 2\n" + stray() + stray() +
-                         "tree\n" + "tap-cell 58 8\nwait 3\n";
-    for (int line = 0; line < 8; ++line)
-        script += stray();
-    script += "wait 5\n" + stray() + FIRST_MERGE;
-    Result r = play(noData(root, "stray"), "720x1280", script);
-    ASSERT_EQ(r.status, 0) << r.output;
-    std::vector<std::string> shown = trees(r.output);
-    ASSERT_FALSE(shown.empty());
-    ASSERT_GE(shown.size(), 4u) << r.output;
-    // Still on course: card 3 came after the strays, the cage opened, and no card or line is stuck.
-    EXPECT_NE(shown[2].find("HelpDlg3"), std::string::npos) << shown[2];
-    EXPECT_EQ(count(shown[2], "caged_animal ["), count(shown.back(), "caged_animal [") + 1);
-    for (const char* stuck : {"HelpDlg", "DialogRightDlg", "DialogLeftDlg", "ExitDlg", "MergeStoryLayer"})
-        EXPECT_EQ(shown.back().find(stuck), std::string::npos) << stuck << "\n" << shown.back();
+    ASSERT_TRUE(autoplay::playTutorial(driver, &why, how)) << why;
+    EXPECT_TRUE(cagedAtFirstCard);
+    EXPECT_EQ(steps, everyStep());
+    expectFreePlay();
+    driver.stop();
 }
 
 }  // namespace

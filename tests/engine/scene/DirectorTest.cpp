@@ -8,8 +8,12 @@
 
 #include "Screen.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 using testing_support::IsRgb;
@@ -105,6 +109,25 @@ TEST_F(ExactFitTest, ASquareDesignFillsATallFrameCornerToCorner) {
     EXPECT_THAT(pixelAt(717, 717), IsRgb(0, 0, 255)) << "no bars: the top corner is drawn too";
     EXPECT_FLOAT_EQ(director->getFrameScale().x, 0.5f);
     EXPECT_FLOAT_EQ(director->getFrameScale().y, 640.f / 720);
+}
+
+/// What holds textures of the GL context lets them go with the director, so that a director made later in
+/// the process (the game started again) loads its sheets and glyphs anew instead of drawing with textures
+/// of a context that has ended.
+TEST_F(ExactFitTest, TheDirectorTakesItsSheetsAndGlyphPagesWithIt) {
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(Texture2D::createEmpty(4, 4), Rect(0, 0, 4, 4)),
+                                                    "old.png");
+    Label* label = Label::createWithTTF("Hoofhaven", "merge/fonts/Poetsen One.ttf", 40);
+    Scene* scene = Scene::create();
+    scene->addChild(label);
+    director->runWithScene(scene);
+    frame();
+    ASSERT_GT(GlyphAtlas::getInstance()->pageCount(), 0u);
+    const uint32_t generation = GlyphAtlas::getInstance()->generation();
+    Director::destroyInstance();
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("old.png"), nullptr);
+    EXPECT_EQ(GlyphAtlas::getInstance()->pageCount(), 0u);
+    EXPECT_NE(GlyphAtlas::getInstance()->generation(), generation) << "labels rasterise their glyphs again";
 }
 
 }  // namespace

@@ -1,0 +1,610 @@
+// Random play from a new install, a middle and a late game: taps on visible buttons and anywhere, drags
+// between cells and anywhere, a second finger during a drag, Back, absences from a second to days, the
+// clock set forward and back (across midnight and into a new week), and now and then a new launch on what
+// was saved. After every input the board comes to rest within the settle time, and then its grid and item
+// nodes agree and its wands add up. A failure names the save, the seed and the input, so that
+// HOOFHAVEN_SURVIVE="save seed" plays that run alone, up to the input that broke.
+//
+// Short by default, a few thousand inputs a save; HOOFHAVEN_FULL=1 plays 1,000,000 in all.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "BoardInvariants.h"
+#include "Driver.h"
+#include "InProcessPlay.h"
+#include "app/SplashScene.h"
+#include "board/MergeBoardBase.h"
+#include "board/MergeCell.h"
+#include "data/MergeGameData.h"
+#include "engine/core/Clock.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "items/MergeItem.h"
+#include "pro/Util.h"
+#include "scenarios/saves/PreparedSaves.h"
+#include "scenes/MergeGameSceneBase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+
+constexpr float FRAME = 1.f / 60;
+/// Game seconds an input's animations get to end before the board counts as left busy.
+constexpr float SETTLE_SECONDS = 20;
+/// Inputs between two launches: the game is closed and started again on what it saved.
+constexpr long SESSION_INPUTS = 2500;
+/// Real seconds one input may take before the run counts as hung.
+constexpr int HANG_SECONDS = 120;
+constexpr long SHORT_INPUTS = 2000;
+/// The design's own screen.
+constexpr int SCREEN_WIDTH = 720, SCREEN_HEIGHT = 1280;
+constexpr long FULL_INPUTS = 1000000;
+
+const std::vector<std::string> SAVES = {"fresh", "middle", "late"};
+
+void prepare(const std::string& save, const fs::path& dir) {
+    if (save == "fresh") saves::fresh(dir);
+    if (save == "middle") saves::middle(dir);
+    if (save == "late") saves::late(dir);
+}
+
+bool full() {
+    const char* v = std::getenv("HOOFHAVEN_FULL");
+    return v && std::string(v) == "1";
+}
+
+engine::Director* director() { return engine::Director::getInstance(); }
+
+MergeBoardBase* board() {
+    MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
+    return scene ? scene->getBoard() : nullptr;
+}
+
+Vec2 centreOf(const engine::Node* node) {
+    engine::Size s = node->getContentSize();
+    engine::Rect box = node->getNodeToWorldTransform().applyRect(engine::Rect(0, 0, s.width, s.height));
+    return {box.midX(), box.midY()};
+}
+
+bool onScreen(Vec2 p) {
+    engine::Size win = director()->getWinSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= win.width && p.y <= win.height;
+}
+
+bool shown(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+/// The widgets a touch at their centre would reach now, topmost first: those of an open dialog, whose
+/// mask takes every other touch (modal then says so), or else those of the screen.
+std::vector<engine::ui::Widget*> touchableWidgets(bool* modal = nullptr) {
+    std::vector<engine::ui::Widget*> out;
+    if (modal) *modal = false;
+    for (engine::EventListener* l :
+         director()->getEventDispatcher()->listenersInOrder(engine::EventListener::Type::TOUCH_ONE_BY_ONE)) {
+        engine::Node* owner = l->getSceneGraphNode();
+        if (!owner || !owner->isRunning() || !shown(owner)) continue;
+        if (auto* w = dynamic_cast<engine::ui::Widget*>(owner)) {
+            Vec2 at = centreOf(w);
+            if (w->isTouchEnabled() && onScreen(at) && w->isTouchable(at)) out.push_back(w);
+        } else if (static_cast<engine::EventListenerTouchOneByOne*>(l)->isSwallowTouches()) {
+            if (modal) *modal = true;
+            break;
+        }
+    }
+    return out;
+}
+
+/// Aborts the test program when no input has ended for HANG_SECONDS of real time, naming the input.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void progress(const std::string& where) {
+        std::lock_guard lock(mutex_);
+        where_ = where;
+        ++count_;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        long seen = -1;
+        while (!done_) {
+            if (seen == count_) {
+                std::fprintf(stderr, "hang: no input ended in %d s after %s\n", HANG_SECONDS, where_.c_str());
+                std::abort();
+            }
+            seen = count_;
+            wake_.wait_for(lock, std::chrono::seconds(HANG_SECONDS), [this] { return done_; });
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    long count_ = 0;
+    std::string where_ = "the start";
+    std::thread thread_;
+};
+
+/// One seeded run on one save: random inputs through the play driver, checked after each.
+class RandomPlayer {
+public:
+    RandomPlayer(std::string save, uint32_t seed, fs::path dir)
+        : save_(std::move(save)), seed_(seed), dir_(std::move(dir)), rng_(seed) {}
+    ~RandomPlayer() { close(); }
+    RandomPlayer(const RandomPlayer&) = delete;
+    RandomPlayer& operator=(const RandomPlayer&) = delete;
+
+    /// Plays count inputs; empty when all went well, else what broke, where, and how to play it again.
+    std::string play(long count, Watchdog& watchdog) {
+        fs::remove_all(dir_);
+        prepare(save_, dir_);
+        clock_ = saves::SAVED_AT + 60;
+        if (std::string why = launch(); !why.empty()) return where(0, "launch") + why;
+        const auto start = std::chrono::steady_clock::now();
+        for (long n = 1; n <= count; ++n) {
+            if (budget > 0 && n % 100 == 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(budget)) {
+                break;
+            }
+            if (director()->isEnding() || n % SESSION_INPUTS == 0) {
+                if (std::string why = relaunch(); !why.empty()) return where(n, "relaunch") + why;
+            }
+            std::string what = input();
+            if (std::string why = settleAndCheck(); !why.empty()) return where(n, what) + why;
+            watchdog.progress(where(n, what));
+            ++played;
+        }
+        close();
+        return {};
+    }
+
+    /// Real seconds the run may take at most (0: no limit); it ends early, after a whole input, once spent.
+    long budget = 0;
+    long played = 0;
+    long boardChecks = 0;
+    long dragonChecks = 0;  // of them on the dragon event's board
+    long launches = 0;
+    long merges = 0;  // drags after which the board held fewer items
+    /// The player's crown level and experience when the game last closed: how far the play went.
+    int crownLevel = 0;
+    int experience = 0;
+
+private:
+    std::string where(long n, const std::string& what) const {
+        return "save " + save_ + ", seed " + std::to_string(seed_) + ", input " + std::to_string(n) + " (" + what +
+               "): ";
+    }
+
+    std::string launch() {
+        driver_ = std::make_unique<play::Driver>(play::Settings{.dataDir = dir_.string(),
+                                                                .now = clock_,
+                                                                .seed = seed_,
+                                                                .width = SCREEN_WIDTH,
+                                                                .height = SCREEN_HEIGHT,
+                                                                .java = false});
+        std::string why;
+        if (!driver_->start(&why)) return why;
+        ++launches;
+        // The clock as the driver keeps it, which the test may set forward or back like a player's phone.
+        offset_ = 0;
+        engine::setClock([this, launched = clock_] {
+            return launched + static_cast<int64_t>(std::floor(driver_->gameSeconds())) + offset_;
+        });
+        return {};
+    }
+
+    void close() {
+        if (!driver_) return;
+        clock_ = engine::now();
+        if (const MergeGameData* data = MergeGameData::_instance) {
+            crownLevel = data->crownLevel;
+            experience = data->expCount;
+        }
+        driver_->stop();
+        driver_.reset();
+    }
+
+    std::string relaunch() {
+        close();
+        return launch();
+    }
+
+    float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    Vec2 anywhere() {
+        engine::Size win = director()->getWinSize();
+        return {uniform(0, win.width), uniform(0, win.height)};
+    }
+
+    /// The grid positions of the board's living items (on open, woken cells) that are on screen now.
+    static std::vector<pro::IntVec2> itemsOnScreen(MergeBoardBase& b) {
+        std::vector<pro::IntVec2> out;
+        for (int r = 0; r < b.rows; ++r) {
+            for (int c = 0; c < b.cols; ++c) {
+                const MergeCell* cell = b.cellGrid[r][c];
+                if (b.itemGrid[r][c] && cell && !cell->locked && cell->active && onScreen(b.getCellWorldPos(r, c)))
+                    out.push_back({r, c});
+            }
+        }
+        return out;
+    }
+
+    /// What the player sees before touching: the screen drawn again once the board's view has moved since
+    /// it was last drawn, as the touches that hit pictures by their pixels test against what was drawn.
+    void lookAtTheBoard() {
+        MergeBoardBase* b = board();
+        if (!b) return;
+        const Vec2 at = b->getViewPosition();
+        const float scale = b->getViewScale();
+        if (b == drawnBoard_ && at == drawnAt_ && scale == drawnScale_) return;
+        director()->draw();
+        drawnBoard_ = b;
+        drawnAt_ = at;
+        drawnScale_ = scale;
+    }
+
+    /// A view still gliding from a pan comes to rest first, as a player waits to take the item they aim at.
+    void waitForStillView(const MergeBoardBase& b) {
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec2 at = b.getViewPosition();
+            const float scale = b.getViewScale();
+            driver_->frames(FRAME);
+            if (b.getViewPosition() == at && b.getViewScale() == scale) return;
+        }
+    }
+
+    /// A pan toward a living item off screen, as a player looks for something to play with; false when
+    /// there is none.
+    bool panToAnItem(std::string& what) {
+        MergeBoardBase* b = board();
+        if (!b) return false;
+        std::vector<Vec2> far;
+        for (int r = 0; r < b->rows; ++r) {
+            for (int c = 0; c < b->cols; ++c) {
+                const MergeCell* cell = b->cellGrid[r][c];
+                if (b->itemGrid[r][c] && cell && !cell->locked && cell->active) far.push_back(b->getCellWorldPos(r, c));
+            }
+        }
+        if (far.empty()) return false;
+        engine::Size win = director()->getWinSize();
+        const Vec2 centre{win.width / 2, win.height / 2};
+        Vec2 step = centre - far[below(static_cast<int>(far.size()))];
+        const float longest = std::min(win.width, win.height) * 0.4f;
+        if (glm::length(step) > longest) step *= longest / glm::length(step);
+        drag(centre - step / 2.f, centre + step / 2.f);
+        what = "pan";
+        return true;
+    }
+
+    /// An item and where to drop it: often on an equal item near it, as a player lines up a merge, else on
+    /// a cell near it or anywhere on screen.
+    bool pickDrag(Vec2& from, Vec2& to, std::string& what) {
+        MergeBoardBase* b = board();
+        if (!b) return false;
+        waitForStillView(*b);
+        lookAtTheBoard();
+        std::vector<pro::IntVec2> items = itemsOnScreen(*b);
+        if (items.empty()) return false;
+        pro::IntVec2 source = items[below(static_cast<int>(items.size()))];
+        const MergeKind kind = b->itemGrid[source.x][source.y]->kind;
+        std::vector<pro::IntVec2> equal, near;
+        for (int r = source.x - 3; r <= source.x + 3; ++r) {
+            for (int c = source.y - 2; c <= source.y + 2; ++c) {
+                if (!b->isInside(r, c) || (r == source.x && c == source.y)) continue;
+                near.push_back({r, c});
+                const MergeItem* other = b->itemGrid[r][c];
+                if (other && sameItem(other->kind, kind)) equal.push_back({r, c});
+            }
+        }
+        from = b->getCellWorldPos(source);
+        const int how = below(10);
+        pro::IntVec2 target{-1, -1};
+        if (how < 5 && !equal.empty()) target = equal[below(static_cast<int>(equal.size()))];
+        if (target.x < 0 && how < 8) target = near[below(static_cast<int>(near.size()))];
+        to = target.x >= 0 ? b->getCellWorldPos(target) : anywhere();
+        what = "drag " + std::to_string(source.x) + " " + std::to_string(source.y) + " to " +
+               (target.x >= 0 ? std::to_string(target.x) + " " + std::to_string(target.y)
+                              : std::to_string(std::lround(to.x)) + "," + std::to_string(std::lround(to.y)));
+        return true;
+    }
+
+    void drag(Vec2 from, Vec2 to) {
+        const int steps = 2 + below(6);
+        std::vector<Vec2> points;
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        driver_->dragAlong(points);
+        driver_->frames(FRAME);
+    }
+
+    /// A drag that a second finger joins half way; both fingers move on, then lift together.
+    void twoFingers(Vec2 from, Vec2 to) {
+        using Phase = engine::EventDispatcher::TouchPhase;
+        auto* events = director()->getEventDispatcher();
+        engine::Touch first, second;
+        first.id = 0;
+        second.id = 1;
+        first.location = first.previous = first.start = from;
+        first.viewHeight = second.viewHeight = director()->getWinSize().height;
+        events->dispatchTouches(Phase::BEGAN, {&first});
+        driver_->frames(FRAME);
+        for (int i = 1; i <= 3; ++i) {
+            first.previous = first.location;
+            first.location = from + (to - from) * (static_cast<float>(i) / 6);
+            events->dispatchTouches(Phase::MOVED, {&first});
+            driver_->frames(FRAME);
+        }
+        second.location = second.previous = second.start = anywhere();
+        events->dispatchTouches(Phase::BEGAN, {&second});
+        driver_->frames(FRAME);
+        const Vec2 away = anywhere() - second.location;
+        for (int i = 4; i <= 6; ++i) {
+            first.previous = first.location;
+            first.location = from + (to - from) * (static_cast<float>(i) / 6);
+            second.previous = second.location;
+            second.location += away / 3.f;
+            events->dispatchTouches(Phase::MOVED, {&first, &second});
+            driver_->frames(FRAME);
+        }
+        first.previous = first.location;
+        second.previous = second.location;
+        // One lifts before the other, or both at once.
+        if (below(2)) {
+            events->dispatchTouches(Phase::ENDED, {&second});
+            driver_->frames(FRAME);
+            events->dispatchTouches(Phase::ENDED, {&first});
+        } else {
+            events->dispatchTouches(Phase::ENDED, {&first, &second});
+        }
+        driver_->frames(FRAME);
+    }
+
+    /// The clock set as a player sets a phone's: on or back by minutes to a day, or to just before the
+    /// next midnight or the next week, with a few seconds of play across it.
+    std::string setClock() {
+        const int64_t now = engine::now();
+        int64_t to = 0;
+        std::string what;
+        switch (below(4)) {
+            case 0:
+                to = now + static_cast<int64_t>(uniform(60, 86400));
+                what = "clock forward";
+                break;
+            case 1:
+                to = now - static_cast<int64_t>(uniform(60, 86400));
+                what = "clock back";
+                break;
+            case 2:
+                to = pro::Util::getTodayStartTime(static_cast<long>(now)) + 86400 - 2;
+                what = "clock to midnight";
+                break;
+            default: {
+                int64_t day = pro::Util::getTodayStartTime(static_cast<long>(now));
+                // The next Monday: a new week for the weekly counts.
+                for (int i = 1; i <= 7; ++i) {
+                    if (!pro::Util::isSameWeek(static_cast<long>(day), static_cast<long>(day + 86400 * i))) {
+                        day += 86400 * i;
+                        break;
+                    }
+                }
+                to = day - 2;
+                what = "clock to a new week";
+            }
+        }
+        offset_ += to - now;
+        driver_->frames(3);
+        return what;
+    }
+
+    /// The items on the board now; 0 without one.
+    static int itemCount() {
+        MergeBoardBase* b = board();
+        int n = 0;
+        for (int r = 0; b && r < b->rows; ++r) {
+            for (int c = 0; c < b->cols; ++c)
+                n += b->itemGrid[r][c] != nullptr;
+        }
+        return n;
+    }
+
+    /// One input, drawn at random; what it was.
+    std::string input() {
+        std::ostringstream out;
+        // The splash loads in real time; a player simply waits for it.
+        if (!board()) SplashScene::waitForLoader();
+        // An open dialog takes every touch: a player mostly answers it, or closes it with Back.
+        bool modal = false;
+        std::vector<engine::ui::Widget*> widgets = touchableWidgets(&modal);
+        int roll = below(100);
+        if (modal && roll < 70) roll = roll < 50 ? 0 : 84;
+        if (roll < 22) {
+            if (!widgets.empty()) {
+                engine::ui::Widget* w = widgets[below(static_cast<int>(widgets.size()))];
+                std::string what = "tap " + (w->getName().empty() ? std::string("a widget") : w->getName());
+                driver_->touchAt(centreOf(w));  // the tap may take the widget away
+                driver_->frames(FRAME);
+                return what;
+            }
+        }
+        if (roll < 36) {
+            Vec2 at = anywhere();
+            driver_->touchAt(at);
+            driver_->frames(FRAME);
+            return "tap " + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
+        }
+        if (roll < 46) {
+            if (MergeBoardBase* b = board()) {
+                waitForStillView(*b);
+                lookAtTheBoard();
+                std::vector<pro::IntVec2> items = itemsOnScreen(*b);
+                if (!items.empty()) {
+                    pro::IntVec2 at = items[below(static_cast<int>(items.size()))];
+                    driver_->touchAt(b->getCellWorldPos(at));
+                    driver_->frames(FRAME);
+                    return "tap-cell " + std::to_string(at.x) + " " + std::to_string(at.y);
+                }
+            }
+        }
+        Vec2 from, to;
+        std::string what;
+        if (roll < 72 && pickDrag(from, to, what)) {
+            const int before = itemCount();
+            drag(from, to);
+            settle();
+            merges += itemCount() < before;
+            return what;
+        }
+        if (roll < 72 && panToAnItem(what)) return what;
+        if (roll < 78) {
+            from = anywhere();
+            to = anywhere();
+            drag(from, to);
+            return "drag anywhere";
+        }
+        if (roll < 83) {
+            if (!pickDrag(from, to, what)) from = anywhere(), to = anywhere();
+            twoFingers(from, to);
+            return "two fingers, " + what;
+        }
+        if (roll < 86) {
+            driver_->execute("back", out);
+            return "back";
+        }
+        if (roll < 94) {
+            float s = below(20) == 0 ? uniform(2, 20) : uniform(0.1f, 1);
+            driver_->frames(s);
+            return "wait " + std::to_string(s);
+        }
+        if (roll < 97) {
+            // Seconds to three days, evenly over the orders of magnitude.
+            auto s = static_cast<long>(std::exp(uniform(0, std::log(259200.f))));
+            driver_->execute("away " + std::to_string(s), out);
+            return "away " + std::to_string(s);
+        }
+        return setClock();
+    }
+
+    /// Frames until the board is at rest, or the settle time has passed.
+    void settle() {
+        for (int frame = 0; frame < static_cast<int>(SETTLE_SECONDS / FRAME); ++frame) {
+            MergeBoardBase* b = board();
+            if (!b || survive::isAtRest(*b) || director()->isEnding()) break;
+            driver_->frames(FRAME);
+        }
+    }
+
+    /// Frames until the board is at rest, then the board's invariants; empty when all hold.
+    std::string settleAndCheck() {
+        settle();
+        MergeBoardBase* b = board();
+        if (!b || director()->isEnding()) return {};
+        if (!survive::isAtRest(*b))
+            return "the board is still busy (" + std::to_string(b->busyCount) + ") after " +
+                   std::to_string(static_cast<int>(SETTLE_SECONDS)) + " s";
+        ++boardChecks;
+        dragonChecks += b->getType() != 0;
+        if (std::string why = survive::checkGrid(*b); !why.empty()) return why;
+        return survive::checkWands(*b);
+    }
+
+    std::string save_;
+    uint32_t seed_;
+    fs::path dir_;
+    std::mt19937 rng_;
+    std::unique_ptr<play::Driver> driver_;
+    int64_t clock_ = 0;
+    int64_t offset_ = 0;
+    // The board and view of the last drawn frame.
+    const MergeBoardBase* drawnBoard_ = nullptr;
+    Vec2 drawnAt_{0, 0};
+    float drawnScale_ = 0;
+};
+
+/// The parts of the inputs: the full size splits each save's share into parts with their own seeds, so
+/// that shards of the test program can play them side by side (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX).
+constexpr int FULL_PARTS = 8;
+int parts() { return full() ? FULL_PARTS : 1; }
+
+class RandomPlayTest : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+
+/// A part of one save's share: HOOFHAVEN_SURVIVE="save seed [inputs]" plays that run alone.
+TEST_P(RandomPlayTest, StaysWholeThroughRandomInput) {
+    const auto& [save, part] = GetParam();
+    const long share = full() ? FULL_INPUTS / static_cast<long>(SAVES.size()) : SHORT_INPUTS;
+    long inputs = share / parts() + (part < share % parts() ? 1 : 0);
+    // Seeds 1, 2, 3 for the three saves, then on by the part.
+    auto seed = static_cast<uint32_t>(1 + (std::find(SAVES.begin(), SAVES.end(), save) - SAVES.begin()) + 10 * part);
+    if (const char* only = std::getenv("HOOFHAVEN_SURVIVE")) {
+        std::istringstream words(only);
+        std::string which;
+        uint32_t wanted = 0;
+        long count = 0;
+        words >> which >> wanted >> count;
+        if (which != save || part != 0) GTEST_SKIP() << "HOOFHAVEN_SURVIVE plays " << only;
+        seed = wanted;
+        if (count > 0) inputs = count;
+    }
+    survive::keepGraphicsDriversLoaded();
+    fs::path dir = fs::temp_directory_path() /
+                   ("hoofhaven-survive-" + save + "-" + std::to_string(part) + "-" + std::to_string(::getpid()));
+    Watchdog watchdog;
+    const auto start = std::chrono::steady_clock::now();
+    RandomPlayer player(save, seed, dir);
+    // HOOFHAVEN_SURVIVE_BUDGET=S: each part plays for at most S seconds (a long run on a slow machine).
+    if (const char* budget = std::getenv("HOOFHAVEN_SURVIVE_BUDGET")) player.budget = std::atol(budget);
+    std::string broke = player.play(inputs, watchdog);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fs::remove_all(dir);
+    std::printf(
+        "random play on the %s save, seed %u: %ld inputs in %ld launches, %ld boards checked (%ld of the dragon "
+        "event), %ld merges, crown level %d with %d experience at the end, %.0f s\n",
+        save.c_str(), seed, player.played, player.launches, player.boardChecks, player.dragonChecks, player.merges,
+        player.crownLevel, player.experience, seconds);
+    EXPECT_EQ(broke, "");
+    EXPECT_GT(player.boardChecks, player.played / 4) << "the play hardly reached a board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest,
+                         ::testing::Combine(::testing::ValuesIn(SAVES), ::testing::Range(0, parts())),
+                         [](const ::testing::TestParamInfo<RandomPlayTest::ParamType>& info) {
+                             return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
