@@ -277,7 +277,20 @@ void MergeBoard2::moveLocationMark(int number) {
     if (at == engine::Vec2(0, 0))
         at = engine::Vec2(boardSize.width, 0) + MergeGameState2::locationMarkEndPos;  // off the board
     locationMark->setPosition(at);
-    if (MergeGameData::getInstance()->getItemUnlockState(fountain) >= 1) activateLocationMark();
+    // Live exactly when this region's fountain is known. The fountains of the region just uncovered wake
+    // before the mark moves on and may have lit it again; that light was not for this region.
+    if (MergeGameData::getInstance()->getItemUnlockState(fountain) >= 1) {
+        activateLocationMark();
+    } else {
+        dimLocationMark();
+    }
+}
+
+void MergeBoard2::dimLocationMark() {
+    if (!locationMark) return;
+    locationMark->stopAllActions();
+    if (engine::Node* arrow = layoutNode(locationMark, "arrow")) arrow->setVisible(false);
+    if (auto* button = layoutNode<engine::ui::Button>(locationMark, "btn")) button->setEnabled(false);
 }
 
 void MergeBoard2::activateLocationMark() {
@@ -291,10 +304,8 @@ void MergeBoard2::activateLocationMark() {
         prompt->play(LOCATION_MARK_PROMPT, true);
     }
     button->setEnabled(true);
-    button->addClickEventListener([this, arrow, button](engine::ui::Widget*) {
-        locationMark->stopAllActions();
-        arrow->setVisible(false);
-        button->setEnabled(false);
+    button->addClickEventListener([this](engine::ui::Widget*) {
+        dimLocationMark();
         unlockNextRegion();
     });
 }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char* MAP_PICTURE = "merge/map/map2.webp";
+/// Below the plates of every row (they start at -500).
+constexpr int SKY_Z = -1000;
 constexpr const char* STAR_PARTICLES[] = {"merge/effects/particles/halostar1.plist",
                                           "merge/effects/particles/halostar.plist"};
 
@@ -35,7 +37,10 @@ void MergeBoard2::initWithInfo(int number, const MergeBoardInfo& info, MergeGame
 
 void MergeBoard2::createBoard() {
     createLayersAndCells();
-    addBackground(engine::Sprite::create(MAP_PICTURE));
+    engine::Sprite* sky = engine::Sprite::create(MAP_PICTURE);
+    addBackground(sky);
+    // The night sky is a backdrop, opaque where the moon stands: every plate lies on it.
+    if (sky) sky->setLocalZOrder(SKY_Z);
     createItems(false);
     createClouds(false);
     createLocationMark();

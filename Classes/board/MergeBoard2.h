@@ -36,6 +36,8 @@ public:
     void moveLocationMark(int number);
     /// Lights the mark: its arrow, its prompt and its button. Nothing without a mark or when it is lit.
     void activateLocationMark();
+    /// Puts the mark's light out: no arrow, no prompt, its button disabled.
+    void dimLocationMark();
     void onFountainActivated(int level) override;
 
     engine::Node* locationMark = nullptr;  // not owned: a node of the mark layer

@@ -1,9 +1,6 @@
 #include "scenes/MergeGameScene1.h"
 
-#include <new>
-
 #include "board/MergeBoard1.h"
-#include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/TaskManager.h"
 #include "dialogs/ExitDialogs.h"
@@ -21,15 +18,12 @@
 #include "dialogs/goals/DailyAchieveDialog.h"
 #include "dialogs/goals/LevelUpDialog.h"
 #include "dialogs/goals/RewardDialog.h"
-#include "dialogs/offers/ExtraOfferDialog.h"
 #include "dialogs/offers/ExtraRewardsDialog.h"
 #include "dialogs/offers/HalloweenDialog.h"
-#include "dialogs/offers/SpeedUpDialogs.h"
 #include "dialogs/shop/ArchiveDialog.h"
 #include "dialogs/shop/ExtraMagicDialog.h"
 #include "dialogs/shop/ShopDialog.h"
 #include "engine/input/Event.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "items/CastleMergeItem.h"
@@ -53,20 +47,11 @@ std::string text(const char* key) { return pro::Localization::getInstance()->get
 
 }  // namespace
 
-Scene* MergeGameScene1::createScene() {
-    auto* layer = new (std::nothrow) MergeGameScene1();
-    if (!layer) return nullptr;
-    layer->autorelease();
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
 MergeGameScene1::MergeGameScene1() {
     setName("MergeGameScene1");
     gameData = MergeGameData::getInstance();
     loadSheets();
-    createBoard();
+    placeBoard(board, MAP_FILE, 1);
     TaskManager::getInstance()->checkError();
     createEffectLayers();
     createChilds();
@@ -84,43 +69,28 @@ MergeGameScene1::~MergeGameScene1() {
     rewardFly.settle();
 }
 
-void MergeGameScene1::createBoard() {
-    auto* made = new (std::nothrow) MergeBoard1();
-    if (!made) return;
-    made->init();
-    made->autorelease();
-    // The board reaches the scene while it builds itself, so the scene knows it first.
-    board = made;
-    board->setName("board");
-    addChild(board, Z_BOARD);
-    adjustNodeScale(board, pro::SCALE_MODE_FIT);
-    MergeBoardInfo info;
-    info.init(MAP_FILE);
-    board->initWithInfo(1, info, this);
-}
-
 void MergeGameScene1::createChilds() {
-    Ref<Node> layout(pro::Util::loadCsb(LAYOUT));
-    if (!layout) return;
-    if (Node* node = takeChild(layout, "TopBar", pro::VERTICAL_TOP, pro::HORIZONTAL_NONE, Z_BARS))
-        topBar.initWithScene(node, this);
-    if (Node* node = takeChild(layout, "LeftBar", pro::VERTICAL_NONE, pro::HORIZONTAL_LEFT, Z_BARS))
-        taskBar.initWithScene(node, this);
-    if (Node* node = takeChild(layout, "RightBar", pro::VERTICAL_NONE, pro::HORIZONTAL_RIGHT, Z_BARS))
-        settingBar.initWithScene(node, this);
-    if (Node* node = takeChild(layout, "BottomBar", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_NONE, Z_BARS))
-        bottomBar.initWithScene(node, this);
+    takeChildren(LAYOUT, {
+                             {"TopBar", pro::VERTICAL_TOP, pro::HORIZONTAL_NONE,
+                              [this](Node* node) { topBar.initWithScene(node, this); }},
+                             {"LeftBar", pro::VERTICAL_NONE, pro::HORIZONTAL_LEFT,
+                              [this](Node* node) { taskBar.initWithScene(node, this); }},
+                             {"RightBar", pro::VERTICAL_NONE, pro::HORIZONTAL_RIGHT,
+                              [this](Node* node) { settingBar.initWithScene(node, this); }},
+                             {"BottomBar", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_NONE,
+                              [this](Node* node) { bottomBar.initWithScene(node, this); }},
+                             {.name = "item_hint", .use = toastSlot(itemHint)},
+                             {.name = "not_enough_magic", .use = toastSlot(notEnoughMagic)},
+                             {.name = "unlocks_at", .use = toastSlot(unlocksAt)},
+                             {"btn_skip", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_RIGHT,
+                              [this](Node* node) {
+                                  btnSkip = node;
+                                  node->setVisible(false);
+                                  if (auto* skip = dynamic_cast<ui::Widget*>(node))
+                                      skip->addClickEventListener([this](ui::Widget*) { onTutorialSkipPressed(); });
+                              }},
+                         });
     installProgressHandlers([this] { refreshBottomBar(); });
-    itemHint = takeChild(layout, "item_hint", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
-    notEnoughMagic = takeChild(layout, "not_enough_magic", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
-    unlocksAt = takeChild(layout, "unlocks_at", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
-    for (Node* toast : {itemHint, notEnoughMagic, unlocksAt}) {
-        if (toast) toast->setVisible(false);
-    }
-    btnSkip = takeChild(layout, "btn_skip", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_RIGHT, Z_BARS);
-    if (btnSkip) btnSkip->setVisible(false);
-    if (auto* skip = dynamic_cast<ui::Widget*>(btnSkip))
-        skip->addClickEventListener([this](ui::Widget*) { onTutorialSkipPressed(); });
 }
 
 void MergeGameScene1::onEnterTransitionDidFinish() {
@@ -336,18 +306,6 @@ void MergeGameScene1::showTutorial_Zone() {
 void MergeGameScene1::showUnlocksAt() {
     setLabel(unlocksAt, "label", pro::Localization::getInstance()->format("Unlock at level", ZONES_LEVEL));
     showToast(unlocksAt);
-}
-
-ItemDialogLink* MergeGameScene1::showCompleteStopDlg(ItemCollectingUI* panel) {
-    return CompleteStopDialog::open(panel, this);
-}
-
-ItemDialogLink* MergeGameScene1::showCompleteNowDlg(TreeCollectUI* panel) {
-    return CompleteNowDialog::open(panel, this);
-}
-
-ItemDialogLink* MergeGameScene1::showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) {
-    return ExtraOfferDialog::open(glass, this, onAccept);
 }
 
 void MergeGameScene1::showExtraRewardDlg() { ExtraRewardsDialog::open(this); }

@@ -15,9 +15,6 @@
 #include "scenes/TopBar.h"
 #include "scenes/tutorial/TutorialStep.h"
 
-namespace engine {
-class Scene;
-}
 class MergeBoard1;
 
 class MergeGameScene1 : public MergeGameSceneBase {
@@ -32,7 +29,7 @@ public:
     static constexpr int WANDS_WITH_TEMPORARY = 3;
 
     /// A new engine scene holding a new main island; null when it can't be made.
-    static engine::Scene* createScene();
+    static engine::Scene* createScene() { return createSceneOf<MergeGameScene1>(); }
 
     MergeGameScene1();
     ~MergeGameScene1() override;
@@ -73,9 +70,6 @@ public:
     void showRewardDlg() override;
     void showLevelUpDlg(const std::function<void(int)>& onClose) override;
     void showArchiveDlg(int tab) override;
-    ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) override;
-    ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel) override;
-    ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) override;
     void showExtraRewardDlg() override;
 
     /// Leaves for the dragon event's board behind the curtain.
@@ -118,7 +112,6 @@ protected:
     void refreshTickBars() override;
 
 private:
-    void createBoard();
     void showHelpDialog(TutorialStep step, const std::function<void(int)>& onClose);
     void seedTutorialTask(const MergeTask& task, const std::function<void()>& then);
     void nextTutorialStep();

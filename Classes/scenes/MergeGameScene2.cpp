@@ -1,7 +1,5 @@
 #include "scenes/MergeGameScene2.h"
 
-#include <new>
-
 #include "board/MergeBoard2.h"
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
@@ -12,27 +10,17 @@
 #include "dialogs/dragon/DragonGiftDialog.h"
 #include "dialogs/shop/ArchiveDialog2.h"
 #include "dialogs/shop/ShopDialog2.h"
-#include "engine/scene/Scene.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameScene1.h"
 
 using namespace engine;
-
-Scene* MergeGameScene2::createScene() {
-    auto* layer = new (std::nothrow) MergeGameScene2();
-    if (!layer) return nullptr;
-    layer->autorelease();
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
 
 MergeGameScene2::MergeGameScene2() {
     setName("MergeGameScene2");
     gameData = MergeGameData::getInstance();
     mainGameKinds.reserve(8);
     loadSheets();
-    createBoard();
+    placeBoard(board, MAP_FILE, 2);
     createEffectLayers();
     createChilds();
     createCurtainAndPopupLayer();
@@ -48,35 +36,18 @@ MergeGameScene2::~MergeGameScene2() {
     rewardFly.settle();
 }
 
-void MergeGameScene2::createBoard() {
-    auto* made = new (std::nothrow) MergeBoard2();
-    if (!made) return;
-    made->init();
-    made->autorelease();
-    board = made;
-    board->setName("board");
-    addChild(board, Z_BOARD);
-    adjustNodeScale(board, pro::SCALE_MODE_FIT);
-    MergeBoardInfo info;
-    info.init(MAP_FILE);
-    board->initWithInfo(2, info, this);
-}
-
 void MergeGameScene2::createChilds() {
-    Ref<Node> layout(pro::Util::loadCsb(LAYOUT));
-    if (!layout) return;
-    if (Node* node = takeChild(layout, "TopBar", pro::VERTICAL_TOP, pro::HORIZONTAL_NONE, Z_BARS))
-        topBar.initWithScene(node, this);
-    if (Node* node = takeChild(layout, "RightBar", pro::VERTICAL_NONE, pro::HORIZONTAL_RIGHT, Z_BARS))
-        rightBar.initWithScene(node, this);
-    if (Node* node = takeChild(layout, "BottomBar", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_NONE, Z_BARS))
-        bottomBar.initWithScene(node, this);
+    takeChildren(LAYOUT, {
+                             {"TopBar", pro::VERTICAL_TOP, pro::HORIZONTAL_NONE,
+                              [this](Node* node) { topBar.initWithScene(node, this); }},
+                             {"RightBar", pro::VERTICAL_NONE, pro::HORIZONTAL_RIGHT,
+                              [this](Node* node) { rightBar.initWithScene(node, this); }},
+                             {"BottomBar", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_NONE,
+                              [this](Node* node) { bottomBar.initWithScene(node, this); }},
+                             {.name = "item_hint", .use = toastSlot(itemHint)},
+                             {.name = "not_enough_magic", .use = toastSlot(notEnoughMagic)},
+                         });
     installProgressHandlers([this] { bottomBar.refresh(); });
-    itemHint = takeChild(layout, "item_hint", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
-    notEnoughMagic = takeChild(layout, "not_enough_magic", pro::VERTICAL_NONE, pro::HORIZONTAL_NONE, Z_BARS);
-    for (Node* toast : {itemHint, notEnoughMagic}) {
-        if (toast) toast->setVisible(false);
-    }
 }
 
 void MergeGameScene2::onEnterTransitionDidFinish() {
@@ -107,7 +78,13 @@ void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     if (!dialog) return;
     dialog->initWithDialog(tab, this);
     if (switchTab) dialog->changeTab(tab, true);
-    showDialog(dialog, true);
+    // Asked by a dialog of the queue (the gifts or a speed-up short of diamonds), it opens above that dialog,
+    // where the player sees it, and that dialog waits beneath.
+    if (getRegisteredPopupCount() > 0) {
+        dialog->show(this, Z_POPUP);
+    } else {
+        showDialog(dialog, true);
+    }
 }
 
 void MergeGameScene2::showAnimalCompletedDlg(int animal) {

@@ -17,9 +17,6 @@
 #include "scenes/RightBar2.h"
 #include "scenes/TopBar2.h"
 
-namespace engine {
-class Scene;
-}
 class MergeBoard2;
 
 class MergeGameScene2 : public MergeGameSceneBase {
@@ -30,7 +27,7 @@ public:
     static constexpr engine::Vec2 MAIN_BUBBLE_POSITION{360, 640};
 
     /// A new engine scene holding a new dragon event board; null when it can't be made.
-    static engine::Scene* createScene();
+    static engine::Scene* createScene() { return createSceneOf<MergeGameScene2>(); }
 
     MergeGameScene2();
     ~MergeGameScene2() override;
@@ -83,7 +80,6 @@ protected:
     void refreshTickBars() override;
 
 private:
-    void createBoard();
     void createChilds();
 
     MergeBoard2* board = nullptr;

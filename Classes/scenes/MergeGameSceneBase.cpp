@@ -4,9 +4,12 @@
 
 #include "board/MergeBoardBase.h"
 #include "data/DailyAchievementManager.h"
+#include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
 #include "data/RewardManager.h"
 #include "dialogs/GameDialog.h"
+#include "dialogs/offers/ExtraOfferDialog.h"
+#include "dialogs/offers/SpeedUpDialogs.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -312,6 +315,33 @@ void MergeGameSceneBase::dropProgressHandlers() {
     if (DailyAchievementManager::_instance) dropBarHandler(DailyAchievementManager::_instance->progressCallback, this);
 }
 
+void MergeGameSceneBase::buildBoard(MergeBoardBase* made, const char* mapFile, int gameNumber) {
+    made->init();
+    made->autorelease();
+    made->setName("board");
+    addChild(made, Z_BOARD);
+    adjustNodeScale(made, pro::SCALE_MODE_FIT);
+    MergeBoardInfo info;
+    info.init(mapFile);
+    made->initWithInfo(gameNumber, info, this);
+}
+
+void MergeGameSceneBase::takeChildren(const char* layout, std::initializer_list<LayoutChild> children) {
+    Ref<Node> root(pro::Util::loadCsb(layout));
+    if (!root) return;
+    for (const LayoutChild& child : children) {
+        Node* node = takeChild(root, child.name, child.vertical, child.horizontal, Z_BARS);
+        if (node && child.use) child.use(node);
+    }
+}
+
+std::function<void(Node*)> MergeGameSceneBase::toastSlot(Node*& slot) {
+    return [&slot](Node* toast) {
+        slot = toast;
+        toast->setVisible(false);
+    };
+}
+
 Node* MergeGameSceneBase::takeChild(Node* layout, const char* name, pro::VerticalAnchor vertical,
                                     pro::HorizontalAnchor horizontal, int z) {
     Node* child = layout ? layout->getChildByName(name) : nullptr;
@@ -387,4 +417,18 @@ void MergeGameSceneBase::switchScene(const std::function<Scene*()>& make, const 
     curtain.close([make] {
         if (Scene* next = make()) Director::getInstance()->replaceScene(next);
     });
+}
+
+// ---- The offer and speed-up dialogs ----
+
+ItemDialogLink* MergeGameSceneBase::showCompleteStopDlg(ItemCollectingUI* panel) {
+    return CompleteStopDialog::open(panel, this);
+}
+
+ItemDialogLink* MergeGameSceneBase::showCompleteNowDlg(TreeCollectUI* panel) {
+    return CompleteNowDialog::open(panel, this);
+}
+
+ItemDialogLink* MergeGameSceneBase::showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) {
+    return ExtraOfferDialog::open(glass, this, onAccept);
 }

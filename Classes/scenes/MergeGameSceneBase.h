@@ -14,12 +14,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <new>
 #include <string>
 
 #include "data/ItemLevelLimits.h"
 #include "data/MergeKind.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
+#include "engine/scene/Scene.h"
 #include "pro/IntVec2.h"
 #include "pro/Localization.h"
 #include "pro/Popup.h"
@@ -29,7 +32,6 @@
 
 namespace engine {
 class Node;
-class Scene;
 }  // namespace engine
 class MergeBoardBase;
 class MergeGameData;
@@ -197,22 +199,15 @@ public:
     /// shows those counters itself.
     virtual engine::Vec2 getFoodPosition() { return getShopPosition(); }
     virtual engine::Vec2 getWandPosition() { return getShopPosition(); }
-    /// The finish-or-stop dialog of a running countdown, opened now; null when none opens.
-    virtual ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel) {
-        (void)panel;
-        return nullptr;
-    }
-    /// The finish-now dialog of a tree's regrowth, opened now; null when none opens.
-    virtual ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel) {
-        (void)panel;
-        return nullptr;
-    }
-    /// The offer of a glass's content; onAccept runs when the player takes it. Null when none opens.
-    virtual ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept) {
-        (void)glass;
-        (void)onAccept;
-        return nullptr;
-    }
+    // The offer and speed-up dialogs of the items' panels, the same on both boards.
+
+    /// The finish-or-stop dialog of a running countdown, queued; null when none opens.
+    virtual ItemDialogLink* showCompleteStopDlg(ItemCollectingUI* panel);
+    /// The finish-now dialog of a tree's regrowth, queued; null when none opens.
+    virtual ItemDialogLink* showCompleteNowDlg(TreeCollectUI* panel);
+    /// The offer of a glass's content, shown at once; onAccept runs when the player takes it. Null when none
+    /// opens.
+    virtual ItemDialogLink* showExtraOfferDlg(GlassMergeItem* glass, const std::function<void()>& onAccept);
 
     // The reward bubble of a dialog that grants items: a new bubble from the board, shown in the dialog
     // until the board takes it over where it stands on screen and moves it to the view's centre.
@@ -256,8 +251,39 @@ public:
 protected:
     // The pieces the concrete scenes build themselves from.
 
+    /// A new engine scene holding a new game scene of type T; null when it can't be made.
+    template <class T>
+    static engine::Scene* createSceneOf() {
+        auto* layer = new (std::nothrow) T();
+        if (!layer) return nullptr;
+        layer->autorelease();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer);
+        return scene;
+    }
     /// The five sprite sheets of a game scene.
     static void loadSheets();
+    /// Makes the scene's board (into `board` before it builds itself, since the board reaches the scene while
+    /// it builds), puts it at Z_BOARD unstretched, and builds it from a map file as game `gameNumber`.
+    template <class Board>
+    void placeBoard(Board*& board, const char* mapFile, int gameNumber) {
+        auto* made = new (std::nothrow) Board();
+        if (!made) return;
+        board = made;
+        buildBoard(made, mapFile, gameNumber);
+    }
+    /// A child of the scene's layout: taken out and kept on the scene at Z_BARS against these edges, then
+    /// handed to `use` (a bar's set-up, or a toast's slot).
+    struct LayoutChild {
+        const char* name = nullptr;
+        pro::VerticalAnchor vertical = pro::VERTICAL_NONE;
+        pro::HorizontalAnchor horizontal = pro::HORIZONTAL_NONE;
+        std::function<void(engine::Node*)> use;
+    };
+    /// Loads the scene's layout and takes its children in order; a missing one is loud and skipped.
+    void takeChildren(const char* layout, std::initializer_list<LayoutChild> children);
+    /// A `use` that keeps a toast in its slot, hidden until shown.
+    static std::function<void(engine::Node*)> toastSlot(engine::Node*& slot);
     /// The two effect layers; call after the board, before the bars.
     void createEffectLayers();
     /// The curtain (transparent) and the popup layer, made the queue's parent. Call after the bars.
@@ -267,9 +293,6 @@ protected:
     /// The game data's unlock-state handler and the two managers' progress handlers, all calling fn.
     /// They are this scene's: its destruction drops those still installed.
     void installProgressHandlers(const std::function<void()>& fn);
-    /// Takes a named child out of a layout and adds it to the scene, kept in place against an edge.
-    engine::Node* takeChild(engine::Node* layout, const char* name, pro::VerticalAnchor vertical,
-                            pro::HorizontalAnchor horizontal, int z);
     /// Stops a toast's actions, shows it at full opacity, then fades it out; it stays in the tree.
     static void showToast(engine::Node* toast);
     /// "Merge [kind] to get [the next level]" on a toast with "label1", "img", "label2" and "img2".
@@ -313,6 +336,10 @@ protected:
     RewardFly rewardFly;
 
 private:
+    void buildBoard(MergeBoardBase* board, const char* mapFile, int gameNumber);
+    /// Takes a named child out of a layout and adds it to the scene, kept in place against an edge.
+    engine::Node* takeChild(engine::Node* layout, const char* name, pro::VerticalAnchor vertical,
+                            pro::HorizontalAnchor horizontal, int z);
     void tickOnce();
     void tickShopCountdown(int64_t time, const std::function<void(int)>& hook, bool energy);
     void tickPower();

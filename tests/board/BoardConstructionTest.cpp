@@ -58,6 +58,22 @@ TEST_F(BoardConstructionTest, PlatesCloudsAndItemsFollowTheLayout) {
     EXPECT_EQ(other->getCell(2, 0)->findNode(CELL_NODE_MARK), nullptr);
 }
 
+TEST_F(BoardConstructionTest, TheDragonBoardsPlatesStandOnItsNightSky) {
+    Layout layout(4, 4);
+    MergeBoard2* board = build<MergeBoard2>(layout);
+    engine::Node* sky = nullptr;
+    for (engine::Node* child : board->mapLayer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getName().empty()) sky = sprite;  // plates and highlights have names
+    }
+    ASSERT_NE(sky, nullptr);
+    for (int row = 0; row < 4; ++row) {
+        engine::Node* plate = board->getCell(row, 0)->findNode(CELL_NODE_PLATE);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_LT(sky->getLocalZOrder(), plate->getLocalZOrder()) << "row " << row << " hides under the sky";
+    }
+}
+
 TEST_F(BoardConstructionTest, OnAScreenOfAnotherShapeTheViewIsStillTheWholeScreen) {
     // The scene's fit squeezes the board along the screen's longer axis before it is built: a wide screen
     // along x, a tall one along y.

@@ -295,11 +295,11 @@ TEST_F(RegionUnlockTest, TheDragonBoardsMarkLightsOnceItsFountainIsFound) {
     EXPECT_TRUE(mark.arrow->isVisible());
     EXPECT_EQ(particlesOn(board->markLayer), 1);
 
-    // Region 3 opens; region 4's fountain is not known: the mark waits on region 4.
+    // Region 3 opens; region 4's fountain is not known: the mark waits on region 4, unlit.
     board->unlockNextRegion();
     EXPECT_EQ(board->locationMark->getPosition(), board->getState()->getRegionCenterPos(4));
-    EXPECT_TRUE(mark.arrow->isVisible());  // what a tap on the button hides; unlocking by hand leaves it
-    mark.arrow->setVisible(false);
+    EXPECT_FALSE(mark.arrow->isVisible());
+    EXPECT_FALSE(mark.button->isEnabled());
     board->onFountainActivated(5);
     EXPECT_FALSE(mark.arrow->isVisible());
     board->onFountainActivated(4);
@@ -310,6 +310,25 @@ TEST_F(RegionUnlockTest, TheDragonBoardsMarkLightsOnceItsFountainIsFound) {
     board->unlockRegion(5, true);
     board->unlockRegion(6, true);
     EXPECT_EQ(board->locationMark->getPosition(), engine::Vec2(board->boardSize.width + 720, 1280));
+}
+
+TEST_F(RegionUnlockTest, TheFountainsOfARegionJustOpenedDontLightTheMarkOfTheNext) {
+    Layout layout = sixRegions();
+    layout.item(2, 0, fountain(2));  // built (level 2 builds at once), under region 2's cloud
+    MergeBoard2* board = island<MergeBoard2>(layout);
+    ASSERT_EQ(MergeGameData::getInstance()->getItemUnlockState(fountain(3)), 0);
+    MarkParts mark = partsOf(board);
+    ASSERT_NE(mark.button, nullptr);
+    board->onFountainActivated(2);
+    ASSERT_TRUE(mark.button->isEnabled());
+    frame();
+    tap(mark.button->convertToWorldSpace(
+        {mark.button->getContentSize().width / 2, mark.button->getContentSize().height / 2}));
+    ASSERT_EQ(board->getState()->region, 2);
+    // The level-2 fountain woke with its region, but the mark now asks for level 3, which nobody has found.
+    EXPECT_EQ(board->locationMark->getPosition(), board->getState()->getRegionCenterPos(3));
+    EXPECT_FALSE(mark.arrow->isVisible());
+    EXPECT_FALSE(mark.button->isEnabled());
 }
 
 TEST_F(RegionUnlockTest, TheDragonBoardHasNoMarkOnceEightRegionsAreOpen) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/MergeGameData.h"
+#include "dialogs/offers/FitPicture.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -16,6 +17,9 @@ constexpr MergeKind gift(int type, int level) { return {type, 0, level, 0, 0}; }
 
 constexpr const char* REACHED_PANEL = "merge/images/ui/UI_Zones_FrameLine.png";
 constexpr const char* REACHED_STAR = "merge/images/ui/UI_Zones_Level_2.png";
+/// A gift's picture fills this much of its slot (design units), never drawn above this scale.
+constexpr float GIFT_PICTURE_BOX = 66;
+constexpr float GIFT_PICTURE_MOST = 0.7f;
 
 /// The level the track goes by: the dragon's, no higher than the last row.
 int trackLevel(const MergeGameData& data) { return std::clamp(data.dragonLevel, 0, DRAGON_GIFT_ROWS); }
@@ -74,8 +78,10 @@ bool DragonGiftDialog::initWithDialog(MergeGameSceneBase* scene) {
         textIn(row, "level").setNumber(r);
         for (int column = 0; column < 2; ++column) {
             std::string n = pro::Util::getString(column + 1);
-            setPicture(nodeIn(row, ("icon" + n).c_str()),
-                       getItemAtlasUISpriteFrameName(gDragonGiftKinds[r - 1][column]));
+            engine::Node* icon = nodeIn(row, ("icon" + n).c_str());
+            setPicture(icon, getItemAtlasUISpriteFrameName(gDragonGiftKinds[r - 1][column]));
+            // Big gifts (a chest, a storm) keep to their slot, clear of the count below them.
+            fitPicture(icon, GIFT_PICTURE_BOX, GIFT_PICTURE_MOST);
             textIn(row, ("count" + n).c_str())
                 .setString(pro::Util::formatText("x%d", gDragonGiftCounts[r - 1][column]));
             engine::Node* claim = nodeIn(row, ("claim" + n).c_str());
