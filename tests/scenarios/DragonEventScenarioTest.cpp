@@ -6,10 +6,6 @@
 
 #include <sstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "Driver.h"
 #include "ScenarioHelpers.h"
 #include "board/MergeBoard1.h"
@@ -282,12 +278,6 @@ public:
     }
 
 private:
-#if defined(__SANITIZE_ADDRESS__)
-    // Each start loads the GL driver and each stop unloads it; what the driver keeps of its own can't be
-    // followed once it is gone, so what is allocated while this game runs stays out of the leak check.
-    __lsan::ScopedDisabler noLeakCheck_;  // made before the driver, gone after it
-#endif
-
     static std::vector<std::string> split(const std::string& path) {
         std::vector<std::string> parts;
         std::istringstream in(path);
