@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/MergeGameData.h"
-#include "dialogs/offers/FitPicture.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -79,9 +78,11 @@ bool DragonGiftDialog::initWithDialog(MergeGameSceneBase* scene) {
         for (int column = 0; column < 2; ++column) {
             std::string n = pro::Util::getString(column + 1);
             engine::Node* icon = nodeIn(row, ("icon" + n).c_str());
-            setPicture(icon, getItemAtlasUISpriteFrameName(gDragonGiftKinds[r - 1][column]));
-            // Big gifts (a chest, a storm) keep to their slot, clear of the count below them.
-            fitPicture(icon, GIFT_PICTURE_BOX, GIFT_PICTURE_MOST);
+            // Big gifts (a chest, a storm) keep to their slot, clear of the count below them; small ones
+            // aren't blown up.
+            fitPicture(icon, getItemAtlasUISpriteFrameName(gDragonGiftKinds[r - 1][column]),
+                       {GIFT_PICTURE_BOX, GIFT_PICTURE_BOX});
+            if (icon) icon->setScale(std::min(icon->getScale(), GIFT_PICTURE_MOST));
             textIn(row, ("count" + n).c_str())
                 .setString(pro::Util::formatText("x%d", gDragonGiftCounts[r - 1][column]));
             engine::Node* claim = nodeIn(row, ("claim" + n).c_str());
