@@ -17,17 +17,6 @@
 #include "data/TaskManager.h"
 #include "engine/storage/FileUtils.h"
 
-namespace {
-
-void dropData() {
-    delete TaskManager::_instance;
-    delete DailyAchievementManager::_instance;
-    delete RewardManager::_instance;
-    delete MergeGameData::_instance;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::workDir();
     fuzz::clearStore();
@@ -47,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TaskManager::getInstance();
     DailyAchievementManager::getInstance();
     RewardManager::getInstance();
-    dropData();
+    fuzz::dropData();
     if (engine::FileUtils::isRegularFile(path)) {
         auto state = std::make_unique<MergeGameState1>();
         state->initWithInfo(1, fuzz::islandLayout());

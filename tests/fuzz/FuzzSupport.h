@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/DailyAchievementManager.h"
 #include "data/MergeBoardInfo.h"
+#include "data/MergeGameData.h"
+#include "data/RewardManager.h"
+#include "data/TaskManager.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -116,5 +120,13 @@ private:
     const uint8_t* data_;
     size_t size_;
 };
+
+/// Lets the player data and its managers go, so that the next input loads them afresh.
+inline void dropData() {
+    delete TaskManager::_instance;
+    delete DailyAchievementManager::_instance;
+    delete RewardManager::_instance;
+    delete MergeGameData::_instance;
+}
 
 }  // namespace fuzz

@@ -45,13 +45,6 @@ void writeValues(fuzz::Input& in) {
     store->flush();
 }
 
-void dropData() {
-    delete TaskManager::_instance;
-    delete DailyAchievementManager::_instance;
-    delete RewardManager::_instance;
-    delete MergeGameData::_instance;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -84,6 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameData::getInstance()->getLastRateAbsDays();
     GameData::getInstance()->isRateClickOk();
     game->netRecord();
-    dropData();
+    fuzz::dropData();
     return 0;
 }

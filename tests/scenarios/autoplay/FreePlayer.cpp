@@ -640,6 +640,15 @@ bool FreePlayer::feedAnimal() {
     return true;
 }
 
+void FreePlayer::pressPanelButton(int row, int col) {
+    tapCell(row, col);
+    wait(0.3f);
+    if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
+        if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
+    }
+    wait(0.3f);
+}
+
 bool FreePlayer::buildHouse() {
     if (!wandFree()) return false;
     int row = -1, col = -1;
@@ -649,12 +658,7 @@ bool FreePlayer::buildHouse() {
         if (!tried(fmt::format("build {} {}", r, c))) row = r, col = c;
     });
     if (row < 0) return false;
-    tapCell(row, col);
-    wait(0.3f);
-    if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
-        if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
-    }
-    wait(0.3f);
+    pressPanelButton(row, col);
     return true;
 }
 
@@ -669,12 +673,7 @@ bool FreePlayer::startProducer() {
         if (!tried(fmt::format("produce {} {}", r, c))) row = r, col = c;
     });
     if (row < 0) return false;
-    tapCell(row, col);
-    wait(0.3f);
-    if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
-        if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
-    }
-    wait(0.3f);
+    pressPanelButton(row, col);
     return true;
 }
 
@@ -690,12 +689,7 @@ bool FreePlayer::clearDeadTree() {
         if (!tried(fmt::format("clear {} {}", r, c))) row = r, col = c;
     });
     if (row < 0) return false;
-    tapCell(row, col);
-    wait(0.3f);
-    if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
-        if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
-    }
-    wait(0.3f);
+    pressPanelButton(row, col);
     return true;
 }
 

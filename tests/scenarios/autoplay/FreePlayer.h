@@ -70,6 +70,8 @@ private:
     bool tapCell(int row, int col);
     /// Slides the item of one cell onto another cell (its item, or the empty cell).
     bool drag(int fromRow, int fromCol, int toRow, int toCol);
+    /// Touches the item on a cell, then the main button of the panel it opens.
+    void pressPanelButton(int row, int col);
 
     // The moves, in the order they are tried.
     bool answerDialog();
