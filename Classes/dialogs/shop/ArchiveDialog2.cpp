@@ -26,7 +26,7 @@ bool ArchiveDialog2::initWithDialog(MergeGameSceneBase* scene) {
         const Archive2Section& section = gArchive2Sections[s];
         engine::Node* box = content->getChildByName(name(s + 1));
         if (!box) continue;
-        textIn(box, "title").setKey(section.title);
+        textIn(box, "title").setKey(gArchive2Titles[s]);
         for (int level = 1; level <= section.levels; ++level) {
             engine::Node* slot = box->getChildByName(name(level));
             if (!slot) break;

@@ -4,6 +4,7 @@
 
 #include "data/MergeGameData.h"
 #include "dialogs/dragon/DragonGiftDialog.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
 #include "scenes/BarsTest.h"
@@ -82,6 +83,29 @@ TEST_F(DragonGiftDialogTest, EachRowShowsWhatCanBeClaimedAndWhatIsTaken) {
         for (int row = 1; row <= DRAGON_GIFT_ROWS; ++row)
             EXPECT_EQ(shown(dialog, row), c.rows[std::min<size_t>(row - 1, c.rows.size() - 1)]) << "row " << row;
         EXPECT_EQ(find(dialog->getRoot(), "btn_buy")->isVisible(), c.buy);
+        dialog->close();
+        run(1);
+    }
+}
+
+TEST_F(DragonGiftDialogTest, TheListOpensWithTheDragonsRowWhereTheFirstStands) {
+    auto innerY = [](DragonGiftDialog* dialog) {
+        return static_cast<engine::ui::ScrollView*>(find(dialog->getRoot(), "scroll"))->getInnerContainerPosition().y;
+    };
+    data->dragonLevel = 0;
+    DragonGiftDialog* first = open();
+    const float start = innerY(first);
+    const float y1 = part(first, 1, "panel")->getParent()->getPositionY();
+    first->close();
+    run(1);
+    // Level 0 and level 1 leave the list as it is; a higher level lifts its row into the first one's place.
+    for (int level : {0, 1, 3, 10}) {
+        data->dragonLevel = level;
+        DragonGiftDialog* dialog = open();
+        engine::Node* row = find(find(dialog->getRoot(), "scroll"), std::to_string(std::max(level, 1)));
+        ASSERT_NE(row, nullptr);
+        const float lift = level == 0 ? 0 : y1 - row->getPositionY();
+        EXPECT_FLOAT_EQ(innerY(dialog) - start, lift) << level;
         dialog->close();
         run(1);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
+#include "pro/Localization.h"
 
 namespace {
 
@@ -38,13 +39,50 @@ protected:
     }
 };
 
-TEST_F(DragonShopAndBookTest, TheShopOpensOnBuildingForAnyTabItLacks) {
-    for (SHOP_BUTTON_ITEM tab : {SHOP_BUTTON_AUTO, SHOP_BUTTON_FOOD}) {
-        ShopDialog2* shop = openShop(tab);
-        EXPECT_EQ(shop->getTab(), SHOP_BUTTON_BUILDING) << tab;
-        EXPECT_EQ(shop->getPage(SHOP_BUTTON_FOOD), nullptr) << "no Food page, so no dead tab";
+TEST_F(DragonShopAndBookTest, FiveTabsOpenOnTheirPagesAndTheShopChoosesBuilding) {
+    struct Case {
+        SHOP_BUTTON_ITEM asked, shown;
+    } cases[] = {{SHOP_BUTTON_AUTO, SHOP_BUTTON_BUILDING},
+                 {SHOP_BUTTON_FOOD, SHOP_BUTTON_FOOD},
+                 {SHOP_BUTTON_DIAMOND, SHOP_BUTTON_DIAMOND}};
+    for (const Case& c : cases) {
+        ShopDialog2* shop = openShop(c.asked);
+        EXPECT_EQ(shop->getTab(), c.shown) << c.asked;
+        for (int tab = 0; tab < SHOP_TABS; ++tab) {
+            engine::Node* button =
+                shop->getRoot()->getChildByName("shopbuttons")->getChildByName(std::to_string(tab + 1));
+            ASSERT_NE(button, nullptr) << tab;
+            auto* label = button->getChildByName<engine::ui::Text>("label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString(), pro::Localization::getInstance()->getString(gShopNodeBtnLabels[tab]));
+            EXPECT_EQ(button->getChildByName("sel")->isVisible(), tab == c.shown) << c.asked << " " << tab;
+            ASSERT_NE(shop->getPage(tab), nullptr) << tab;
+            EXPECT_EQ(shop->getPage(tab)->isVisible(), tab == c.shown) << c.asked << " " << tab;
+        }
         shop->close();
         run(1);
+    }
+    // The Food page sells nothing here: it has no rows.
+    ShopDialog2* shop = openShop(SHOP_BUTTON_FOOD);
+    auto* food = dynamic_cast<engine::ui::ScrollView*>(shop->getPage(SHOP_BUTTON_FOOD));
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->getInnerContainer()->getChildByName("1"), nullptr);
+}
+
+TEST_F(DragonShopAndBookTest, TheBuildingRowsShowTheirNamesAndDiamondPrices) {
+    ShopDialog2* shop = openShop(SHOP_BUTTON_BUILDING);
+    for (int row = 0; row < SHOP2_BUILDING_ROWS; ++row) {
+        engine::Node* button = cell(shop, SHOP_BUTTON_BUILDING, std::to_string(row + 1).c_str());
+        ASSERT_NE(button, nullptr) << row;
+        auto* price = button->getChildByName<engine::ui::Text>("lbl_cn_0");
+        ASSERT_NE(price, nullptr) << row;
+        EXPECT_EQ(price->getString(), std::to_string(gShop2Table[SHOP_BUTTON_BUILDING][row]));
+        // Each row's name is the name of what it sells.
+        EXPECT_STREQ(gShop2ItemsNames[SHOP_BUTTON_BUILDING][row], getItemName(gShop2BuildingKinds[row]).c_str());
+        auto* label = button->getParent()->getChildByName<engine::ui::Text>("label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(),
+                  pro::Localization::getInstance()->getString(gShop2ItemsNames[SHOP_BUTTON_BUILDING][row]));
     }
 }
 
