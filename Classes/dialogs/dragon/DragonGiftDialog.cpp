@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
-#include "scenes/MergeGameSceneBase.h"
+#include "scenes/MergeGameScene2.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ const std::array<std::array<int, 2>, DRAGON_GIFT_ROWS> gDragonGiftCounts = {{
     {2, 1},
 }};
 
-bool DragonGiftDialog::initWithDialog(MergeGameSceneBase* scene) {
+bool DragonGiftDialog::initWithDialog(MergeGameScene2* scene) {
     if (!build(scene, "merge/scene/DragonGiftDlg.csb")) return false;
     const MergeGameData& data = *MergeGameData::getInstance();
     const int level = trackLevel(data);

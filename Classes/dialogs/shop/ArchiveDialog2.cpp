@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
+#include "scenes/MergeGameScene2.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string name(int i) { return pro::Util::getString(i); }
 
 }  // namespace
 
-bool ArchiveDialog2::initWithDialog(MergeGameSceneBase* scene) {
+bool ArchiveDialog2::initWithDialog(MergeGameScene2* scene) {
     if (!build(scene, "merge/scene/ArchiveDlg2.csb")) return false;
     text("root/title").setKey("Archive");
     text("root/title2").setKey("Archive");

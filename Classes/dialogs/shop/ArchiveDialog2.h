@@ -26,10 +26,12 @@ inline constexpr const char* gArchive2Titles[5] = {"Wish Wand Title", "Music Not
 /// The energy an energy item of each level gives, as its slot shows.
 inline constexpr int gArchive2EnergyValues[4] = {3, 9, 27, 81};
 
+class MergeGameScene2;
+
 class ArchiveDialog2 : public BookBase {
 public:
     static ArchiveDialog2* create() { return createDialog<ArchiveDialog2>(); }
-    bool initWithDialog(MergeGameSceneBase* scene);
+    bool initWithDialog(MergeGameScene2* scene);
     /// With scroll, moves the list to the first section with a reward waiting; without, nothing.
     void refresh(bool scroll);
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Widget.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
-#include "scenes/MergeGameSceneBase.h"
+#include "scenes/MergeGameScene2.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr float FIRST_ROW_Y = 537, ROW_HEIGHT = 280;
 static_assert(gShop2Table[3][0] == gShopGoldPrices[0] && gShop2Table[8][5] == gShopGoldAmounts[5],
               "both shops sell gold alike");
 
-bool ShopDialog2::initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene) {
+bool ShopDialog2::initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameScene2* scene) {
     if (!buildShop(scene, LAYOUT, tab)) return false;
     buildBuildingPage();
     if (engine::Node* food = pages_[SHOP_BUTTON_FOOD]) textIn(food, "lbl_how").setKey("ShopFoodOnIsland");

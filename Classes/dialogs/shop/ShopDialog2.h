@@ -46,11 +46,13 @@ inline constexpr const char* gShop2ItemsNames[SHOP_TABS][6] = {
     {},
 };
 
+class MergeGameScene2;
+
 class ShopDialog2 : public ShopBase {
 public:
     static ShopDialog2* create() { return createDialog<ShopDialog2>(); }
     /// Tab 5, or a tab without a page, shows Building.
-    bool initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene);
+    bool initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameScene2* scene);
     /// The current tab; no tab carries a badge, as nothing here comes free.
     void refresh() override;
 
