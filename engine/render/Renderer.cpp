@@ -140,17 +140,17 @@ Renderer::Cover Renderer::coverOf(const Vertex* vertices, size_t count) const {
         y1 = std::max(y1, vertices[i].position.y);
     }
     // Cells from the visible rectangle's bottom left; whatever lies beyond an edge counts as that edge's cells.
-    const float cw = visible_.size.width / COVER_CELLS, ch = visible_.size.height / COVER_CELLS;
-    auto cell = [](float at, float size) {
+    const float cw = visible_.size.width / COVER_COLUMNS, ch = visible_.size.height / COVER_ROWS;
+    auto cell = [](float at, float size, int cells) {
         if (!(size > 0)) return 0;  // also for a NaN
         float c = std::floor(at / size);
-        return c < 0 ? 0 : c >= COVER_CELLS ? COVER_CELLS - 1 : static_cast<int>(c);
+        return c < 0 ? 0 : c >= static_cast<float>(cells) ? cells - 1 : static_cast<int>(c);
     };
     Cover c;
-    int col0 = cell(x0 - visible_.minX(), cw), col1 = cell(x1 - visible_.minX(), cw);
-    c.row0 = cell(y0 - visible_.minY(), ch);
-    c.row1 = cell(y1 - visible_.minY(), ch);
-    uint64_t upTo = col1 == COVER_CELLS - 1 ? ~uint64_t{0} : (uint64_t{1} << (col1 + 1)) - 1;
+    int col0 = cell(x0 - visible_.minX(), cw, COVER_COLUMNS), col1 = cell(x1 - visible_.minX(), cw, COVER_COLUMNS);
+    c.row0 = cell(y0 - visible_.minY(), ch, COVER_ROWS);
+    c.row1 = cell(y1 - visible_.minY(), ch, COVER_ROWS);
+    uint64_t upTo = col1 == COVER_COLUMNS - 1 ? ~uint64_t{0} : (uint64_t{1} << (col1 + 1)) - 1;
     c.columns = upTo & ~((uint64_t{1} << col0) - 1);
     return c;
 }
@@ -281,7 +281,7 @@ void Renderer::drawBatch(Batch& b) {
     b.indices.clear();
     b.grey = b.additive = false;
     if (b.rowMax >= 0) std::fill(b.rows.begin() + b.rowMin, b.rows.begin() + b.rowMax + 1, 0);
-    b.rowMin = COVER_CELLS;
+    b.rowMin = COVER_ROWS;
     b.rowMax = -1;
 }
 

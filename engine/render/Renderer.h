@@ -90,9 +90,9 @@ public:
 
 private:
     struct Target;
-    /// Where on the target a batch draws, coarsely: a bit for each cell of a COVER_CELLS square grid over
-    /// the visible rectangle (anything outside counts as its edge cells).
-    static constexpr int COVER_CELLS = 64;
+    /// Where on the target a batch draws, coarsely: a bit for each cell of a grid of COVER_COLUMNS by
+    /// COVER_ROWS cells over the visible rectangle (anything outside counts as its edge cells).
+    static constexpr int COVER_COLUMNS = 64, COVER_ROWS = 128;
     struct Cover {
         int row0 = 0, row1 = 0;
         uint64_t columns = 0;
@@ -104,8 +104,8 @@ private:
         bool grey = false, additive = false;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
-        int rowMin = COVER_CELLS, rowMax = -1;
-        std::array<uint64_t, COVER_CELLS> rows{};
+        int rowMin = COVER_ROWS, rowMax = -1;
+        std::array<uint64_t, COVER_ROWS> rows{};
         bool covers(const Cover& c) const;
         void cover(const Cover& c);
     };
