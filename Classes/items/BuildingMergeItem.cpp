@@ -10,7 +10,7 @@
 #include "pro/SoundManager.h"
 
 namespace {
-constexpr const char* BUILD_MARK_FRAME = "merge/images/ui/UI_state_tips.png";
+constexpr const char* BUILD_MARK_FRAME = "merge/images/atlas/marks/UI_state_tips.png";
 constexpr int Z_BUILD_MARK = 1;
 }  // namespace
 

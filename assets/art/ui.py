@@ -10,6 +10,8 @@ from .parts import GOLD, gem, leaf
 from .picture import centred
 
 UI = "merge/images/ui/"
+# Marks that stand on the board's items: on the board's own page, at its density, so that they share its batch.
+MARKS = "merge/images/atlas/marks/"
 
 WOOD = "#d99a55"
 WOOD_INK = "#633815"
@@ -539,7 +541,8 @@ PICTURES = [
     icon("UI_icon_shop.png", stall()),
     icon("UI_icon_home.png", home()),
     icon("UI_witch.png", place(0, 6, witch_face(), scale=.86), 90),
-    centred(UI + "UI_state_tips.png", 70, 84, place(0, 2, build_tip())),
+    centred(MARKS + "UI_state_tips.png", 70, 84, place(0, 2, build_tip())),
+    centred(MARKS + "UI_clock.png", 80, 80, clock()),
     icon("UI_pr_Light1_off.png", pot(False), 100),
     icon("UI_pr_Light1_up.png", pot(True), 100),
     icon("UI_Zones_Level_1.png", zone_star(False), 60),

@@ -46,10 +46,13 @@ varying vec2 v_texCoord;
 varying vec4 v_color;
 varying float v_grey;
 uniform sampler2D u_texture;
+varying float v_additive;
 void main() {
     vec4 c = texture2D(u_texture, v_texCoord) * v_color;
     float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(mix(c.rgb, vec3(l), v_grey), c.a);
+    vec3 rgb = mix(c.rgb, vec3(l), v_grey);
+    // Additive light in a premultiplied batch: scaled by its alpha, and covering nothing.
+    gl_FragColor = mix(vec4(rgb, c.a), vec4(rgb * c.a, 0.0), v_additive);
 }
 )";
 
@@ -60,15 +63,18 @@ const std::string& Program::defaultVertexSource() {
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
 attribute float a_grey;
+attribute float a_additive;
 uniform mat4 u_projection;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 varying float v_grey;
+varying float v_additive;
 void main() {
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
     v_texCoord = a_texCoord;
     v_color = a_color;
     v_grey = a_grey;
+    v_additive = a_additive;
 }
 )";
     return source;
@@ -90,6 +96,7 @@ Program* Program::create(const std::string& vertexSource, const std::string& fra
     glBindAttribLocation(compiled->id, 1, "a_texCoord");
     glBindAttribLocation(compiled->id, 2, "a_color");
     glBindAttribLocation(compiled->id, 3, "a_grey");
+    glBindAttribLocation(compiled->id, 4, "a_additive");
     glLinkProgram(compiled->id);
     glDeleteShader(vs);
     glDeleteShader(fs);

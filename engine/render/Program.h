@@ -27,8 +27,8 @@ public:
     static constexpr const char* DEFAULT = "position_texture_color";  // sprites; grey through an attribute
     static constexpr const char* HUE = "hue_program";
 
-    /// Compiles GLSL ES sources; the vertex shader gets attributes a_position, a_texCoord, a_color and
-    /// a_grey and the uniform u_projection (mat4). Null on a compile or link error (logged).
+    /// Compiles GLSL ES sources; the vertex shader gets attributes a_position, a_texCoord, a_color,
+    /// a_grey and a_additive and the uniform u_projection (mat4). Null on a compile or link error (logged).
     static Program* create(const std::string& vertexSource, const std::string& fragmentSource);
     /// The standard vertex shader, for programs that only change the fragment stage.
     static const std::string& defaultVertexSource();

@@ -64,8 +64,8 @@ void ortho(float* m, const Rect& r) {
 Renderer::Renderer() {
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
+    batches_[0].vertices.reserve(4096);
+    batches_[0].indices.reserve(6144);
 }
 
 Renderer::~Renderer() {
@@ -81,7 +81,7 @@ void Renderer::setupState() {
     glEnable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    for (GLuint i = 0; i < 4; ++i)
+    for (GLuint i = 0; i < 5; ++i)
         glEnableVertexAttribArray(i);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an attribute's offset in the bound buffer as a pointer
     auto offset = [](size_t n) { return reinterpret_cast<const void*>(n); };
@@ -89,9 +89,7 @@ void Renderer::setupState() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, texCoord)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
     glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, grey)));
-    texture_ = nullptr;
-    program_ = nullptr;
-    blend_ = {};
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, additive)));
 }
 
 Program* Renderer::defaultProgram() {
@@ -133,29 +131,122 @@ void Renderer::endFrame() {
     lastDrawCalls_ = drawCalls_;
 }
 
+Renderer::Cover Renderer::coverOf(const Vertex* vertices, size_t count) const {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    // Cells from the visible rectangle's bottom left; whatever lies beyond an edge counts as that edge's cells.
+    const float cw = visible_.size.width / COVER_COLUMNS, ch = visible_.size.height / COVER_ROWS;
+    auto cell = [](float at, float size, int cells) {
+        if (!(size > 0)) return 0;  // also for a NaN
+        float c = std::floor(at / size);
+        return c < 0 ? 0 : c >= static_cast<float>(cells) ? cells - 1 : static_cast<int>(c);
+    };
+    Cover c;
+    int col0 = cell(x0 - visible_.minX(), cw, COVER_COLUMNS), col1 = cell(x1 - visible_.minX(), cw, COVER_COLUMNS);
+    c.row0 = cell(y0 - visible_.minY(), ch, COVER_ROWS);
+    c.row1 = cell(y1 - visible_.minY(), ch, COVER_ROWS);
+    uint64_t upTo = col1 == COVER_COLUMNS - 1 ? ~uint64_t{0} : (uint64_t{1} << (col1 + 1)) - 1;
+    c.columns = upTo & ~((uint64_t{1} << col0) - 1);
+    return c;
+}
+
+bool Renderer::Batch::covers(const Cover& c) const {
+    if (c.row1 < rowMin || c.row0 > rowMax) return false;
+    for (int r = std::max(c.row0, rowMin); r <= std::min(c.row1, rowMax); ++r) {
+        if (rows[r] & c.columns) return true;
+    }
+    return false;
+}
+
+void Renderer::Batch::cover(const Cover& c) {
+    rowMin = std::min(rowMin, c.row0);
+    rowMax = std::max(rowMax, c.row1);
+    for (int r = c.row0; r <= c.row1; ++r)
+        rows[r] |= c.columns;
+}
+
+Renderer::Batch& Renderer::batchFor(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices,
+                                    size_t count) {
+    const Cover cover = coverOf(vertices, count);
+    // Back through the open batches, newest first, while none of them draws where this does.
+    Batch* chosen = nullptr;
+    for (size_t i = open_; i-- > 0;) {
+        Batch& b = batches_[i];
+        if (b.texture == texture && b.program == program && b.blend == blend &&
+            b.vertices.size() + count <= kMaxBatchVertices) {
+            chosen = &b;
+            break;
+        }
+        if (b.covers(cover)) break;
+    }
+    if (!chosen) {
+        if (open_ == batches_.size()) {
+            drawBatch(batches_[0]);
+            std::rotate(batches_.begin(), batches_.begin() + 1, batches_.end());
+            --open_;
+        }
+        chosen = &batches_[open_++];
+        chosen->texture = texture;
+        chosen->program = program;
+        chosen->blend = blend;
+    }
+    chosen->cover(cover);
+    if (anyGrey(vertices, count)) chosen->grey = true;
+    return *chosen;
+}
+
+uint16_t Renderer::append(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, size_t count,
+                          Batch*& joined) {
+    // On the screen, additive light drawn with the default program joins the premultiplied batches: as
+    // premultiplied colour with no alpha (light that covers nothing), scaled by its alpha in the shader
+    // when the blend scaled it. Render targets keep the blend, as their alpha counts.
+    enum { AS_IS, NO_ALPHA, ADDITIVE } light = AS_IS;
+    if (program == default_ && targets_.size() == 1) {
+        if (blend == BlendFunc::ADDITIVE) light = ADDITIVE;
+        if (blend == BlendFunc{GL_ONE, GL_ONE}) light = NO_ALPHA;
+        if (light != AS_IS) blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    }
+    Batch& b = batchFor(texture, blend, program, vertices, count);
+    auto base = static_cast<uint16_t>(b.vertices.size());
+    b.vertices.insert(b.vertices.end(), vertices, vertices + count);
+    if (light != AS_IS) {
+        for (size_t i = base; i < b.vertices.size(); ++i) {
+            if (light == ADDITIVE) b.vertices[i].additive = 255;
+            if (light == NO_ALPHA) b.vertices[i].color.a = 0;
+        }
+        if (light == ADDITIVE) b.additive = true;
+    }
+    joined = &b;
+    return base;
+}
+
 void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads) {
     if (quads <= 0) return;
     if (stencilProgram_) program = stencilProgram_;
     if (!program) program = defaultProgram();
-    if (texture != texture_ || program != program_ || blend != blend_ ||
-        vertices_.size() + 4 * static_cast<size_t>(quads) > kMaxBatchVertices) {
-        flush();
-        texture_ = texture;
-        program_ = program;
-        blend_ = blend;
+    const size_t count = 4 * static_cast<size_t>(quads);
+    if (count > kMaxBatchVertices) {  // more than one draw call can take: in parts
+        drawQuads(texture, blend, program, vertices, quads / 2);
+        drawQuads(texture, blend, program, vertices + 4 * (quads / 2), quads - quads / 2);
+        return;
     }
-    auto base = static_cast<uint16_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + 4 * quads);
-    if (anyGrey(vertices, 4 * static_cast<size_t>(quads))) batchHasGrey_ = true;
+    Batch* joined = nullptr;
+    const uint16_t base = append(texture, blend, program, vertices, count, joined);
+    Batch& b = *joined;
     for (int q = 0; q < quads; ++q) {
-        auto b = static_cast<uint16_t>(base + 4 * q);
-        uint16_t quad[6] = {b,
-                            static_cast<uint16_t>(b + 1),
-                            static_cast<uint16_t>(b + 2),
-                            static_cast<uint16_t>(b + 2),
-                            static_cast<uint16_t>(b + 1),
-                            static_cast<uint16_t>(b + 3)};
-        indices_.insert(indices_.end(), quad, quad + 6);
+        auto v = static_cast<uint16_t>(base + 4 * q);
+        uint16_t quad[6] = {v,
+                            static_cast<uint16_t>(v + 1),
+                            static_cast<uint16_t>(v + 2),
+                            static_cast<uint16_t>(v + 2),
+                            static_cast<uint16_t>(v + 1),
+                            static_cast<uint16_t>(v + 3)};
+        b.indices.insert(b.indices.end(), quad, quad + 6);
     }
 }
 
@@ -164,37 +255,40 @@ void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* progr
     if (count <= 0 || indexCount <= 0) return;
     if (stencilProgram_) program = stencilProgram_;
     if (!program) program = defaultProgram();
-    if (texture != texture_ || program != program_ || blend != blend_ ||
-        vertices_.size() + static_cast<size_t>(count) > kMaxBatchVertices) {
-        flush();
-        texture_ = texture;
-        program_ = program;
-        blend_ = blend;
-    }
-    auto base = static_cast<uint16_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + count);
-    if (anyGrey(vertices, static_cast<size_t>(count))) batchHasGrey_ = true;
+    Batch* joined = nullptr;
+    const uint16_t base = append(texture, blend, program, vertices, static_cast<size_t>(count), joined);
+    Batch& b = *joined;
     for (int i = 0; i < indexCount; ++i)
-        indices_.push_back(static_cast<uint16_t>(base + indices[i]));
+        b.indices.push_back(static_cast<uint16_t>(base + indices[i]));
+}
+
+void Renderer::drawBatch(Batch& b) {
+    if (!b.indices.empty()) {
+        Program* program = b.program;
+        if (program == default_ && !b.grey && !b.additive && defaultWithoutGrey_) program = defaultWithoutGrey_.get();
+        if (program) program->use(projection_);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture->getName() : 0);
+        glBlendFunc(b.blend.src, b.blend.dst);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.indices.size() * sizeof(uint16_t)),
+                     b.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+    }
+    b.vertices.clear();
+    b.indices.clear();
+    b.grey = b.additive = false;
+    if (b.rowMax >= 0) std::fill(b.rows.begin() + b.rowMin, b.rows.begin() + b.rowMax + 1, 0);
+    b.rowMin = COVER_ROWS;
+    b.rowMax = -1;
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    Program* program = program_;
-    if (program == default_ && !batchHasGrey_ && defaultWithoutGrey_) program = defaultWithoutGrey_.get();
-    if (program) program->use(projection_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
-    glBlendFunc(blend_.src, blend_.dst);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
-    batchHasGrey_ = false;
+    for (size_t i = 0; i < open_; ++i)
+        drawBatch(batches_[i]);
+    open_ = 0;
 }
 
 void Renderer::runCustom(const std::function<void()>& command) {

@@ -2,9 +2,14 @@
 // Batched drawing with OpenGL ES 2.0.
 //
 // Nodes hand over vertices in world (design) units as they are visited; runs that share texture,
-// blend function and program become one draw call. Anything else (a stencil change, a render target,
-// a custom command) ends the batch first. Colours are premultiplied; grey is a vertex attribute.
+// blend function and program become one draw call. A draw also joins an earlier open batch of its kind
+// when nothing handed over since then covers any of its pixels, so that the picture is the same as in
+// visiting order: a label between two icons of one sheet, or an item of the board between the marks on
+// its neighbours, does not split their batch. Anything else (a stencil change, a render target, a
+// custom command) draws the open batches first. Colours are premultiplied; grey is a vertex attribute,
+// and so, on the screen, is additive blending with the default program.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -30,7 +35,9 @@ struct Vertex {
     Vec2 position;
     Vec2 texCoord;
     Color4B color;  // premultiplied
-    uint8_t grey = 0, pad[3] = {0, 0, 0};
+    uint8_t grey = 0;
+    uint8_t additive = 0;  // set by the renderer: drawn with additive blending inside a premultiplied batch
+    uint8_t pad[2] = {0, 0};
 };
 static_assert(sizeof(Vertex) == 24);
 
@@ -52,7 +59,7 @@ public:
     void drawQuads(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int quads);
     void drawTriangles(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, int count,
                        const uint16_t* indices, int indexCount);
-    /// Draws what is batched.
+    /// Draws what is batched, in order.
     void flush();
     /// Runs GL code of its own between batches; the renderer's state is set again afterwards.
     void runCustom(const std::function<void()>& command);
@@ -83,6 +90,32 @@ public:
 
 private:
     struct Target;
+    /// Where on the target a batch draws, coarsely: a bit for each cell of a grid of COVER_COLUMNS by
+    /// COVER_ROWS cells over the visible rectangle (anything outside counts as its edge cells).
+    static constexpr int COVER_COLUMNS = 64, COVER_ROWS = 128;
+    struct Cover {
+        int row0 = 0, row1 = 0;
+        uint64_t columns = 0;
+    };
+    struct Batch {
+        Texture2D* texture = nullptr;
+        Program* program = nullptr;
+        BlendFunc blend{};
+        bool grey = false, additive = false;
+        std::vector<Vertex> vertices;
+        std::vector<uint16_t> indices;
+        int rowMin = COVER_ROWS, rowMax = -1;
+        std::array<uint64_t, COVER_ROWS> rows{};
+        bool covers(const Cover& c) const;
+        void cover(const Cover& c);
+    };
+    /// The open batch that a draw of this kind and `count` vertices joins, opened when none can take it.
+    Batch& batchFor(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, size_t count);
+    /// Copies a draw's vertices into the batch it joins; the index of the first.
+    uint16_t append(Texture2D* texture, BlendFunc blend, Program* program, const Vertex* vertices, size_t count,
+                    Batch*& joined);
+    Cover coverOf(const Vertex* vertices, size_t count) const;
+    void drawBatch(Batch& b);
     struct Stencil {
         bool inverted = false;
         float alphaThreshold = 1;
@@ -93,14 +126,14 @@ private:
     void applyStencil();
     Program* defaultProgram();
 
-    std::vector<Vertex> vertices_;
-    std::vector<uint16_t> indices_;
-    Texture2D* texture_ = nullptr;
-    Program* program_ = nullptr;
-    BlendFunc blend_{};
-    // The default program, and the same without grey for batches that have none: cheaper per pixel.
+    // The open batches in drawing order; at most MAX_OPEN_BATCHES, the oldest drawn to make room. Their
+    // buffers are kept from frame to frame, so that batching allocates nothing once they have grown.
+    static constexpr size_t MAX_OPEN_BATCHES = 12;
+    std::array<Batch, MAX_OPEN_BATCHES> batches_;
+    size_t open_ = 0;
+    // The default program, and the same without grey and additive light for batches that have neither:
+    // cheaper per pixel.
     Ref<Program> default_, defaultWithoutGrey_;
-    bool batchHasGrey_ = false;
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;
     std::vector<unsigned> spareFramebuffers_;

@@ -1,9 +1,11 @@
-// Blend functions, shader programs by name with their uniforms, and drawing into a texture, judged by
-// their pixels.
+// Blend functions, shader programs by name with their uniforms, drawing into a texture, and batches
+// that gather draws of one kind across others, judged by their pixels and draw calls.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "Screen.h"
 #include "engine/render/Program.h"
@@ -63,6 +65,71 @@ TEST_F(RenderTest, AProgramFoundByNameDrawsWithEachNodesOwnUniforms) {
     frame();
     EXPECT_THAT(pixelAt(100, 100), IsRgb(0, 0, 255));
     EXPECT_THAT(pixelAt(300, 100), IsRgb(255, 255, 0));
+}
+
+TEST_F(RenderTest, ADrawJoinsAnEarlierBatchOfItsKindOnlyWhereNothingSinceCoversIt) {
+    Image pixels;
+    pixels.width = pixels.height = 2;
+    pixels.pixels.assign(16, 255);
+    pixels.premultiplied = true;
+    Ref<Texture2D> other(Texture2D::create(pixels));  // kept across the frames of every case
+    ASSERT_NE(other, nullptr);
+    // Squares in drawing order, 100 units wide at x and y 100: white texture (w), the other texture (o),
+    // white and additive (a), or white with the blend for colours that aren't premultiplied (n). Where
+    // two overlap, the later one must show (or, for additive light, add to what is below).
+    struct Square {
+        char kind;
+        float x;
+        Color3B colour;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Square> squares;
+        int drawCalls;
+        std::vector<std::pair<float, Color3B>> shows;
+    };
+    const Color3B red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    const std::vector<Case> cases = {
+        {"apart: the third joins the first",
+         {{'w', 100, red}, {'o', 300, green}, {'w', 500, blue}},
+         2,
+         {{100, red}, {300, green}, {500, blue}}},
+        {"over the other: it stays after it",
+         {{'w', 100, red}, {'o', 300, green}, {'w', 330, blue}},
+         3,
+         {{100, red}, {260, green}, {340, blue}}},
+        {"the other over the first: the third still joins",
+         {{'w', 100, red}, {'o', 130, green}, {'w', 500, blue}},
+         2,
+         {{60, red}, {140, green}, {500, blue}}},
+        {"another blend between: the same",
+         {{'w', 100, red}, {'n', 300, green}, {'w', 500, blue}},
+         2,
+         {{100, red}, {300, green}, {500, blue}}},
+        {"additive light between: one batch",
+         {{'w', 100, red}, {'a', 300, green}, {'w', 500, blue}, {'a', 530, red}},
+         1,
+         {{100, red}, {300, green}, {460, blue}, {510, {255, 0, 255}}, {560, red}}},
+        {"a batch is only joined past batches that don't cover the draw",
+         {{'w', 100, red}, {'o', 300, green}, {'n', 500, blue}, {'w', 520, red}, {'o', 100, blue}},
+         4,
+         {{80, blue}, {300, green}, {560, red}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        for (const Square& q : c.squares) {
+            Sprite* s = square(scene, q.x, 100, q.colour);
+            if (q.kind == 'o') s->setTexture(other.get());
+            if (q.kind == 'a') s->setBlendFunc(BlendFunc::ADDITIVE);
+            if (q.kind == 'n') s->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        }
+        director->runWithScene(scene);
+        frame();
+        EXPECT_EQ(director->getRenderer()->lastFrameDrawCalls(), c.drawCalls);
+        for (const auto& [x, colour] : c.shows)
+            EXPECT_THAT(pixelAt(x, 100), IsRgb(colour.r, colour.g, colour.b)) << "at " << x;
+    }
 }
 
 TEST_F(RenderTest, ARenderTextureKeepsWhatWasDrawnIntoIt) {

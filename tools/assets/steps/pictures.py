@@ -32,7 +32,11 @@ SHEETS = {
     "effect": 1.0,  # effects over the board
 }
 SHEET_FOLDER = "merge/images"
-MAX_PAGE = 2048
+# Sheets drawn together on the board share their pages (named after the first), so that an item, the
+# effects on it and its marks stay in one batch.
+PAGE_GROUPS = [("atlas", "effect")]
+# The largest page: what GLES 2 phones take, and room for the board's pictures on one page.
+MAX_PAGE = 4096
 BLEED = 2  # edge pixels repeated around a frame, so filtering at its edge samples itself
 PAD = BLEED + 1  # a frame's rectangle from its cell's edge: the bleed and a transparent pixel
 ALIGN = 4  # cells start on multiples of this, so the first mipmap levels never mix two frames
@@ -190,7 +194,7 @@ def pack(frames):
     for f in todo:
         if max(cell(f)) > MAX_PAGE:
             raise SystemExit(f"assets: {f.picture.names[0]} is {f.image.size}, too big for a {MAX_PAGE} page")
-    sizes = sorted(((w, h) for w in (2 ** k for k in range(6, 12)) for h in (2 ** k for k in range(6, 12))
+    sizes = sorted(((w, h) for w in (2 ** k for k in range(6, 13)) for h in (2 ** k for k in range(6, 13))
                     if w <= MAX_PAGE and h <= MAX_PAGE and w >= h // 2 and h >= w // 2), key=lambda s: (s[0] * s[1], s[1]))
     pages = []
     while todo:
@@ -248,29 +252,36 @@ def write_atomically(path, write):
     os.replace(temp, path)
 
 
-def build_sheet(ctx, sheet, frames):
-    """Packs one sheet; untouched when nothing in it changed."""
-    index = ctx.output / SHEET_FOLDER / f"{sheet}.plist"
-    digest = hashlib.sha1(json.dumps([VERSION, MAX_PAGE] + sorted([f.key, f.picture.names, f.picture.tight,
-                                                                   f.picture.box, f.picture.insets] for f in frames),
+def build_sheets(ctx, group, frames_of):
+    """Packs a group of sheets onto shared pages, each sheet's index listing every page of the group and
+    its own frames; untouched when nothing in the group changed. Returns each sheet's index data and
+    whether it was packed."""
+    indexes = {sheet: ctx.output / SHEET_FOLDER / f"{sheet}.plist" for sheet in group}
+    frames = [f for sheet in group for f in frames_of[sheet]]
+    owner = {id(f): sheet for sheet in group for f in frames_of[sheet]}
+    digest = hashlib.sha1(json.dumps([VERSION, MAX_PAGE, list(group)] +
+                                     sorted([owner[id(f)], f.key, f.picture.names, f.picture.tight, f.picture.box,
+                                             f.picture.insets] for f in frames),
                                      default=str).encode()).hexdigest()
-    if index.exists():
-        try:
-            old = json.loads(index.read_text())
-            if old.get("digest") == digest and all((index.parent / p["texture"]).exists() for p in old["pages"]):
-                return old, False
-        except (ValueError, KeyError):
-            pass
+    folder = ctx.output / SHEET_FOLDER
+    try:
+        old = {sheet: json.loads(index.read_text()) for sheet, index in indexes.items()}
+        if all(d.get("digest") == digest and all((folder / p["texture"]).exists() for p in d["pages"])
+               for d in old.values()):
+            return {sheet: (d, False) for sheet, d in old.items()}
+    except (OSError, ValueError, KeyError):
+        pass
     by_density = {}
     for f in frames:
         by_density.setdefault(f.density, []).append(f)
-    pages, entries = [], {}
-    for density, group in sorted(by_density.items()):
-        for width, height, placed in pack(group):
+    first = group[0]
+    pages, entries = [], {sheet: {} for sheet in group}
+    for density, members in sorted(by_density.items()):
+        for width, height, placed in pack(members):
             number = len(pages)
-            texture = f"{sheet}.png" if number == 0 else f"{sheet}-{number}.png"
+            texture = f"{first}.png" if number == 0 else f"{first}-{number}.png"
             image = draw_page(width, height, placed)
-            write_atomically(index.parent / texture, lambda p, image=image: image.save(p, compress_level=6))
+            write_atomically(folder / texture, lambda p, image=image: image.save(p, compress_level=6))
             pages.append({"texture": texture, "scale": density, "size": [width, height]})
             for frame, _, _ in placed:
                 entry = {"page": number, "rect": list(frame.rect), "size": rounded(frame.size),
@@ -282,14 +293,19 @@ def build_sheet(ctx, sheet, frames):
                 if frame.hull:
                     entry["hull"] = frame.hull
                 for name in frame.picture.names:
-                    entries[name] = entry
-    # Pages of an older build that are no longer used.
-    for stale in index.parent.glob(f"{sheet}-*.png"):
-        if stale.name not in {p["texture"] for p in pages}:
-            stale.unlink()
-    data = {"digest": digest, "pages": pages, "frames": dict(sorted(entries.items()))}
-    write_atomically(index, lambda p: p.write_text(index_text(data)))
-    return data, True
+                    entries[owner[id(frame)]][name] = entry
+    # Pages of an older build that are no longer used, the group's members' own included.
+    used = {p["texture"] for p in pages}
+    for sheet in group:
+        for stale in [*folder.glob(f"{sheet}-*.png"), folder / f"{sheet}.png"]:
+            if stale.name not in used and stale.exists():
+                stale.unlink()
+    out = {}
+    for sheet in group:
+        data = {"digest": digest, "pages": pages, "frames": dict(sorted(entries[sheet].items()))}
+        write_atomically(indexes[sheet], lambda p, data=data: p.write_text(index_text(data)))
+        out[sheet] = (data, True)
+    return out
 
 
 def save_as(source, path):
@@ -348,8 +364,16 @@ def build(ctx):
                 if ctx.stale([path], [rendered_file]):
                     write_atomically(path, lambda p, source=rendered_file: save_as(source, p))
     report = []
-    for sheet, group in sheets.items():
-        data, changed = build_sheet(ctx, sheet, group)
+    grouped = {sheet for group in PAGE_GROUPS for sheet in group}
+    built = {}
+    for group in [*PAGE_GROUPS, *((sheet,) for sheet in SHEETS if sheet not in grouped)]:
+        built.update(build_sheets(ctx, group, sheets))
+    sharer = {sheet: group[0] for group in PAGE_GROUPS for sheet in group[1:]}
+    for sheet in SHEETS:
+        data, changed = built[sheet]
+        if sheet in sharer:
+            report.append(f"{sheet} {len(data['frames'])} frames on {sharer[sheet]}'s pages")
+            continue
         pixels = sum(p["size"][0] * p["size"][1] for p in data["pages"])
         report.append(f"{sheet} {len(data['frames'])} frames on {len(data['pages'])} page(s) "
                       f"[{', '.join('x'.join(map(str, p['size'])) for p in data['pages'])}] "
