@@ -59,6 +59,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "pro/Popup.h"
 
 namespace fs = std::filesystem;
 using engine::Vec2;
@@ -211,6 +212,17 @@ bool tapNode(bench::Session& game, const std::string& pathText) {
     return true;
 }
 
+/// Whether a dialog stands open on the running scene. A button may open none (Feeding, with no animal on
+/// the board, only says so), and Back on the island itself asks whether to quit, a question that would
+/// then cover every later button.
+bool dialogOpen(const engine::Node* node) {
+    if (!node || !node->isVisible()) return false;
+    if (const auto* popup = dynamic_cast<const pro::Popup*>(node); popup && !popup->isClosing()) return true;
+    return std::any_of(node->getChildren().begin(), node->getChildren().end(),
+                       [](const engine::Node* child) { return dialogOpen(child); });
+}
+bool dialogOpen() { return dialogOpen(engine::Director::getInstance()->getRunningScene()); }
+
 struct Dialog {
     const char* name;
     const char* button;
@@ -235,7 +247,7 @@ std::vector<std::pair<std::string, double>> openDialogs(bench::Session& game) {
         for (int i = 0; i < 30; ++i)
             longest = std::max(longest, game.frame().whole());
         out.emplace_back(d.name, longest);
-        game.driver().execute("back", ignored);
+        if (dialogOpen()) game.driver().execute("back", ignored);
         for (int i = 0; i < 60; ++i)
             game.frame();
     }
@@ -278,7 +290,7 @@ void playFor(bench::Session& game, int minutes, int& n) {
         tapNode(game, DIALOGS[round % std::size(DIALOGS)].button);
         for (int i = 0; i < 20; ++i)
             game.frame();
-        game.driver().execute("back", ignored);
+        if (dialogOpen()) game.driver().execute("back", ignored);
         game.frame();
         game.driver().touchAt(board->getCellWorldPos(6 + round % 9, 2 + round % 5));
         for (int i = 0; i < 10; ++i)

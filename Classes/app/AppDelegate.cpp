@@ -9,6 +9,7 @@
 #include "app/SplashScene.h"
 #include "app/VellBridge.h"
 #include "app/ZipTools.h"
+#include "dialogs/GameDialog.h"
 #include "dialogs/SettingDialogs.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -92,8 +93,10 @@ void AppDelegate::initialize() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    // The process may not come back: rewards still flying are credited now.
+    // The process may not come back: rewards still flying are credited now, and the items waiting in an
+    // open dialog's bubble (those just settled among them) go to the board, which saves them.
     RewardFly::settleAll();
+    GameDialog::handOverWaitingBubbles();
     Director::getInstance()->pause();
     pro::SoundManager::pauseBgMusic();
     if (g_EnterBaseScene && MergeGameSceneBase::_instance) MergeGameSceneBase::_instance->onEnterBackground();

@@ -34,6 +34,10 @@ float tutorialArrowLift(int type) {
             return 15;
         case ITEM_TREE:
             return 40;
+        case ITEM_MAGICBALL:
+            // The arrow's tip stands well above its point; a ball is small and sits low in its cell, so the
+            // arrow comes down to touch it rather than the cell above.
+            return -35;
         default:
             return 0;
     }

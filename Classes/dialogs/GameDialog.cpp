@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/MergeBoardBase.h"
 #include "data/MergeGameData.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,12 @@ void forEachText(engine::Node* node, const std::function<void(engine::ui::Text*)
     if (auto* text = dynamic_cast<engine::ui::Text*>(node)) fn(text);
     for (engine::Node* child : node->getChildren())
         forEachText(child, fn);
+}
+
+/// The dialogs alive, for the hand-over on going to the background.
+std::vector<GameDialog*>& liveDialogs() {
+    static std::vector<GameDialog*> dialogs;
+    return dialogs;
 }
 
 }  // namespace
@@ -77,8 +84,19 @@ void GameDialog::forgetKeyedText(engine::ui::Text* text) {
 
 // Life cycle
 
+GameDialog::GameDialog() { liveDialogs().push_back(this); }
+
 // Leaving the language listeners is ILocalized's own business.
-GameDialog::~GameDialog() = default;
+GameDialog::~GameDialog() { std::erase(liveDialogs(), this); }
+
+void GameDialog::handOverWaitingBubbles() {
+    // A copy: a hand-over may release a dialog.
+    std::vector<GameDialog*> dialogs = liveDialogs();
+    for (GameDialog* dialog : dialogs) {
+        if (std::find(liveDialogs().begin(), liveDialogs().end(), dialog) != liveDialogs().end())
+            dialog->handOverBubble();
+    }
+}
 
 void GameDialog::addRootChild(engine::Node* parent, engine::Node* root) {
     if (!parent || !root) return;
@@ -148,14 +166,14 @@ void GameDialog::onLanguageChanged() {
 }
 
 void GameDialog::close(engine::FiniteTimeAction* action) {
-    handOverBubble();
+    handOverLastBubble();
     pro::Popup::close(action);
 }
 
 void GameDialog::onExit() {
     // The scene is going with the dialog still open (a scene change, the application's exit): the board
     // is still there to take the bubble, and saves it with its items.
-    handOverBubble();
+    handOverLastBubble();
     pro::Popup::onExit();
 }
 
@@ -262,10 +280,17 @@ void GameDialog::grantItem(const MergeKind& kind, int count) {
 }
 
 void GameDialog::handOverBubble() {
-    if (!bubble_ || bubbleHandedOver_ || !scene_) return;
-    bubbleHandedOver_ = true;
+    if (!bubble_ || !scene_) return;
     engine::Ref<engine::Node> bubble = std::move(bubble_);
     scene_->addAndLocateBubble(bubble.get());
+    // Saved at once: the application may not come back from the background to save it at the next frame.
+    if (MergeBoardBase* board = scene_->getBoard()) board->saveState(true);
+}
+
+void GameDialog::handOverLastBubble() {
+    if (!bubble_ || bubbleHandedOver_) return;
+    bubbleHandedOver_ = true;
+    handOverBubble();
 }
 
 bool GameDialog::payDiamonds(int price) {

@@ -14,7 +14,8 @@
 // The frame gives: the dimming mask and the Back key, the opening sound, the layout fitted to the screen's
 // shape (addRootChild), texts by localisation key in the font of the current language (applied again on
 // every language change), buttons with the click sound and the press bounce, a reward bubble that reaches
-// the board exactly once (when the dialog starts to close, or when the scene goes with the dialog open),
+// the board exactly once (when the dialog starts to close, when the scene goes with the dialog open, or
+// when the application goes to the background, so that a kill there loses nothing),
 // the diamond price with the shop as the way out, rewarded videos with their not-ready notice, and the
 // short "not enough" notice. Once the dialog has begun to close its buttons no longer act. Engine thread
 // only.
@@ -137,6 +138,10 @@ public:
         return dialog;
     }
 
+    /// The application goes to the background, where it may be killed: every open dialog hands its waiting
+    /// reward bubble to the board, which saves it. Items granted afterwards go into a new bubble.
+    static void handOverWaitingBubbles();
+
     /// Fits a layout root to the screen's shape, keeping the design's proportions and centring it on the
     /// longer axis, and adds it to parent.
     static void addRootChild(engine::Node* parent, engine::Node* root);
@@ -153,11 +158,11 @@ public:
     MergeGameSceneBase* getScene() const { return scene_; }
     /// The reward bubble, null until the first item is granted.
     engine::Node* getBubble() const { return bubble_.get(); }
-    /// The reward bubble has reached the board.
+    /// The bubble has reached the board as the dialog began to close or left the stage; it grants no more.
     bool isBubbleHandedOver() const { return bubbleHandedOver_; }
 
 protected:
-    GameDialog() = default;
+    GameDialog();
     ~GameDialog() override;
 
     /// Clears instance when it names this dialog (from the destructor of a class with an instance).
@@ -224,7 +229,10 @@ private:
     };
     void setKeyedText(engine::ui::Text* text, std::string key, std::vector<pro::FormatArg> values);
     void forgetKeyedText(engine::ui::Text* text);
+    /// Hands the bubble, if there is one, to the board and saves the board.
     void handOverBubble();
+    /// The hand-over at close or exit: nothing is granted after it.
+    void handOverLastBubble();
 
     std::vector<KeyedText> keyedTexts_;
     /// The room of each fitted picture, as the layout gave it.

@@ -85,7 +85,8 @@ bool TaskCompletedDialog::initWithDialog(MergeGameSceneBase* scene, int slot) {
             engine::Sequence::create({engine::DelayTime::create(CLICK_HINT_DELAY), engine::Show::create()}));
     }
     engine::Node* body = node("body");
-    setPicture(nodeIn(body, "img_target"), taskIconFrame(task_));
+    // A tall picture (an animal) would reach over the ribbon at its own size.
+    fitPicture(nodeIn(body, "img_target"), taskIconFrame(task_), {PICTURE_BOX, PICTURE_BOX});
     textIn(body, "lbl_count").setString(pro::Util::formatText("%d/%d", task_.progress, task_.target));
     for (int i = 1; i <= 3; ++i) {
         engine::Node* panel = nodeIn(body, ("rewards_" + pro::Util::getString(i)).c_str());
@@ -137,7 +138,7 @@ bool NewTaskAlarmDialog::initWithDialog(MergeGameSceneBase* scene, int slot) {
     }
     const MergeTask& task = slotTask(slot);
     engine::Node* body = node("body");
-    setPicture(nodeIn(body, "img_target"), taskIconFrame(task));
+    fitPicture(nodeIn(body, "img_target"), taskIconFrame(task), {PICTURE_BOX, PICTURE_BOX});
     textIn(body, "lbl_count").setString(pro::Util::formatText("x %d", task.target));
     text("lbl_title").setKey("NewTask");
     if (isTaskId(task.id)) text("lbl_content").setKey(gTaskNames[task.id]);

@@ -32,6 +32,8 @@ public:
     static constexpr float CLICK_HINT_DELAY = 0.75f;
     /// Of the three reward panels, the one for two bonuses.
     static constexpr int REWARD_PANEL = 2;
+    /// The square the task's picture fits in, over its slot and clear of the title's ribbon.
+    static constexpr float PICTURE_BOX = 170;
 
 private:
     void claim();
@@ -44,6 +46,8 @@ private:
 class NewTaskAlarmDialog : public GameDialog {
 public:
     static constexpr float SHOW_TIME = 3.5f;
+    /// The square the task's picture fits in: its slot, inside the toast's board.
+    static constexpr float PICTURE_BOX = 140;
 
     static NewTaskAlarmDialog* create() { return createDialog<NewTaskAlarmDialog>(); }
     virtual bool initWithDialog(MergeGameSceneBase* scene, int slot);

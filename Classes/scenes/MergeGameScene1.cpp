@@ -24,6 +24,7 @@
 #include "dialogs/shop/ExtraMagicDialog.h"
 #include "dialogs/shop/ShopDialog.h"
 #include "engine/input/Event.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "items/CastleMergeItem.h"
@@ -40,6 +41,9 @@ void setLabel(Node* toast, const char* name, const std::string& text) {
     auto* label = toast ? toast->getChildByName<ui::Text>(name) : nullptr;
     if (!label) return;
     label->setFontName(currentLabelFont());
+    // A label with an area keeps to it in every language.
+    engine::Label* renderer = label->getVirtualRenderer();
+    if (renderer && renderer->getDimensions().width > 0) renderer->setOverflow(engine::Label::Overflow::SHRINK);
     label->setString(text);
 }
 
@@ -82,6 +86,7 @@ void MergeGameScene1::createChilds() {
                              {.name = "item_hint", .use = toastSlot(itemHint)},
                              {.name = "not_enough_magic", .use = toastSlot(notEnoughMagic)},
                              {.name = "unlocks_at", .use = toastSlot(unlocksAt)},
+                             {.name = "no_animal", .use = toastSlot(noAnimal)},
                              {"btn_skip", pro::VERTICAL_BOTTOM, pro::HORIZONTAL_RIGHT,
                               [this](Node* node) {
                                   btnSkip = node;
@@ -139,13 +144,19 @@ void MergeGameScene1::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     if (!dialog) return;
     dialog->initWithDialog(tab, this);
     if (switchTab) dialog->changeTab(tab, true);
-    showDialog(dialog, true);
+    // Asked by a dialog of the queue (a speed-up or an offer short of diamonds), it opens above that dialog.
+    showAboveQueue(dialog);
 }
 
 void MergeGameScene1::showAnimalFeedDlg(int animal) {
     FeedingDialog* dialog = FeedingDialog::create();
-    // No animal on the board: there is nothing to feed, and the dialog goes unseen.
-    if (dialog && dialog->initWithDialog(animal, this)) showDialog(dialog, true);
+    if (dialog && dialog->initWithDialog(animal, this)) {
+        showDialog(dialog, true);
+        return;
+    }
+    // No animal on the board: there is nothing to feed yet, and the player is told how to get one.
+    setLabel(noAnimal, "label", text("NoAnimalToFeed"));
+    showToast(noAnimal);
 }
 
 void MergeGameScene1::showAnimalUnlockDlg(int animal) {

@@ -5,8 +5,8 @@
 // current game scene from then on.
 //
 // Layout "merge/scene/GameScene.csb": "TopBar", "LeftBar", "RightBar" and "BottomBar" (the bars), the toasts
-// "item_hint" ("label1", "img", "label2", "img2"), "not_enough_magic" and "unlocks_at" (each with "label"), and
-// "btn_skip".
+// "item_hint" ("label1", "img", "label2", "img2"), "not_enough_magic", "unlocks_at" and "no_animal" (each
+// with "label"), and "btn_skip".
 
 #include "scenes/BottomBar.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -103,6 +103,8 @@ public:
     engine::Node* getItemHint() const { return itemHint; }
     engine::Node* getWandToast() const { return notEnoughMagic; }
     engine::Node* getUnlocksAt() const { return unlocksAt; }
+    /// The toast of the Feeding button while no animal is on the board.
+    engine::Node* getNoAnimalToast() const { return noAnimal; }
 
 protected:
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
@@ -129,5 +131,6 @@ private:
     engine::Node* itemHint = nullptr;
     engine::Node* notEnoughMagic = nullptr;
     engine::Node* unlocksAt = nullptr;
+    engine::Node* noAnimal = nullptr;
     engine::Node* btnSkip = nullptr;
 };

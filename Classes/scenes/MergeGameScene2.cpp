@@ -82,13 +82,8 @@ void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     if (!dialog) return;
     dialog->initWithDialog(tab, this);
     if (switchTab) dialog->changeTab(tab, true);
-    // Asked by a dialog of the queue (the gifts or a speed-up short of diamonds), it opens above that dialog,
-    // where the player sees it, and that dialog waits beneath.
-    if (getRegisteredPopupCount() > 0) {
-        dialog->show(this, Z_POPUP);
-    } else {
-        showDialog(dialog, true);
-    }
+    // Asked by a dialog of the queue (the gifts or a speed-up short of diamonds), it opens above that dialog.
+    showAboveQueue(dialog);
 }
 
 void MergeGameScene2::showAnimalCompletedDlg(int animal) {

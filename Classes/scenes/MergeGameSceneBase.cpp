@@ -90,6 +90,14 @@ void MergeGameSceneBase::showDialog(pro::Popup* popup, bool now) {
         registerPopupToShow(popup, -1);
 }
 
+void MergeGameSceneBase::showAboveQueue(pro::Popup* popup) {
+    if (!popup) return;
+    if (getRegisteredPopupCount() > 0)
+        popup->show(this, Z_POPUP);  // after the popup layer, so above it
+    else
+        showDialog(popup, true);
+}
+
 // ---- Fly effects ----
 
 void MergeGameSceneBase::addExperienceWithEffect(const Vec2& from, int amount, bool onTop) {

@@ -102,6 +102,9 @@ public:
     virtual engine::Vec2 getShopPosition() = 0;
     /// Shows a popup at once above the bars (now) or queues it on the popup layer after those before it.
     virtual void showDialog(pro::Popup* popup, bool now);
+    /// Shows a popup at once where the player sees it: above the dialog of the queue on screen, which waits
+    /// beneath (the shop, asked for by a queued dialog short of diamonds), else as showDialog(popup, true).
+    void showAboveQueue(pro::Popup* popup);
     virtual void showMagicIslandDlg(int region) = 0;
     virtual void showItemHintDlg(const MergeKind& kind) = 0;
     virtual void showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) = 0;

@@ -1,6 +1,7 @@
 #include "scenes/TaskBar.h"
 
 #include "data/MergeGameData.h"
+#include "dialogs/GameDialog.h"
 #include "dialogs/TaskDialogs.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
@@ -53,10 +54,8 @@ void TaskBar::initTaskNode(int slot) {
     engine::Node* node = getTaskNode(slot);
     if (!node) return;
     const MergeTask& task = TaskManager::getInstance()->tasks[slot];
-    if (auto* icon = node->getChildByName<engine::Sprite>("img")) {
-        std::string frame = taskIconFrame(task);
-        if (!frame.empty()) icon->setSpriteFrame(frame);
-    }
+    if (auto* icon = node->getChildByName<engine::Sprite>("img"))
+        GameDialog::fitPictureIn(icon, taskIconFrame(task), ICON_BOX);
     updateTaskNode(slot);
     if (auto* button = node->getChildByName<engine::ui::Widget>("btn")) {
         // At once, without the press bounce or a sound: the dialog has its own opening sound.

@@ -22,6 +22,9 @@ public:
     /// Where a new task's node starts its slide (in its parent's coordinates), and how long the slide lasts.
     static constexpr engine::Vec2 NEW_TASK_START{360, 640};
     static constexpr float NEW_TASK_SLIDE_TIME = 0.6f;
+    /// The box a task's picture fits in, inside its slot: a wide house or tree would reach past the
+    /// screen's left edge at its own size.
+    static constexpr engine::Size ICON_BOX{100, 96};
 
     TaskBar() = default;
     TaskBar(const TaskBar&) = delete;

@@ -1,5 +1,6 @@
 // The dialog frame: the layout fitted to the screen's shape, presses that act once and not at all once the
-// dialog closes, the Back key kept from the scene, the reward bubble that reaches the board exactly once,
+// dialog closes, the Back key kept from the scene, the reward bubble that reaches the board exactly once
+// (also when the application goes to the background with the dialog open),
 // the diamond price, the video that isn't ready, texts that follow the language and keep to their areas,
 // and item pictures that fill the room their layout gives them.
 
@@ -129,7 +130,7 @@ TEST_F(GameDialogTest, BackClosesOnlyWhenAskedAndNeverReachesTheScene) {
 }
 
 TEST_F(GameDialogTest, TheRewardBubbleReachesTheBoardExactlyOnce) {
-    for (const char* how : {"close twice", "back key", "scene exits"}) {
+    for (const char* how : {"close twice", "back key", "scene exits", "background"}) {
         SCOPED_TRACE(how);
         scene->bubblesMade = scene->bubblesLocated = 0;
         scene->bubbleContents.clear();
@@ -147,11 +148,26 @@ TEST_F(GameDialogTest, TheRewardBubbleReachesTheBoardExactlyOnce) {
         } else if (h == "back key") {
             key(engine::KeyCode::BACK);
             d->close();
-        } else {
+        } else if (h == "scene exits") {
             // The application ends with the dialog open: the scene leaves the stage with it.
             root->onExit();
             root->onEnter();
             d->close();
+        } else {
+            // Where the application may be killed: the board takes the bubble at once, and only once.
+            GameDialog::handOverWaitingBubbles();
+            EXPECT_EQ(scene->bubblesLocated, 1);
+            EXPECT_EQ(d->getBubble(), nullptr);
+            GameDialog::handOverWaitingBubbles();
+            EXPECT_EQ(scene->bubblesLocated, 1);
+            // Back in the game, a later item goes into a bubble of its own, which goes at the close.
+            d->grantItem({8, 0, 2, 0, 0}, 1);
+            EXPECT_EQ(scene->bubblesMade, 2);
+            EXPECT_EQ(scene->bubbleContents.size(), 4u);
+            d->close();
+            run(0.3f);
+            EXPECT_EQ(scene->bubblesLocated, 2);
+            continue;
         }
         run(0.3f);
         EXPECT_EQ(scene->bubblesLocated, 1);

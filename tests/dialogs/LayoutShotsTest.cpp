@@ -24,10 +24,14 @@ TEST_F(LayoutShotsTest, EveryScreenShape) {
     data.setGameGoldCount(12840);
     data.setGameDiamondCount(365);
     TaskManager* tasks = TaskManager::getInstance();
-    tasks->tasks[0] = MergeTask(TASK_MERGE_OBJECTS, {}, 20);
+    // The first task shows the alpaca, a picture taller than its slots, from the items' sheet.
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    if (!cache->isSpriteFramesWithFileLoaded("merge/images/atlas.plist"))
+        cache->addSpriteFramesWithFile("merge/images/atlas.plist");
+    tasks->tasks[0] = MergeTask(TASK_FEED_ANIMALS, {ITEM_ANIMAL, 1, 0, 0, 0}, 3);
     tasks->tasks[1] = MergeTask(TASK_MERGE_FIVE, {}, 3);
     tasks->tasks[2] = MergeTask(TASK_DEFEAT_WITCH, {}, 1);
-    tasks->tasks[0].progress = 7;
+    tasks->tasks[0].progress = 2;
     // The bars live until the next screen replaces them, so that the screen saved is the one checked.
     std::optional<TopBar> topBar;
     std::optional<TaskBar> taskBar;

@@ -1,6 +1,6 @@
 // The task dialogs: the bonuses each task shows and pays, the list with its empty slot and "Find", a claim
 // that pays once however fast it is tapped, the tutorial's claim, and the toast that slides the new task
-// in however it closes (and for no slot shows nothing but still closes).
+// in however it closes (and for no slot shows nothing but still closes); a tall picture keeps to its slot.
 
 #include "dialogs/TaskDialogs.h"
 #include "engine/ui/Text.h"
@@ -144,6 +144,26 @@ TEST_F(TaskDialogsTest, TheToastSlidesTheNewTaskInHoweverItCloses) {
     EXPECT_FALSE(empty->getRoot()->isVisible());
     run(0.3f);
     EXPECT_EQ(reasons.size(), 1u);
+}
+
+TEST_F(TaskDialogsTest, ATallPictureKeepsToItsSlotBelowTheRibbon) {
+    // An animal's picture stands far taller than the slot; every picture keeps to the slot's room.
+    const MergeTask& task = tasks->tasks[0];
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(engine::Texture2D::createEmpty(200, 320), {0, 0, 200, 320}), taskIconFrame(task));
+    auto* done = TaskCompletedDialog::create();
+    done->initWithDialog(scene.get(), 0);
+    auto* toast = NewTaskAlarmDialog::create();
+    toast->initWithDialog(scene.get(), 0);
+    for (GameDialog* dialog : {static_cast<GameDialog*>(done), static_cast<GameDialog*>(toast)}) {
+        engine::Node* body = dialog->getRoot()->getChildByName("body");
+        engine::Rect picture = body->getChildByName("img_target")->getBoundingBox();
+        engine::Rect ribbon = body->getChildByName("ribbon")->getBoundingBox();
+        engine::Rect board = body->getChildByName("board")->getBoundingBox();
+        EXPECT_LE(picture.maxY(), ribbon.minY()) << "the picture reaches over the title's ribbon";
+        EXPECT_GE(picture.minX(), board.minX());
+        EXPECT_GT(picture.size.height, 100) << "the picture still fills its slot";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The daily dialogs played by touches in the real game: the lucky draw's free draw, its countdown, the
 // board reset by the first opening after midnight and a diamond draw refused; the sign-in's first day,
-// no claim a few hours later and the next day's claim once a day has passed.
+// no claim a few hours later and the next day's claim once a day has passed. An item drawn in the lottery
+// is on the saved board once the game has gone to the background, where it may be killed.
 
 #include <regex>
+#include <sstream>
 #include <string>
 
+#include "Driver.h"
+#include "dialogs/daily/DailyRewards.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "pro/Util.h"
@@ -120,6 +125,63 @@ TEST_F(DailyScenarioTest, TheLuckyDrawAndTheSignInAcrossMidnightAndTheNextDay) {
     EXPECT_EQ(count(day2, "btn"), 1);
     EXPECT_EQ(count(dialogIn(seen[8], "SignInDlg"), "lbl0"), 2);
     EXPECT_TRUE(dialogIn(seen[9], "SignInDlg").empty());
+}
+
+/// How many items of a kind the bubbles of a saved board hold.
+int savedInBubbles(const rapidjson::Document& state, const MergeKind& kind) {
+    int n = 0;
+    if (!state.IsObject() || !state.HasMember("bubbles")) return n;
+    for (const auto& bubble : state["bubbles"].GetArray()) {
+        for (const auto& item : bubble["contents"].GetArray())
+            n += item.GetInt() == packItemNumber(kind);
+    }
+    return n;
+}
+
+TEST_F(DailyScenarioTest, ADrawnItemIsOnTheSavedBoardOnceTheGameGoesToTheBackground) {
+    // The last slot left is the treasure box: the draw pays it at once, into the dialog's bubble.
+    constexpr int BOX_SLOT = 0;
+    const MergeKind box = gLotteryPrizes[BOX_SLOT].kind;
+    struct Case {
+        const char* name;
+        float after;  // seconds after the tap on the free draw
+    } cases[] = {
+        {"drawing", 0.2f},  // the prize's effect still plays
+        {"waiting", 6},     // the box waits in the bubble for the dialog to close
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path data = freshData(std::string("lottery-") + c.name, {});
+        editStore(data, [](engine::KeyValueStore& store) {
+            store.setIntegerForKey("cro", LOTTERY_LEVEL);
+            for (int s = 0; s < LOTTERY_SLOTS; ++s)
+                store.setBoolForKey("lle" + std::to_string(s), s != BOX_SLOT);
+            store.flush();
+        });
+        play::Driver game({.dataDir = data.string(), .now = clock, .seed = 1, .java = false});
+        std::string why;
+        ASSERT_TRUE(game.start(&why)) << why;
+        std::ostringstream out;
+        auto playLines = [&](const std::string& script) {
+            std::istringstream lines(script);
+            for (std::string line; std::getline(lines, line);)
+                ASSERT_EQ(game.execute(line, out), "") << line;
+        };
+        playLines(launch() + "tap RightBar/btn_luckdraw\nwait 1\ntap LotteryDlg/btn_free\n");
+        playLines("wait " + std::to_string(c.after) + "\n");
+        ASSERT_EQ(savedInBubbles(readState(data), box), 0);
+
+        // In the background the process may be killed: the board file then is all that is left.
+        engine::Application::getInstance()->enterBackground();
+        EXPECT_EQ(savedInBubbles(readState(data), box), 1);
+        engine::Application::getInstance()->enterForeground();
+
+        // Back again, closing the lottery hands over nothing more.
+        playLines("wait 6\ntap LotteryDlg/btn_close\nwait 2\n");
+        EXPECT_EQ(savedInBubbles(readState(data), box), 1);
+        game.stop();
+        EXPECT_EQ(savedInBubbles(readState(data), box), 1);
+    }
 }
 
 }  // namespace

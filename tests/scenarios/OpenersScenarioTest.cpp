@@ -167,4 +167,38 @@ TEST_F(OpenersScenarioTest, SettingsGoldFromTheTopBarAndAWandNeededByAHouse) {
     EXPECT_EQ(topBarCounter(seen[7], COUNTER_DIAMONDS), "11");
 }
 
+TEST_F(OpenersScenarioTest, FeedingWithoutAnAnimalOnTheBoardSaysHowToGetOne) {
+    // No animal freed yet: the board holds only the alpaca's cage. The notice is looked at in three
+    // languages on a tall and a wide screen.
+    struct Case {
+        int language;  // the store's index: English, Japanese, German
+        const char* screen;
+        const char* text;  // the notice, where it is checked
+    } cases[] = {
+        {0, "720x1280", "Free an animal from its cage to feed it!"},
+        {2, "720x1560", "Befreie ein Tier aus seinem Käfig, um es zu füttern!"},
+        {1, "1280x720", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        fs::path data = freshData("no-animal-" + std::string(c.screen), {});
+        editStore(data, [&c](engine::KeyValueStore& store) {
+            store.setIntegerForKey("cro", 3);
+            store.setIntegerForKey("cur_lang_index", c.language);
+            store.flush();
+        });
+        std::string script = launch() + "tap BottomBar/3/btn\nwait 0.5\ntree\n";
+        script += "shot " + (shots / ("openers-no-animal-" + std::string(c.screen) + ".png")).string() + "\n";
+        Result run = play(data, c.screen, script);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::vector<std::string> seen = trees(run.output);
+        ASSERT_EQ(seen.size(), 1u) << run.output;
+        EXPECT_EQ(seen[0].find("FeedingDlg ["), std::string::npos) << "nothing to feed: no dialog";
+        EXPECT_TRUE(boxOf(seen[0], "label", "no_animal [").has_value()) << seen[0];
+        if (c.text) {
+            EXPECT_EQ(textIn(seen[0], "no_animal [", "label"), c.text);
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 // The frame both game scenes stand on: energy regeneration, the once-a-second tick with its shop
-// countdowns and daily reload, the catch-up after the background, and the handlers a scene leaves behind.
+// countdowns and daily reload, the catch-up after the background, the handlers a scene leaves behind, and
+// where a dialog shown at once stands against the queue.
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,27 @@ TEST_F(SceneFrameTest, ImmediateDialogsStandBelowTheQueue) {
     EXPECT_EQ(now->getParent(), frameScene);
     EXPECT_EQ(now->getLocalZOrder(), MergeGameSceneBase::Z_DIALOG);
     frameScene->showDialog(nullptr, true);  // nothing
+}
+
+TEST_F(SceneFrameTest, ADialogAskedForByTheQueueStandsAboveIt) {
+    auto drawnAfter = [this](const engine::Node* a, const engine::Node* b) {
+        const auto& children = frameScene->getChildren();
+        return std::find(children.begin(), children.end(), a) > std::find(children.begin(), children.end(), b);
+    };
+    // With nothing queued it stands with the other dialogs shown at once, below the queue.
+    auto* alone = pro::Popup::create();
+    frameScene->showAboveQueue(alone);
+    EXPECT_EQ(alone->getParent(), frameScene);
+    EXPECT_EQ(alone->getLocalZOrder(), MergeGameSceneBase::Z_DIALOG);
+    // A queued dialog on screen asks for another (a shop, short of diamonds): that one comes above it.
+    auto* queued = pro::Popup::create();
+    frameScene->showDialog(queued, false);
+    ASSERT_EQ(queued->getParent(), frameScene->getPopupLayer());
+    auto* shop = pro::Popup::create();
+    frameScene->showAboveQueue(shop);
+    frameScene->sortAllChildren();
+    EXPECT_EQ(shop->getParent(), frameScene);
+    EXPECT_TRUE(drawnAfter(shop, frameScene->getPopupLayer()));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The task column: what each slot shows, progress on the reported slot only, a finished task hidden at once
-// with its dialog queued, the new task's slide, and the task callbacks that leave with the bar.
+// with its dialog queued, the new task's slide, pictures of any shape kept inside their slots, and the task
+// callbacks that leave with the bar.
 
+#include <algorithm>
+
+#include "dialogs/TaskDialogs.h"
 #include "engine/ui/Text.h"
 #include "scenes/BarsTest.h"
 #include "scenes/TaskBar.h"
@@ -51,6 +55,30 @@ TEST_F(TaskBarTest, ShowsRunningTasksAndHidesAFinishedOneAtOnce) {
     run(0.7f);
     tapNode(bar->getTaskNode(1)->getChildByName("btn"));
     EXPECT_EQ(scene->frame.getRegisteredPopupCount(), 2);  // the popup on screen swallowed the tap
+}
+
+TEST_F(TaskBarTest, APictureOfAnyShapeStaysInsideItsSlot) {
+    // A wide castle, a tall animal and a small icon: each fills its slot's room and none reaches past the
+    // slot's edges, so none is cut at the screen's edge.
+    const engine::Size shapes[] = {{320, 200}, {160, 300}, {20, 20}};
+    for (int slot = 0; slot < TASK_SLOTS; ++slot) {
+        tasks->tasks[slot] = MergeTask(TASK_MAKE_BUILDINGS, {ITEM_HOUSE, 1, slot + 1, 0, 0}, 1);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create(engine::Texture2D::createEmpty(static_cast<int>(shapes[slot].width),
+                                                                       static_cast<int>(shapes[slot].height)),
+                                        {0, 0, shapes[slot].width, shapes[slot].height}),
+            taskIconFrame(tasks->tasks[slot]));
+    }
+    bar->initWithScene(column, scene.get());
+    for (int slot = 0; slot < TASK_SLOTS; ++slot) {
+        SCOPED_TRACE(slot);
+        engine::Node* node = bar->getTaskNode(slot);
+        engine::Rect picture = node->getChildByName("img")->getBoundingBox();
+        engine::Rect button = node->getChildByName("btn")->getBoundingBox();
+        EXPECT_GE(picture.minX(), button.minX());
+        EXPECT_LE(picture.maxX(), button.maxX());
+        EXPECT_GE(std::max(picture.size.width, picture.size.height), TaskBar::ICON_BOX.height);
+    }
 }
 
 TEST_F(TaskBarTest, ANewTaskSlidesFromTheMiddleToItsPlace) {

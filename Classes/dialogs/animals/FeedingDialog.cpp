@@ -205,7 +205,8 @@ bool FeedingDialog::initWithDialog(int animalIndex, MergeGameSceneBase* scene) {
     if (gameData()->tutorialStep == TUTORIAL_STEP_FEED) {
         onShownCallback = [this] {
             if (gameData()->isTutorialSkip() || !scene_ || !feedButton_) return;
-            scene_->showTutorialArrow(pro::Util::getWorldPosition(feedButton_), pro::DIRECTION_UP, 0);
+            // From below: above the button stand the rewards that the feed brings, which the arrow would hide.
+            scene_->showTutorialArrow(pro::Util::getWorldPosition(feedButton_), pro::DIRECTION_DOWN, 0);
         };
     }
 

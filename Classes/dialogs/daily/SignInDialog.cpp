@@ -1,6 +1,6 @@
 #include "dialogs/daily/SignInDialog.h"
 
-#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/MergeGameData.h"
@@ -65,11 +65,12 @@ bool SignInDialog::initWithDialog(MergeGameSceneBase* scene) {
         }
         onPress(button, [this, row] { claim(row); });
     }
-    // Bring the claimable day near the top of the list, as far as the list goes.
+    // Bring the claimable day into view, CLAIM_ROW_LIFT above the list's lower edge; where the list can't
+    // scroll that far, it stays where it is.
     if (scroll_ && claimable_ >= 0) {
-        float view = scroll_->getContentSize().height;
-        float lowest = std::min(view - scroll_->getInnerContainerSize().height, 0.f);
-        scroll_->setInnerContainerPosition({0, std::clamp(view - ROW_TOP_MARGIN - claimY, lowest, 0.f)});
+        float d = claimY - CLAIM_ROW_LIFT;
+        float e = std::abs(scroll_->getInnerContainerPosition().y);
+        scroll_->setInnerContainerPosition({0, d > e || d < 0 ? -e : -d});
     }
     applyTexts();
     return true;

@@ -12,9 +12,9 @@ class ScrollView;
 
 class SignInDialog : public GameDialog {
 public:
-    /// The claimable row's centre stands this far below the top of the list (design units): second in
-    /// view, under the last day claimed.
-    static constexpr float ROW_TOP_MARGIN = 80 + 150;
+    /// The claimable row's centre stands this far above the lower edge of the list (design units), under
+    /// the days already claimed. Every row of the layout stands at least this high in the list.
+    static constexpr float CLAIM_ROW_LIFT = 80;
 
     static SignInDialog* create() { return createDialog<SignInDialog>(); }
     virtual bool initWithDialog(MergeGameSceneBase* scene);

@@ -1,8 +1,11 @@
 #include "dialogs/offers/HalloweenDialog.h"
 
+#include "board/MergeBoardBase.h"
 #include "data/MergeGameData.h"
 #include "engine/storage/KeyValueStore.h"
+#include "items/BubbleMergeItem.h"
 #include "items/ItemNames.h"
+#include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace {
@@ -10,6 +13,9 @@ namespace {
 constexpr const char* CLAIMED_KEY = "Haloweenday";
 /// The gift is for players past the first levels.
 constexpr int FIRST_LEVEL = 4;
+/// Where the gift's bubble appears (world units), and its flight into view (seconds).
+constexpr engine::Vec2 BUBBLE_START{360, 1024};
+constexpr float BUBBLE_FLIGHT = 0.3f;
 /// The side of a gift's picture, inside its slot.
 constexpr float ICON_BOX = 124;
 
@@ -62,9 +68,16 @@ bool HalloweenDialog::initWithScene(MergeGameSceneBase* scene) {
 }
 
 void HalloweenDialog::addGift() {
-    // The bubble shows over the dialog where "bubble_pos" stands and flies into view as the dialog closes.
-    grantItem(GIFT_BALL, 1);
-    grantItem(GIFT_BOX, 1);
+    // The bubble comes out on the board under the dialog's middle and flies into view.
+    MergeBoardBase* board = scene_ ? scene_->getBoard() : nullptr;
+    if (BubbleMergeItem* bubble = board ? board->addNewBubble() : nullptr) {
+        if (engine::Node* parent = bubble->getParent())
+            bubble->setPosition(pro::Util::getLocalPosition(parent, BUBBLE_START));
+        bubble->addContent(GIFT_BALL, 1);
+        bubble->addContent(GIFT_BOX, 1);
+        board->locateBubble(bubble, board->getCurrentFocus(), BUBBLE_FLIGHT);
+        board->saveState(true);
+    }
     MergeGameData* data = MergeGameData::getInstance();
     data->addPowerCount(GIFT_ENERGY);
     data->addGameGoldCount(GIFT_GOLD);

@@ -125,15 +125,26 @@ TEST_F(SignInDialogTest, TheNextDayComesTwentyFourHoursAfterTheClaim) {
     EXPECT_EQ(offered(), "2 ");
     close();
 
-    // Far down the list, the day to claim is brought into view.
-    data->signInDays = 12;
-    openSignIn();
-    auto* scroll = dynamic_cast<engine::ui::ScrollView*>(find(dialog->getRoot(), "scroll"));
-    ASSERT_NE(scroll, nullptr);
-    engine::Node* day = button(13);
-    engine::Vec2 at = scroll->convertToNodeSpace(day->convertToWorldSpace({0, 0}));
-    EXPECT_GT(at.y, 0);
-    EXPECT_LT(at.y + day->getContentSize().height, scroll->getContentSize().height);
+    // Whichever day is due, it is brought into view: near the top the list stays at its top, further down
+    // the day stands a little above the list's lower edge.
+    for (int signedIn = 0; signedIn < SIGN_IN_DAYS; ++signedIn) {
+        SCOPED_TRACE(signedIn + 1);
+        data->signInDays = signedIn;
+        data->lastSignInTime = clock - DAY;
+        openSignIn();
+        auto* scroll = dynamic_cast<engine::ui::ScrollView*>(find(dialog->getRoot(), "scroll"));
+        ASSERT_NE(scroll, nullptr);
+        engine::Node* day = button(signedIn + 1);
+        ASSERT_TRUE(day->isVisible());
+        engine::Vec2 at = scroll->convertToNodeSpace(day->convertToWorldSpace({0, 0}));
+        EXPECT_GT(at.y, 0);
+        EXPECT_LT(at.y + day->getContentSize().height, scroll->getContentSize().height);
+        engine::Vec2 rowAt = scroll->convertToNodeSpace(row(signedIn + 1)->convertToWorldSpace({0, 0}));
+        float inner = scroll->getInnerContainerPosition().y;
+        bool top = inner == scroll->getContentSize().height - scroll->getInnerContainerSize().height;
+        EXPECT_TRUE(top || rowAt.y == SignInDialog::CLAIM_ROW_LIFT) << rowAt.y;
+        close();
+    }
 }
 
 TEST_F(SignInDialogTest, ACompleteCalendarOffersNothing) {

@@ -104,6 +104,10 @@ TEST_F(GiftDialogsTest, ClaimingPaysEverythingOnceAndClosingLeavesItForNextTime)
     EXPECT_EQ(data().powerCount, power + 50);
     EXPECT_EQ(data().goldCount, 110);
     EXPECT_EQ(data().diamondCount, 60);
+    // The board makes the bubble at the claim and saves it, before the dialog has gone.
+    EXPECT_EQ(bubbleContents(board), (std::vector<std::string>{"10/0/1", "11/0/4"}));
+    EXPECT_EQ(board->getState()->bubbles.count, 1);
+    EXPECT_EQ(dialog->getBubble(), nullptr);
     play(0.5f);
     EXPECT_EQ(bubbleContents(board), (std::vector<std::string>{"10/0/1", "11/0/4"}));
     EXPECT_FALSE(HalloweenDialog::isDue());
