@@ -61,6 +61,8 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setFontFile(const std::string& file) {
+    // A named font stays the same font (an unnamed one follows the fallbacks, which may change).
+    if (font_ && !file.empty() && file == fontFile_) return;
     fontFile_ = file;
     font_ = Font::get(file);
     layout();
@@ -104,11 +106,13 @@ void Label::disableEffect() {
 }
 
 void Label::setHorizontalAlignment(TextHAlignment a) {
+    if (a == hAlign_) return;
     hAlign_ = a;
     layout();
 }
 
 void Label::setVerticalAlignment(TextVAlignment a) {
+    if (a == vAlign_) return;
     vAlign_ = a;
     layout();
 }
@@ -137,6 +141,7 @@ void Label::setLineSpacing(float spacing) {
 }
 
 void Label::setOverflow(Overflow overflow) {
+    if (overflow == overflow_) return;
     overflow_ = overflow;
     layout();
 }
