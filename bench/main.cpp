@@ -30,6 +30,8 @@
 // The two sides of each ratio run in turns, in blocks of frames, so that a busy machine slows both
 // alike; the 80 x 40 and 40 x 12 islands take turns by launch. Medians throughout. HOOFHAVEN_FULL=1 runs
 // more blocks and launches. HOOFHAVEN_BENCH_TRACE=1 prints the call stack of each counted allocation.
+// For a profiler, HOOFHAVEN_BENCH_PROFILE=N runs only N panning frames of the 80 x 40 island, and with
+// HOOFHAVEN_BENCH_DIALOG=NAME (a name of DIALOGS) then opens and closes that dialog N times.
 //
 // Prints one row per figure: name, measured, target, "ok" or "over".
 
@@ -196,8 +198,9 @@ std::vector<double> idleAllocations(bench::Session& game, int frames, bool trace
     return counts;
 }
 
-/// Taps the node at the end of a path of names at once, as a finger would; false when it isn't there.
-bool tapNode(bench::Session& game, const std::string& pathText) {
+/// Taps the node at the end of a path of names at once, as a finger would; false, with the reason in
+/// `why`, when it isn't there.
+bool tapNode(bench::Session& game, const std::string& pathText, std::string* whyNot = nullptr) {
     std::vector<std::string> path;
     for (size_t at = 0; at <= pathText.size();) {
         size_t slash = std::min(pathText.find('/', at), pathText.size());
@@ -206,7 +209,10 @@ bool tapNode(bench::Session& game, const std::string& pathText) {
     }
     std::string why;
     engine::Node* target = game.driver().findTarget(path, &why);
-    if (!target) return false;
+    if (!target) {
+        if (whyNot) *whyNot = why;
+        return false;
+    }
     engine::Size s = target->getContentSize();
     game.driver().touchAt(target->convertToWorldSpace({s.width / 2, s.height / 2}));
     return true;
@@ -239,8 +245,9 @@ std::vector<std::pair<std::string, double>> openDialogs(bench::Session& game) {
     std::ostringstream ignored;
     for (const Dialog& d : DIALOGS) {
         auto start = bench::Clock::now();
-        if (!tapNode(game, d.button)) {
-            std::printf("# %s: no %s on screen\n", d.name, d.button);
+        std::string why;
+        if (!tapNode(game, d.button, &why)) {
+            std::printf("# %s: no %s on screen (%s)\n", d.name, d.button, why.c_str());
             continue;
         }
         double longest = bench::msSince(start);
@@ -345,6 +352,25 @@ int main() {
         std::unique_ptr<bench::BareGl> bare = bareFrame(session, cells);
         pan(session, 1, frames, n, stats, bare.get());
         std::printf("# bare %.3f ms for %d cells\n", median(stats.bare), cells);
+        if (const char* name = std::getenv("HOOFHAVEN_BENCH_DIALOG")) {
+            // One dialog opened and closed again and again, for a profile of its opening.
+            const Dialog* d = std::find_if(std::begin(DIALOGS), std::end(DIALOGS),
+                                           [&](const Dialog& x) { return std::string(x.name) == name; });
+            std::vector<double> opens;
+            std::ostringstream ignored;
+            for (int i = 0; d != std::end(DIALOGS) && i < frames; ++i) {
+                auto start = bench::Clock::now();
+                if (!tapNode(session, d->button)) break;
+                double longest = bench::msSince(start);
+                for (int k = 0; k < 30; ++k)
+                    longest = std::max(longest, session.frame().whole());
+                opens.push_back(longest);
+                session.driver().execute("back", ignored);
+                for (int k = 0; k < 60; ++k)
+                    session.frame();
+            }
+            std::printf("# dialog %s opened %zu times, in %.1f ms\n", name, opens.size(), median(opens));
+        }
         if (trace) {
             std::vector<double> counts = idleAllocations(session, 120, true);
             std::printf("# idle allocations, most in a frame: %.0f\n", *std::max_element(counts.begin(), counts.end()));

@@ -1,5 +1,6 @@
 #include "data/MergeGameState.h"
 
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -99,7 +100,10 @@ void appendFloat(std::string& out, float value) {
     out += buffer;
 }
 
-void appendInt(std::string& out, int value) { out += std::to_string(value); }
+void appendInt(std::string& out, int64_t value) {
+    fmt::format_int digits(value);
+    out.append(digits.data(), digits.size());
+}
 
 }  // namespace
 
@@ -158,9 +162,12 @@ void MergeGameStateBase::refresh() {
     refreshMore();
 }
 
-std::string MergeGameStateBase::toJson() {
+std::string MergeGameStateBase::toJson() { return writeJson(); }
+
+const std::string& MergeGameStateBase::writeJson() {
     const int rows = boardInfo.rows, cols = boardInfo.cols;
-    std::string json;
+    std::string& json = json_;
+    json.clear();
     json.reserve(static_cast<size_t>(rows * cols) * 4 + 256);
     json += "{\"region\":";
     appendInt(json, region);
@@ -218,7 +225,7 @@ std::string MergeGameStateBase::toJson() {
         json += "]}";
     }
     json += "],\"lasttime\":";
-    json += std::to_string(lastTime);
+    appendInt(json, lastTime);
     saveMore(json);
     json += '}';
     return json;
@@ -226,8 +233,8 @@ std::string MergeGameStateBase::toJson() {
 
 bool MergeGameStateBase::save() {
     refresh();
-    std::string path = getPath();
-    if (!engine::FileUtils::writeFileAtomically(path, toJson())) {
+    const std::string& path = getPath();
+    if (!engine::FileUtils::writeFileAtomically(path, writeJson())) {
         engine::log("the board state was not saved; {} keeps the last save", path);
         return false;
     }

@@ -61,6 +61,8 @@ public:
     void refresh();
     /// The state as the text of its file.
     std::string toJson();
+    /// The same in a buffer that the state keeps and reuses: valid until the next call.
+    const std::string& writeJson();
     /// The path of the state file of this state's game number.
     std::string getPath() const;
     static std::string getPath(int gameNumber);
@@ -94,6 +96,8 @@ private:
     bool check(const rapidjson::Document& doc) const;
     void read(const rapidjson::Document& doc);
     void clearBubbles();
+
+    std::string json_;  // the text of the last save, its storage kept for the next
 };
 
 class MergeGameState1 : public MergeGameStateBase {

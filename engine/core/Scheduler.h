@@ -3,12 +3,15 @@
 // thread to run on the engine thread at the next tick.
 //
 // A callback may schedule or unschedule anything, itself included; removal takes effect at once and
-// the storage is reclaimed after the tick.
+// the storage is reclaimed after the tick. Each target's timers and update are found through a map, so
+// removing every target of a large scene costs what it holds, not the whole scheduler for each.
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -57,14 +60,27 @@ private:
         int priority;
         bool paused, dead = false;
     };
-    void reap();
+    /// What one target has scheduled: its live timers and its live update, if any.
+    struct Target {
+        std::vector<Timer*> timers;
+        Update* update = nullptr;
+    };
+    using Doomed = std::vector<Callback>;
+    /// Marks a live timer dead and takes it from its target. Outside a tick its callback moves into `doomed`,
+    /// to be destroyed once the scheduler is consistent again (a callback may own what unschedules more).
+    void kill(Timer* timer, Doomed& doomed);
+    void killUpdate(Target& target);
+    void forget(const void* target);
+    /// Drops dead entries: always after a tick, otherwise once they outnumber the live ones.
+    void reap(bool always);
 
     std::vector<std::unique_ptr<Timer>> timers_;
-    std::vector<Update> updates_;
-    std::vector<const void*> pausedTargets_;
+    std::vector<std::unique_ptr<Update>> updates_;
+    std::unordered_map<const void*, Target> targets_;
+    std::unordered_set<const void*> pausedTargets_;
+    size_t deadTimers_ = 0, deadUpdates_ = 0;
     bool updatesSorted_ = true;
     bool updating_ = false;
-    bool needsReap_ = false;
     float timeScale_ = 1;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_, running_;

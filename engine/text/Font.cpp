@@ -45,6 +45,12 @@ FT_Face faceOf(void* f) { return static_cast<FT_Face>(f); }
 
 std::u32string utf8ToUtf32(const std::string& text) {
     std::u32string out;
+    utf8ToUtf32(text, out);
+    return out;
+}
+
+void utf8ToUtf32(const std::string& text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     auto* s = reinterpret_cast<const unsigned char*>(text.data());
     size_t n = text.size(), i = 0;
@@ -73,7 +79,6 @@ std::u32string utf8ToUtf32(const std::string& text) {
         out.push_back(cp);
         i += extra + 1;
     }
-    return out;
 }
 
 Font* Font::load(const std::string& file) {

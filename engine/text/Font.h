@@ -101,5 +101,7 @@ private:
 
 /// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
 std::u32string utf8ToUtf32(const std::string& text);
+/// The same into `out`, replacing what it held and keeping its storage.
+void utf8ToUtf32(const std::string& text, std::u32string& out);
 
 }  // namespace engine

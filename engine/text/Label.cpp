@@ -61,6 +61,8 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setFontFile(const std::string& file) {
+    // A named font stays the same font (an unnamed one follows the fallbacks, which may change).
+    if (font_ && !file.empty() && file == fontFile_) return;
     fontFile_ = file;
     font_ = Font::get(file);
     layout();
@@ -104,11 +106,13 @@ void Label::disableEffect() {
 }
 
 void Label::setHorizontalAlignment(TextHAlignment a) {
+    if (a == hAlign_) return;
     hAlign_ = a;
     layout();
 }
 
 void Label::setVerticalAlignment(TextVAlignment a) {
+    if (a == vAlign_) return;
     vAlign_ = a;
     layout();
 }
@@ -120,7 +124,9 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = Size(std::max(width, 0.f), std::max(height, 0.f));
+    Size dimensions(std::max(width, 0.f), std::max(height, 0.f));
+    if (dimensions.width == dimensions_.width && dimensions.height == dimensions_.height) return;
+    dimensions_ = dimensions;
     layout();
 }
 
@@ -135,6 +141,7 @@ void Label::setLineSpacing(float spacing) {
 }
 
 void Label::setOverflow(Overflow overflow) {
+    if (overflow == overflow_) return;
     overflow_ = overflow;
     layout();
 }
@@ -155,25 +162,48 @@ void Label::layout() {
     layoutAt(lo, true);
 }
 
+namespace {
+struct LaidLine {
+    size_t begin, end;
+    float width;
+};
+struct LaidItem {
+    Font* font;
+    unsigned glyph;
+    float x;
+};
+/// The working storage of a layout, kept between layouts so that a changing text (a countdown) allocates
+/// nothing once it has been laid out at its length. Labels are laid out on the engine thread only.
+struct LayoutScratch {
+    std::u32string chars;
+    std::vector<char> breaks;
+    std::vector<LaidLine> lines;
+    std::vector<LaidItem> items;
+};
+LayoutScratch& layoutScratch() {
+    static LayoutScratch scratch;
+    return scratch;
+}
+}  // namespace
+
 bool Label::layoutAt(float size, bool keep) {
-    struct Line {
-        size_t begin, end;
-        float width;
-    };
-    struct Item {
-        Font* font;
-        unsigned glyph;
-        float x;
-    };
-    std::u32string chars = font_ ? utf8ToUtf32(text_) : std::u32string();
-    std::vector<char> breaks(chars.size());
+    LayoutScratch& scratch = layoutScratch();
+    std::u32string& chars = scratch.chars;
+    std::vector<char>& breaks = scratch.breaks;
+    std::vector<LaidLine>& lines = scratch.lines;
+    std::vector<LaidItem>& items = scratch.items;
+    if (font_)
+        utf8ToUtf32(text_, chars);
+    else
+        chars.clear();
+    breaks.assign(chars.size(), 0);
     if (!chars.empty()) {
         initBreaks();
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(chars.data()), chars.size(), nullptr, breaks.data());
     }
+    lines.clear();
+    items.assign(chars.size(), LaidItem{});
     float maxWidth = wrap_ && dimensions_.width > 0 ? dimensions_.width : std::numeric_limits<float>::infinity();
-    std::vector<Line> lines;
-    std::vector<Item> items(chars.size());
     size_t begin = 0, lastBreak = 0;
     float x = 0;
     unsigned previous = 0;
@@ -231,7 +261,7 @@ bool Label::layoutAt(float size, bool keep) {
     float lineStep = em + lineSpacing_;
     float textHeight = lines.empty() ? 0 : lines.size() * em + (lines.size() - 1) * lineSpacing_;
     float textWidth = 0;
-    for (const Line& l : lines)
+    for (const LaidLine& l : lines)
         textWidth = std::max(textWidth, l.width);
     bool fits = (dimensions_.width <= 0 || textWidth <= dimensions_.width + kEpsilon) &&
                 (dimensions_.height <= 0 || overflow_ == Overflow::RESIZE_HEIGHT ||
@@ -252,7 +282,7 @@ bool Label::layoutAt(float size, bool keep) {
     bool clamp = overflow_ == Overflow::CLAMP;
     placed_.clear();
     for (size_t n = 0; n < lines.size(); ++n) {
-        const Line& l = lines[n];
+        const LaidLine& l = lines[n];
         float baseline = firstBaseline - n * lineStep;
         float shift = hAlign_ == TextHAlignment::LEFT     ? 0
                       : hAlign_ == TextHAlignment::CENTER ? (box.width - l.width) / 2
@@ -304,8 +334,12 @@ void Label::raster(float pixelScale) {
                 int outline = kind == 2 ? 0 : ring;
                 add(atlas->glyph(p.font, p.glyph, pixels, outline), p.pen, offset, kind);
             }
-            std::stable_sort(quads_.begin() + static_cast<ptrdiff_t>(first), quads_.end(),
-                             [](const Quad& a, const Quad& b) { return std::less<Texture2D*>()(a.page, b.page); });
+            // A stable insertion sort: nothing to do for the usual single page, and no temporary buffer.
+            auto byPage = [](const Quad& a, const Quad& b) { return std::less<Texture2D*>()(a.page, b.page); };
+            for (auto it = quads_.begin() + static_cast<ptrdiff_t>(first); it != quads_.end(); ++it) {
+                auto at = std::upper_bound(quads_.begin() + static_cast<ptrdiff_t>(first), it, *it, byPage);
+                if (at != it) std::rotate(at, it, it + 1);
+            }
         }
         if (atlas->generation() == generation) break;  // else the atlas started again midway
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
@@ -176,6 +177,66 @@ TEST_F(ActionTest, TimersMayUnscheduleThemselvesAndOthers) {
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 0);
     EXPECT_FALSE(node->isScheduled("a"));
+}
+
+TEST_F(ActionTest, TearingDownABigTreeUnschedulesEveryTimerAndUpdate) {
+    // Each node updates and counts every frame. Its counting timer alone owns a loose node (in no tree) with a
+    // timer of its own, so that freeing one timer frees a target with timers. In the first frame every tenth
+    // node removes itself and the next one from its own callback; later the middle node's update tears the
+    // whole tree down, itself included.
+    constexpr int N = 2000, MIDDLE = N / 2 + 5;  // a node that is not culled
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    Node* root = Node::create();
+    scene->addChild(root);
+    std::vector<WeakRef<Node>> nodes, loose;
+    int fired = 0, looseFired = 0, updates = 0;
+    bool tearDown = false;
+    for (int i = 0; i < N; ++i) {
+        Updating* n = Updating::create([&, i] {
+            ++updates;
+            if (tearDown && i == MIDDLE) scene->removeChild(root);
+        });
+        root->addChild(n);
+        nodes.emplace_back(n);
+        Ref<Node> extra(Node::create());
+        scheduler->schedule([&](float) { ++looseFired; }, extra.get(), 0, Scheduler::REPEAT_FOREVER, 0, false, "loose");
+        loose.emplace_back(extra.get());
+        n->schedule([&fired, extra](float) { ++fired; }, "count");
+        n->scheduleUpdate();
+    }
+    for (int i = 0; i < N; i += 10) {
+        Node* self = nodes[i].get();
+        Node* next = nodes[i + 1].get();
+        self->scheduleOnce([self, next](float) { next->removeFromParent(), self->removeFromParent(); }, 0, "cull");
+    }
+    drainAutoreleasePool();
+    run(1.f / 60);
+
+    auto alive = [&](int from, int to) {
+        int count = 0;
+        for (int i = from; i < to; ++i) {
+            EXPECT_EQ(!nodes[i], !loose[i]) << i;
+            count += nodes[i] ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(alive(0, N), N * 8 / 10) << "the culled and their loose nodes are gone";
+    fired = looseFired = updates = 0;
+    run(1.f / 60);
+    EXPECT_EQ(fired, N * 8 / 10);
+    EXPECT_EQ(looseFired, N * 8 / 10);
+    EXPECT_EQ(updates, N * 8 / 10);
+
+    int before = alive(0, MIDDLE + 1);
+    fired = looseFired = updates = 0;
+    tearDown = true;
+    run(1.f / 60);
+    EXPECT_EQ(updates, before) << "no update runs after the tree is gone, even later in the same walk";
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(alive(0, N), 0);
+    fired = looseFired = updates = 0;
+    run(1.f / 60);
+    EXPECT_EQ(fired + looseFired + updates, 0) << "nothing of the tree runs again";
 }
 
 TEST_F(ActionTest, PostedFunctionsRunOnTheNextTickFromAnyThread) {
