@@ -31,7 +31,7 @@ int regionOf(int row, int col) {
 
 /// A small, repeatable hash of a cell, so that any layout size puts the same item on the same cell.
 unsigned mix(int row, int col) {
-    auto h = static_cast<unsigned>(row * 73856093) ^ static_cast<unsigned>(col * 19349663);
+    unsigned h = static_cast<unsigned>(row) * 73856093u ^ static_cast<unsigned>(col) * 19349663u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     return h ^ (h >> 15);
