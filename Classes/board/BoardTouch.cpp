@@ -34,23 +34,6 @@ constexpr float EDGE_TOP = 1160;
 constexpr float EDGE_SCROLL_FACTOR = 0.3f;
 constexpr float EDGE_SCROLL_TIME = 1.2f;
 
-/// A house an active castle of its index would eat: built and below castle level.
-bool isActiveHouse(const MergeItem* item) {
-    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
-    return house && house->isActive();
-}
-
-bool isActiveCastle(BigMergeItem* castle) {
-    auto* c = dynamic_cast<CastleMergeItem*>(castle);
-    return c && c->isActive();
-}
-void showEatingState(BigMergeItem* castle, bool show) {
-    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->showEatingState(show);
-}
-void feedCastle(BigMergeItem* castle, int level) {
-    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->onEat(level);
-}
-
 MergeItem* asItem(MergeComponent* c) {
     return c && c->getComponentType() == COMPONENT_ITEM ? static_cast<MergeItem*>(c) : nullptr;
 }
@@ -352,7 +335,7 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
             if (dragged->kind.type == ITEM_HOUSE && !isCastlePart(dragged->kind) && isActiveHouse(dragged)) {
                 if (BigMergeItem* castle = steps.hungryCastle(dragged->kind.index)) {
                     eatingCastle = castle;
-                    showEatingState(castle, true);
+                    showCastleEating(castle, true);
                 }
             }
         }
@@ -454,7 +437,7 @@ void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, 
         return;
     }
     if (touches.size() != 1) return onTouchesCancelled(touches, event);
-    if (BigMergeItem* castle = eatingCastle.get()) showEatingState(castle, false);
+    if (BigMergeItem* castle = eatingCastle.get()) showCastleEating(castle, false);
     const engine::Touch* t = touches[0];
     MergeItem* dragged = draggedItem.get();
 
@@ -503,7 +486,7 @@ void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, 
 
 void MergeBoardBase::onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event*) {
     TouchSteps steps{this};
-    if (BigMergeItem* castle = eatingCastle.get()) showEatingState(castle, false);
+    if (BigMergeItem* castle = eatingCastle.get()) showCastleEating(castle, false);
     if (touchMoved) {
         MergeItem* dragged = draggedItem.get();
         MergeItem* node = steps.dragNode();

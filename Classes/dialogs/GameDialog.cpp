@@ -33,17 +33,6 @@ void forEachText(engine::Node* node, const std::function<void(engine::ui::Text*)
 
 }  // namespace
 
-const char* currentLabelFont() {
-    switch (pro::Localization::getInstance()->getCurrentLanguage()) {
-        case pro::Language::CHINESE:
-        case pro::Language::KOREAN:
-        case pro::Language::JAPANESE:
-            return FONT_CJK;
-        default:
-            return FONT_LATIN;
-    }
-}
-
 // Texts
 
 DialogText& DialogText::setKey(const std::string& key) { return setFormatWith(key, {}); }

@@ -47,11 +47,6 @@ constexpr int SOUND_BUTTON = 0;
 constexpr int SOUND_BUBBLE = 4;
 constexpr int SOUND_DIALOG_OPEN = 19;
 
-/// The label font of the current language: a CJK font for Chinese, Korean and Japanese.
-const char* currentLabelFont();
-constexpr const char* FONT_LATIN = "merge/fonts/Poetsen One.ttf";
-constexpr const char* FONT_CJK = "merge/fonts/heiti_s_t.ttc";
-
 /// How a dialog departs from the usual frame.
 struct DialogOptions {
     bool mask = true;

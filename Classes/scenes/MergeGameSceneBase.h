@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "data/ItemLevelLimits.h"
 #include "data/MergeKind.h"
@@ -102,6 +103,16 @@ public:
     virtual engine::Vec2 getShopPosition() = 0;
     /// Shows a popup at once above the bars (now) or queues it on the popup layer after those before it.
     virtual void showDialog(pro::Popup* popup, bool now);
+    /// A dialog made, built with its initWithDialog(args) and shown as showDialog does; null when it can't
+    /// be made.
+    template <class T, class... Args>
+    T* openDialog(bool now, Args&&... args) {
+        T* dialog = T::create();
+        if (!dialog) return nullptr;
+        dialog->initWithDialog(std::forward<Args>(args)...);
+        showDialog(dialog, now);
+        return dialog;
+    }
     virtual void showMagicIslandDlg(int region) = 0;
     virtual void showItemHintDlg(const MergeKind& kind) = 0;
     virtual void showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) = 0;
