@@ -144,12 +144,9 @@ public:
     void onExit() override;
 
     engine::Node* getRoot() const { return root_; }
-    engine::Timeline* getTimeline() const { return timeline_; }
     MergeGameSceneBase* getScene() const { return scene_; }
     /// The reward bubble, null until the first item is granted.
     engine::Node* getBubble() const { return bubble_.get(); }
-    /// The reward bubble has reached the board.
-    bool isBubbleHandedOver() const { return bubbleHandedOver_; }
 
 protected:
     GameDialog() = default;
