@@ -242,8 +242,12 @@ std::vector<std::pair<std::string, double>> openDialogs(bench::Session& game) {
     return out;
 }
 
-/// Starts the peak (VmHWM) afresh, so that it covers only what follows.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+/// Starts the peak (VmHWM) afresh, so that it covers only what follows: the heap's free pages, left by the
+/// launches before, go back to the system first, as a new process would not have them.
+void resetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 long peakKb() {
     std::ifstream in("/proc/self/status");
