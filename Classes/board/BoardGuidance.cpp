@@ -26,23 +26,10 @@ const WorkMergeItem* busyWork(MergeItem* item) {
 
 }  // namespace
 
-float tutorialArrowLift(int type) {
+float arrowLift(int type, ArrowKind arrow) {
     switch (type) {
         case ITEM_ANIMAL:
-            return 90;
-        case ITEM_RESOURCE:
-            return 15;
-        case ITEM_TREE:
-            return 40;
-        default:
-            return 0;
-    }
-}
-
-float plainArrowLift(int type) {
-    switch (type) {
-        case ITEM_ANIMAL:
-            return 30;
+            return arrow == ArrowKind::TUTORIAL ? 90 : 30;
         case ITEM_RESOURCE:
             return 15;
         case ITEM_TREE:
@@ -64,7 +51,7 @@ void showArrow(MergeBoardBase& board, const pro::IntVec2& pos, float seconds) {
     engine::Node* arrow = addArrow(board);
     if (!arrow) return;
     engine::Vec2 point = board.getCellPos(pos);
-    if (MergeItem* item = board.getItem(pos)) point.y += plainArrowLift(item->kind.type);
+    if (MergeItem* item = board.getItem(pos)) point.y += arrowLift(item->kind.type, ArrowKind::PLAIN);
     arrow->setPosition(point);
     arrow->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
 }
