@@ -204,7 +204,7 @@ struct TouchSteps {
 
 void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) {
     if (touchPicked || touchedComponent.get()) onTouchesCancelled(touches, event);
-    if (busyCount > 0 || !mapLayer) return;
+    if (busyCount > 0 || !mapLayer || stateClosed) return;
     closeCurrentItemUI();
     TouchSteps steps{this};
     if (touches.size() == 1) {
@@ -269,7 +269,7 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
 }
 
 void MergeBoardBase::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) {
-    if (busyCount > 0) {
+    if (busyCount > 0 || stateClosed) {
         if (touchPicked) onTouchesCancelled(touches, event);
         return;
     }
@@ -347,6 +347,7 @@ void MergeBoardBase::onTouchesMoved(const std::vector<engine::Touch*>& touches, 
 }
 
 void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    if (stateClosed) return;
     if (touchPicked && !touchedComponent.get()) return onTouchesCancelled(touches, event);
     TouchSteps steps{this};
     if (!touchedComponent.get()) {
