@@ -72,7 +72,6 @@ public:
     /// The web sign-in's report (engine thread): an empty id is a failure, which enables the button again.
     static void onWebLogin(const std::string& type, const std::string& id);
 
-    engine::Node* getLayout() const { return layout_; }
     engine::Node* getRoot() const { return root_; }
     engine::ui::Button* getButton(const char* name) const;
     engine::ui::EditBox* getEmailBox() const { return emailBox_; }

@@ -76,7 +76,6 @@ public:
     bool isPlayArmed() const { return playArmed_; }
     engine::ui::LoadingBar* getLoadingBar() const { return loadingBar_; }
     engine::ui::Button* getPlayButton() const { return playButton_; }
-    engine::Node* getStartPanel() const { return startPanel_; }
 
 private:
     void startLoader();

@@ -26,31 +26,18 @@ const WorkMergeItem* busyWork(MergeItem* item) {
 
 }  // namespace
 
-float tutorialArrowLift(int type) {
+float arrowLift(int type, ArrowKind arrow) {
     switch (type) {
         case ITEM_ANIMAL:
-            return 90;
+            return arrow == ArrowKind::TUTORIAL ? 90 : 30;
         case ITEM_RESOURCE:
             return 15;
         case ITEM_TREE:
             return 40;
         case ITEM_MAGICBALL:
-            // The arrow's tip stands well above its point; a ball is small and sits low in its cell, so the
-            // arrow comes down to touch it rather than the cell above.
-            return -35;
-        default:
-            return 0;
-    }
-}
-
-float plainArrowLift(int type) {
-    switch (type) {
-        case ITEM_ANIMAL:
-            return 30;
-        case ITEM_RESOURCE:
-            return 15;
-        case ITEM_TREE:
-            return 40;
+            // The tutorial's arrow tip stands well above its point; a ball is small and sits low in its cell,
+            // so that arrow comes down to touch it rather than the cell above.
+            return arrow == ArrowKind::TUTORIAL ? -35 : 0;
         default:
             return 0;
     }
@@ -68,7 +55,7 @@ void showArrow(MergeBoardBase& board, const pro::IntVec2& pos, float seconds) {
     engine::Node* arrow = addArrow(board);
     if (!arrow) return;
     engine::Vec2 point = board.getCellPos(pos);
-    if (MergeItem* item = board.getItem(pos)) point.y += plainArrowLift(item->kind.type);
+    if (MergeItem* item = board.getItem(pos)) point.y += arrowLift(item->kind.type, ArrowKind::PLAIN);
     arrow->setPosition(point);
     arrow->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
 }

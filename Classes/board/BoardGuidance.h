@@ -18,10 +18,10 @@ inline constexpr float ARROW_SCALE = 0.67f;
 /// Hand and arrows stand above the flying items of the moving layer.
 inline constexpr int GUIDE_Z = 1;
 
-/// Board units an arrow stands above the centre of an item's cell, by the item's type: the tutorial's
-/// arrow (over a standing animal's head) and the plain hint arrow.
-float tutorialArrowLift(int type);
-float plainArrowLift(int type);
+/// The two arrows over an item: the tutorial's, which points at a standing animal's head, and the plain hint.
+enum class ArrowKind { TUTORIAL, PLAIN };
+/// Board units an arrow stands above the centre of an item's cell, by the item's type.
+float arrowLift(int type, ArrowKind arrow);
 
 /// A new looping arrow on the board's moving layer; null when its layout is missing.
 engine::Node* addArrow(MergeBoardBase& board);

@@ -18,6 +18,7 @@
 #include "items/CastleMergeItem.h"
 #include "items/GlassMergeItem.h"
 #include "items/HouseMergeItem.h"
+#include "pro/Math.h"
 #include "pro/SoundManager.h"
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -41,30 +42,6 @@ constexpr float CASTLE_FLIGHT_SPEED = 480;
 constexpr int FIRST_MERGE_TUTORIAL_STEP = 5;
 constexpr int LAST_MERGE_TUTORIAL_STEP = 7;
 constexpr float TUTORIAL_DELAY = 0.12f;
-
-float squaredDistance(engine::Vec2 a, engine::Vec2 b) {
-    engine::Vec2 d = a - b;
-    return d.x * d.x + d.y * d.y;
-}
-
-/// A house stands built.
-bool isActiveHouse(const MergeItem* item) {
-    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
-    return house && house->isActive();
-}
-
-bool isActiveCastle(BigMergeItem* castle) {
-    auto* c = dynamic_cast<CastleMergeItem*>(castle);
-    return c && c->isActive();
-}
-void feedCastle(BigMergeItem* castle, int level) {
-    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->onEat(level);
-}
-
-// What the board asks of a glass: it shows what it offers.
-void setGlassContent(MergeItem* item, const MergeKind& k) {
-    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(k);
-}
 
 engine::Vec2 cellCentre(MergeBoardBase* board, const MergeItem* item) {
     return board->getCellPos(item->row, item->col);
@@ -154,7 +131,7 @@ bool MergeBoardBase::mergeItems() {
     mergeTargetCells.clear();
     for (const auto& item : group) {
         MergeCell* cell = item->getCell();
-        cell->sortKey = squaredDistance(getCellPos(cell->row, cell->col), targetPos);
+        cell->sortKey = pro::Math::squaredDistance(getCellPos(cell->row, cell->col), targetPos);
         mergeTargetCells.add(cell);
     }
     // The exchange sort the searches use: the target's own cell (key 0) comes first.

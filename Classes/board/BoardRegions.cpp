@@ -57,18 +57,6 @@ constexpr const char* LOCATION_MARK_PROMPT = "prompt";
 
 bool isValidCellOf(MergeCell* cell, int region) { return cell && cell->valid && cell->region == region; }
 
-/// Takes a decoration node of that name off a cell's list; null when the cell has none.
-engine::Node* takeCellNode(MergeCell* cell, const char* name) {
-    for (int i = 0; i < cell->nodes.count; ++i) {
-        engine::Node* node = cell->nodes[i].get();
-        if (node && node->getName() == name) {
-            cell->nodes.remove(i);
-            return node;
-        }
-    }
-    return nullptr;
-}
-
 /// Uncovers every valid cell of a region: first all of them lose their clouds (and cage marks), so that
 /// an item waking up finds the whole region open; then their items take colour and start their lives
 /// (on active cells; the others wake when their cell activates). Returns the number of cells.
@@ -77,11 +65,11 @@ int uncoverRegion(MergeBoardBase* board, int number) {
     board->getCells([number](MergeCell* c) { return isValidCellOf(c, number); }, cells, false);
     for (MergeCell* cell : cells) {
         cell->locked = false;
-        if (engine::Node* cloud = takeCellNode(cell, CELL_NODE_CLOUD)) {
+        if (engine::Node* cloud = cell->takeNode(CELL_NODE_CLOUD)) {
             cloud->runAction(
                 engine::Sequence::create({engine::FadeOut::create(CLOUD_FADE_SECONDS), engine::RemoveSelf::create()}));
         }
-        if (engine::Node* mark = takeCellNode(cell, CELL_NODE_MARK)) mark->removeFromParent();
+        if (engine::Node* mark = cell->takeNode(CELL_NODE_MARK)) mark->removeFromParent();
     }
     for (MergeCell* cell : cells) {
         MergeItem* item = cell->getItem();

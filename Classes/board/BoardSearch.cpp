@@ -6,16 +6,12 @@
 #include "board/MergeBoardBase.h"
 #include "board/MergeCell.h"
 #include "items/MergeItem.h"
+#include "pro/Math.h"
 
 namespace {
 
 constexpr pro::Direction4 DIAGONALS[] = {pro::DIRECTION4_LEFT_TOP, pro::DIRECTION4_TOP_RIGHT,
                                          pro::DIRECTION4_RIGHT_BOTTOM, pro::DIRECTION4_BOTTOM_LEFT};
-
-float squaredDistance(engine::Vec2 a, engine::Vec2 b) {
-    engine::Vec2 d = a - b;
-    return d.x * d.x + d.y * d.y;
-}
 
 /// The exchange sort the searches share: position i against every later one, swapping only when the
 /// earlier key is strictly greater. Not stable, and meant so: ties keep the order it leaves them in.
@@ -140,7 +136,7 @@ MergeCell* MergeBoardBase::getNearestEmptyCell(int row, int col, bool includeSel
     if (candidates.empty()) return nullptr;
     engine::Vec2 centre = getCellPos(row, col);
     for (MergeCell* cell : candidates)
-        cell->sortKey = squaredDistance(getCellPos(cell->row, cell->col), centre);
+        cell->sortKey = pro::Math::squaredDistance(getCellPos(cell->row, cell->col), centre);
     sortBySortKey(candidates);
     return candidates[0];
 }
@@ -163,7 +159,7 @@ MergeCell* MergeBoardBase::getNearestEmptyCell(int row, int col, const MergeKind
     for (MergeCell* cell : candidates) {
         engine::Vec2 at = getCellPos(cell->row, cell->col);
         for (MergeCell* partner : partners) {
-            float d = squaredDistance(at, getCellPos(partner->row, partner->col));
+            float d = pro::Math::squaredDistance(at, getCellPos(partner->row, partner->col));
             if (d < bound) {
                 best = cell;
                 bound = d;
@@ -173,7 +169,7 @@ MergeCell* MergeBoardBase::getNearestEmptyCell(int row, int col, const MergeKind
     if (best) return best;
     engine::Vec2 centre = getCellPos(row, col);
     for (MergeCell* cell : candidates) {
-        float d = squaredDistance(getCellPos(cell->row, cell->col), centre);
+        float d = pro::Math::squaredDistance(getCellPos(cell->row, cell->col), centre);
         if (d < bound) {
             best = cell;
             bound = d;

@@ -1,6 +1,6 @@
-// Touches on the board: picking what is under a finger, tapping it, dragging it with the drop marker and
-// the merge group under it, and the drop rules that decide where a released item goes. A touch on nothing,
-// and any touch with two fingers, belongs to the scroll-and-zoom layer.
+// Touches on the board: tapping what is under a finger (found by BoardPicking.cpp), dragging it with the
+// drop marker and the merge group under it, and the drop rules that decide where a released item goes. A
+// touch on nothing, and any touch with two fingers, belongs to the scroll-and-zoom layer.
 
 #include <cmath>
 
@@ -34,27 +34,6 @@ constexpr float EDGE_TOP = 1160;
 constexpr float EDGE_SCROLL_FACTOR = 0.3f;
 constexpr float EDGE_SCROLL_TIME = 1.2f;
 
-/// A house an active castle of its index would eat: built and below castle level.
-bool isActiveHouse(const MergeItem* item) {
-    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
-    return house && house->isActive();
-}
-
-bool isActiveCastle(BigMergeItem* castle) {
-    auto* c = dynamic_cast<CastleMergeItem*>(castle);
-    return c && c->isActive();
-}
-void showEatingState(BigMergeItem* castle, bool show) {
-    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->showEatingState(show);
-}
-void feedCastle(BigMergeItem* castle, int level) {
-    if (auto* c = dynamic_cast<CastleMergeItem*>(castle)) c->onEat(level);
-}
-
-MergeItem* asItem(MergeComponent* c) {
-    return c && c->getComponentType() == COMPONENT_ITEM ? static_cast<MergeItem*>(c) : nullptr;
-}
-
 float distance(engine::Vec2 a, engine::Vec2 b) {
     engine::Vec2 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y);
@@ -64,80 +43,6 @@ float distance(engine::Vec2 a, engine::Vec2 b) {
 
 bool MergeBoardBase::isTutorialRunning() const {
     return MergeGameData::getInstance()->tutorialStep <= TUTORIAL_LAST_STEP;
-}
-
-// ---- Picking ----
-
-void MergeBoardBase::getSelectedPositions(const engine::Touch* touch, pro::List<pro::IntVec2>& out) {
-    if (!touch || !mapLayer) return;
-    engine::Vec2 p = mapLayer->convertToNodeSpace(touch->getLocation());
-    const engine::Rect& m = gMergeBoardMargin;
-    int g = static_cast<int>(std::floor(2 * (boardSize.height - p.y - m.origin.y) / cellSize.height));
-    float u = (p.x - m.origin.x) / cellSize.width;
-    float h = std::floor(u);
-    float f = u - h;
-    // From the front row back: the order in which items cover each other.
-    for (int row : {g + 2, g + 1, g, g - 1}) {
-        // Odd rows sit half a cell to the right.
-        int col = static_cast<int>(h) - (row % 2 != 0 && f < 0.5f ? 1 : 0);
-        out.add({row, col});
-    }
-}
-
-MergeCell* MergeBoardBase::getSelectedCell(const engine::Touch* touch) {
-    pro::List<pro::IntVec2> positions;
-    getSelectedPositions(touch, positions);
-    for (const pro::IntVec2& p : positions) {
-        MergeCell* cell = getCell(p);
-        if (!cell || !cell->valid) continue;
-        engine::Node* plate = cell->findNode(CELL_NODE_PLATE);
-        if (plate && pro::HitDetectHelper::hitObject(plate, *touch, 0, 0)) return cell;
-    }
-    return nullptr;
-}
-
-MergeComponent* MergeBoardBase::getSelectedItem(const engine::Touch* touch, bool excludeDragged,
-                                                bool withFreeComponents) {
-    if (!touch) return nullptr;
-    if (withFreeComponents) {
-        pro::List<MergeComponent*> free;
-        for (Dandelion* d : dandelionList)
-            free.add(d);
-        for (BubbleMergeItem* b : bubbleList)
-            free.add(b);
-        appendFreeComponents(free);
-        for (MergeComponent* c : free) {
-            if (c->checkHit(*touch)) return c;
-        }
-    }
-    pro::List<pro::IntVec2> positions;
-    getSelectedPositions(touch, positions);
-    for (const pro::IntVec2& p : positions) {
-        MergeItem* item = getItem(p);
-        if (!item) continue;
-        if (excludeDragged && (item == draggedItem.get() || item == draggedMaster.get())) continue;
-        if (item->checkHit(*touch)) return item;
-    }
-    return nullptr;
-}
-
-void MergeBoardBase::getSelectedItemAndCell(const engine::Touch* touch, MergeComponent** outComponent,
-                                            MergeCell** outCell, bool excludeDragged, bool withFreeComponents) {
-    MergeComponent* c = getSelectedItem(touch, excludeDragged, withFreeComponents);
-    MergeCell* cell = nullptr;
-    if (c) {
-        if (MergeItem* item = asItem(c)) cell = item->getCell();
-    } else if ((cell = getSelectedCell(touch))) {
-        MergeItem* item = cell->getItem();
-        if (excludeDragged && (item == draggedItem.get() || item == draggedMaster.get())) item = nullptr;
-        c = item;
-    }
-    if (outComponent) *outComponent = c;
-    if (outCell) *outCell = cell;
-}
-
-pro::IntVec2 MergeBoardBase::getSelectedRoughPosition(const engine::Vec2& worldPoint) {
-    return getSelectedRoughPositionLocal(mapLayer ? mapLayer->convertToNodeSpace(worldPoint) : worldPoint);
 }
 
 // ---- The touch ----
@@ -352,7 +257,7 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
             if (dragged->kind.type == ITEM_HOUSE && !isCastlePart(dragged->kind) && isActiveHouse(dragged)) {
                 if (BigMergeItem* castle = steps.hungryCastle(dragged->kind.index)) {
                     eatingCastle = castle;
-                    showEatingState(castle, true);
+                    showCastleEating(castle, true);
                 }
             }
         }
@@ -455,7 +360,7 @@ void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, 
         return;
     }
     if (touches.size() != 1) return onTouchesCancelled(touches, event);
-    if (BigMergeItem* castle = eatingCastle.get()) showEatingState(castle, false);
+    if (BigMergeItem* castle = eatingCastle.get()) showCastleEating(castle, false);
     const engine::Touch* t = touches[0];
     MergeItem* dragged = draggedItem.get();
 
@@ -504,7 +409,7 @@ void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, 
 
 void MergeBoardBase::onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event*) {
     TouchSteps steps{this};
-    if (BigMergeItem* castle = eatingCastle.get()) showEatingState(castle, false);
+    if (BigMergeItem* castle = eatingCastle.get()) showCastleEating(castle, false);
     if (touchMoved) {
         MergeItem* dragged = draggedItem.get();
         MergeItem* node = steps.dragNode();

@@ -229,7 +229,7 @@ void MergeBoard1::showTutorialHand(const pro::IntVec2& from, const pro::IntVec2&
 void MergeBoard1::showTutorialArrow(const pro::IntVec2& pos) {
     engine::Vec2 point = getCellPos(pos);
     if (MergeItem* item = getItem(pos)) {
-        point.y += board_guidance::tutorialArrowLift(item->kind.type);
+        point.y += board_guidance::arrowLift(item->kind.type, board_guidance::ArrowKind::TUTORIAL);
         // A producer is the one to tap, not its equals.
         if (item->kind.type == ITEM_RESOURCE) {
             allowedPositions.add(pos);

@@ -11,8 +11,8 @@
 //
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
-// effects, panels), BoardTouch.cpp (touches and picking), BoardMerge.cpp (the merge, its rule in
-// MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes), BubbleFlight.cpp (where
+// effects, panels), BoardTouch.cpp (touches), BoardPicking.cpp (what lies under a finger), BoardMerge.cpp (the merge,
+// its rule in MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes), BubbleFlight.cpp (where
 // bubbles float to) and BoardRegions.cpp (regions opening, the witch's flights, the dragon board's location
 // mark; the witch herself in Witch.h).
 
@@ -285,7 +285,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    // ---- Touches and picking (BoardTouch.cpp) ----
+    // ---- Touches (BoardTouch.cpp) and picking (BoardPicking.cpp) ----
 
     /// One finger picks, drags and drops; a touch on nothing, or two fingers, pan and zoom. Ignored while
     /// busyCount is above 0. onTouchesCancelled also aborts the touch in progress from inside the board.

@@ -69,6 +69,17 @@ engine::Node* MergeCell::findNode(const std::string& name) const {
     return nullptr;
 }
 
+engine::Node* MergeCell::takeNode(const std::string& name) {
+    for (int i = 0; i < nodes.count; ++i) {
+        engine::Node* node = nodes[i].get();
+        if (node && node->getName() == name) {
+            nodes.remove(i);
+            return node;
+        }
+    }
+    return nullptr;
+}
+
 void MergeCell::activate() {
     if (active) return;
     active = true;

@@ -46,6 +46,9 @@ public:
     void addNode(engine::Node* node);
     /// The first decoration node of that name that is still alive, or null.
     engine::Node* findNode(const std::string& name) const;
+    /// Takes the first decoration node of that name off the list (the layer still holds it); null when
+    /// there is none.
+    engine::Node* takeNode(const std::string& name);
 
     /// Makes an inactive cell active: its plate and item in colour, the item's life started, and the spread
     /// through the inactive, uncovered cells of its region, which stops at producers, cages, dragon and

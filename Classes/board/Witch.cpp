@@ -30,18 +30,6 @@ constexpr int CLOUD_OPACITY_EMPTY = 127;
 constexpr int CLOUD_OPACITY_RANGE = 128;
 constexpr int CLOUD_OPACITY_FULL = 255;
 
-/// Takes a decoration node of that name off a cell's list; null when the cell has none.
-engine::Node* takeCellNode(MergeCell* cell, const char* name) {
-    for (int i = 0; i < cell->nodes.count; ++i) {
-        engine::Node* node = cell->nodes[i].get();
-        if (node && node->getName() == name) {
-            cell->nodes.remove(i);
-            return node;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Witch* Witch::create() {
@@ -126,7 +114,7 @@ void Witch::increseLevel() {
     pro::List<MergeCell*> cells;
     board->getCells([guarded](MergeCell* c) { return c && c->valid && c->region == guarded; }, cells, false);
     for (MergeCell* cell : cells) {
-        if (engine::Node* mark = takeCellNode(cell, CELL_NODE_MARK)) mark->removeFromParent();
+        if (engine::Node* mark = cell->takeNode(CELL_NODE_MARK)) mark->removeFromParent();
     }
 }
 
@@ -176,7 +164,7 @@ void Witch::showTip(bool show) {
     tip->setVisible(false);
     if (!show) return;
     if (auto* label = layoutNode<engine::ui::Text>(tip, "label")) {
-        label->setFontName(itemUIFontName());
+        label->setFontName(currentLabelFont());
         label->setString(pro::Localization::getInstance()->getString("witch_dialog_" +
                                                                      std::to_string(pro::Math::random(TIP_LINES) + 1)));
     }

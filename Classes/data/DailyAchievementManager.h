@@ -38,7 +38,6 @@ struct DailyAchievement {
     bool claimed = false;
 
     bool isClaimable() const { return progress >= target && !claimed; }
-    bool isInProgress() const { return progress < target; }
     void proceed(int n);
     void clear() {
         progress = 0;

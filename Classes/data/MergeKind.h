@@ -36,7 +36,6 @@ enum MergeItemType : int32_t {
 /// The number of item types, counting "none".
 constexpr int MERGE_ITEM_TYPE_COUNT = 25;
 
-constexpr bool isItemType(int type) { return type >= ITEM_NONE && type < MERGE_ITEM_TYPE_COUNT; }
 /// Types that only the dragon event's board holds.
 constexpr bool isMode2Type(int type) { return type >= ITEM_WISH && type <= ITEM_FOUNTAIN_MAX; }
 

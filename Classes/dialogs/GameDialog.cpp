@@ -40,17 +40,6 @@ std::vector<GameDialog*>& liveDialogs() {
 
 }  // namespace
 
-const char* currentLabelFont() {
-    switch (pro::Localization::getInstance()->getCurrentLanguage()) {
-        case pro::Language::CHINESE:
-        case pro::Language::KOREAN:
-        case pro::Language::JAPANESE:
-            return FONT_CJK;
-        default:
-            return FONT_LATIN;
-    }
-}
-
 // Texts
 
 DialogText& DialogText::setKey(const std::string& key) { return setFormatWith(key, {}); }

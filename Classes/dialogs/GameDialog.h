@@ -48,11 +48,6 @@ constexpr int SOUND_BUTTON = 0;
 constexpr int SOUND_BUBBLE = 4;
 constexpr int SOUND_DIALOG_OPEN = 19;
 
-/// The label font of the current language: a CJK font for Chinese, Korean and Japanese.
-const char* currentLabelFont();
-constexpr const char* FONT_LATIN = "merge/fonts/Poetsen One.ttf";
-constexpr const char* FONT_CJK = "merge/fonts/heiti_s_t.ttc";
-
 /// How a dialog departs from the usual frame.
 struct DialogOptions {
     bool mask = true;
@@ -154,12 +149,9 @@ public:
     void onExit() override;
 
     engine::Node* getRoot() const { return root_; }
-    engine::Timeline* getTimeline() const { return timeline_; }
     MergeGameSceneBase* getScene() const { return scene_; }
     /// The reward bubble, null until the first item is granted.
     engine::Node* getBubble() const { return bubble_.get(); }
-    /// The bubble has reached the board as the dialog began to close or left the stage; it grants no more.
-    bool isBubbleHandedOver() const { return bubbleHandedOver_; }
 
 protected:
     GameDialog();

@@ -131,6 +131,19 @@ bool CastleMergeItem::isActive() const {
     return m && m->kind.extra > 0;
 }
 
+bool isActiveCastle(BigMergeItem* item) {
+    auto* castle = dynamic_cast<CastleMergeItem*>(item);
+    return castle && castle->isActive();
+}
+
+void feedCastle(BigMergeItem* item, int level) {
+    if (auto* castle = dynamic_cast<CastleMergeItem*>(item)) castle->onEat(level);
+}
+
+void showCastleEating(BigMergeItem* item, bool show) {
+    if (auto* castle = dynamic_cast<CastleMergeItem*>(item)) castle->showEatingState(show);
+}
+
 int CastleMergeItem::getScore() const {
     const CastleMergeItem* m = masterCastle();
     return m ? m->score : 0;

@@ -69,3 +69,11 @@ private:
     /// Whether the stars showed when the drag began: 0 nothing remembered, 1 hidden, 2 shown.
     int starsBeforeDrag_ = 0;
 };
+
+// What the board does with a big item that may be a castle; for any other big item they do nothing.
+/// The item is an active castle.
+bool isActiveCastle(BigMergeItem* item);
+/// Feeds the castle a built house of that level.
+void feedCastle(BigMergeItem* item, int level);
+/// Shows or hides the castle's prompt for a house it can eat.
+void showCastleEating(BigMergeItem* item, bool show);

@@ -11,6 +11,10 @@
 #include "pro/Util.h"
 #include "scenes/MergeGameSceneBase.h"
 
+void setGlassContent(MergeItem* item, const MergeKind& kind) {
+    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(kind);
+}
+
 namespace {
 
 /// The glass's picture parts that stand behind what it holds.

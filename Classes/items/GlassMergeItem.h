@@ -35,3 +35,6 @@ public:
     /// Set by the offer while its rewarded video plays: the glass waits past its time.
     bool videoPending = false;
 };
+
+/// Hands an item the kind it offers when it is a glass; any other item is left as it is.
+void setGlassContent(MergeItem* item, const MergeKind& kind);

@@ -9,6 +9,11 @@
 #include "pro/SoundManager.h"
 #include "scenes/MergeGameSceneBase.h"
 
+bool isActiveHouse(const MergeItem* item) {
+    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
+    return house && house->isActive();
+}
+
 HouseMergeItem* HouseMergeItem::create() { return engine::makeAutoreleased<HouseMergeItem>(); }
 
 int32_t HouseMergeItem::getBuildTime() const { return getHouseBuildTime(kind.index, kind.level); }

@@ -20,3 +20,6 @@ protected:
     /// The activation report and sound 5.
     void onBuilt() override;
 };
+
+/// The item is a house standing built: a house an active castle of its index would eat.
+bool isActiveHouse(const MergeItem* item);

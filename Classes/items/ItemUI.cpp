@@ -3,12 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Text.h"
+#include "pro/Localization.h"
 #include "pro/Util.h"
-
-namespace {
-constexpr const char* FONT_LATIN = "merge/fonts/Poetsen One.ttf";
-constexpr const char* FONT_CJK = "merge/fonts/heiti_s_t.ttc";
-}  // namespace
 
 ItemUI* ItemUI::create() { return createPanel<ItemUI>(); }
 
@@ -38,19 +34,8 @@ void reportMissingNode(const engine::Node* root, const char* name) {
     engine::fail("layout node {} is missing under {}", name, root ? root->getName() : std::string("nothing"));
 }
 
-const char* itemUIFontName() {
-    switch (pro::Localization::getInstance()->getCurrentLanguage()) {
-        case pro::Language::CHINESE:
-        case pro::Language::KOREAN:
-        case pro::Language::JAPANESE:
-            return FONT_CJK;
-        default:
-            return FONT_LATIN;
-    }
-}
-
 void setLocalizedText(engine::ui::Text* text, const char* key) {
     if (!text) return;
-    text->setFontName(itemUIFontName());
+    text->setFontName(currentLabelFont());
     text->setString(pro::Localization::getInstance()->getString(key));
 }

@@ -70,7 +70,5 @@ T* layoutNode(const engine::Node* root, const char* name) {
     return node;
 }
 
-/// The font of the panels' texts in the current language: the CJK face for Chinese, Korean and Japanese.
-const char* itemUIFontName();
 /// A text of a panel takes the panel font and the localised text of key.
 void setLocalizedText(engine::ui::Text* text, const char* key);

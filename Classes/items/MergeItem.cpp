@@ -18,6 +18,7 @@
 #include "items/HouseMergeItem.h"
 #include "items/ItemNames.h"
 #include "items/ItemUI.h"
+#include "pro/Math.h"
 #include "pro/Util.h"
 
 engine::Node* gDesignNodes[DESIGN_NODE_COUNT] = {};
@@ -36,28 +37,12 @@ bool endsWith(const std::string& s, const char* tail) {
     return s.size() > t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-float squaredDistance(engine::Vec2 a, engine::Vec2 b) {
-    engine::Vec2 d = a - b;
-    return d.x * d.x + d.y * d.y;
-}
-
 /// A house that is emitted activated: spawned plain, activated as its flight starts.
 bool activatesOnArrival(const MergeKind& k) { return k.type == ITEM_HOUSE && k.extra == 1; }
 
 /// A house that arrives built is built as its flight starts.
 void activateHouse(MergeItem* item) {
     if (auto* house = dynamic_cast<HouseMergeItem*>(item)) house->activate();
-}
-
-/// Whether a house stands built.
-bool isActiveHouse(const MergeItem* item) {
-    const auto* house = dynamic_cast<const HouseMergeItem*>(item);
-    return house && house->isActive();
-}
-
-/// Hands a glass the kind it offers; the glass class keeps it.
-void setGlassContent(MergeItem* item, const MergeKind& k) {
-    if (auto* glass = dynamic_cast<GlassMergeItem*>(item)) glass->setContentKind(k);
 }
 
 }  // namespace
@@ -238,7 +223,7 @@ void MergeItem::emitNewItems(const pro::List<MergeKind>& kinds, bool replaceSelf
     pro::List<MergeCell*> cells;
     owner->getEmptyCells(search.x, search.y, total + EMIT_EXTRA_CELLS, cells, false);
     for (MergeCell* cell : cells)
-        cell->sortKey = squaredDistance(owner->getCellPos(cell->row, cell->col), origin);
+        cell->sortKey = pro::Math::squaredDistance(owner->getCellPos(cell->row, cell->col), origin);
     for (int i = 0; i < cells.count; ++i) {
         for (int j = i + 1; j < cells.count; ++j) {
             if (cells[i]->sortKey > cells[j]->sortKey) std::swap(cells[i], cells[j]);

@@ -96,6 +96,11 @@ private:
     std::vector<engine::WeakRef<ItemUI>> panels_;
 };
 
+/// The component as an item of the grid; null for none and for the floating ones.
+inline MergeItem* asItem(MergeComponent* c) {
+    return c && c->getComponentType() == COMPONENT_ITEM ? static_cast<MergeItem*>(c) : nullptr;
+}
+
 /// A new item of class T, initialised and autoreleased; null when it can't be made. Every item class's
 /// create() is this.
 template <class T>

@@ -190,3 +190,14 @@ void Localization::registerLocalized(ILocalized* listener) { listeners_.add(list
 void Localization::unregisterLocalized(ILocalized* listener) { listeners_.remove(listener); }
 
 }  // namespace pro
+
+const char* currentLabelFont() {
+    switch (pro::Localization::getInstance()->getCurrentLanguage()) {
+        case pro::Language::CHINESE:
+        case pro::Language::KOREAN:
+        case pro::Language::JAPANESE:
+            return FONT_CJK;
+        default:
+            return FONT_LATIN;
+    }
+}

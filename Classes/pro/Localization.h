@@ -135,3 +135,8 @@ private:
 };
 
 }  // namespace pro
+
+/// The label font of the current language: a CJK font for Chinese, Korean and Japanese.
+const char* currentLabelFont();
+constexpr const char* FONT_LATIN = "merge/fonts/Poetsen One.ttf";
+constexpr const char* FONT_CJK = "merge/fonts/heiti_s_t.ttc";

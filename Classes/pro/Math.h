@@ -35,6 +35,11 @@ public:
     static float getRotation(engine::Vec2 from, engine::Vec2 to) { return getRotation(to - from); }
     /// The unit vector of a rotation in degrees clockwise from +y: (sin, cos).
     static engine::Vec2 getVector(float degrees);
+    /// The square of the distance between two points, for comparing distances without a root.
+    static float squaredDistance(engine::Vec2 a, engine::Vec2 b) {
+        engine::Vec2 d = a - b;
+        return d.x * d.x + d.y * d.y;
+    }
 
     /// Index of the smallest value the filter accepts (the first of equals); -1 when none or count < 1.
     static int getMinIndex(const float* values, int count, const std::function<bool(float)>& filter);

@@ -159,12 +159,7 @@ void MergeGameScene1::showAnimalFeedDlg(int animal) {
     showToast(noAnimal);
 }
 
-void MergeGameScene1::showAnimalUnlockDlg(int animal) {
-    AnimalUnlockDialog* dialog = AnimalUnlockDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(animal, this);
-    showDialog(dialog, false);
-}
+void MergeGameScene1::showAnimalUnlockDlg(int animal) { openDialog<AnimalUnlockDialog>(false, animal, this); }
 
 void MergeGameScene1::showAnimalCompletedDlg(int animal) {
     AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
@@ -177,18 +172,10 @@ void MergeGameScene1::showAnimalCompletedDlg(int animal) {
     showDialog(dialog, false);
 }
 
-void MergeGameScene1::showCastleUnlockDlg(int animal) {
-    CastleUnlockDialog* dialog = CastleUnlockDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(animal, this);
-    showDialog(dialog, false);
-}
+void MergeGameScene1::showCastleUnlockDlg(int animal) { openDialog<CastleUnlockDialog>(false, animal, this); }
 
 void MergeGameScene1::showCastleUpgradeDlg(CastleMergeItem* castle) {
-    CastleUpgradeDialog* dialog = CastleUpgradeDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(castle, this);
-    showDialog(dialog, false);
+    openDialog<CastleUpgradeDialog>(false, castle, this);
 }
 
 void MergeGameScene1::showCastleStarUpDlg(CastleMergeItem* castle, const std::function<void(int)>& onClose) {
@@ -254,40 +241,15 @@ void MergeGameScene1::refreshTickBars() {
     bottomBar.refresh();
 }
 
-void MergeGameScene1::showSettingDlg() {
-    SettingDialog* dialog = SettingDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, false);
-}
+void MergeGameScene1::showSettingDlg() { openDialog<SettingDialog>(false, this); }
 
-void MergeGameScene1::showSignInDlg() {
-    SignInDialog* dialog = SignInDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, false);
-}
+void MergeGameScene1::showSignInDlg() { openDialog<SignInDialog>(false, this); }
 
-void MergeGameScene1::showLotteryDlg() {
-    LotteryDialog* dialog = LotteryDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, true);
-}
+void MergeGameScene1::showLotteryDlg() { openDialog<LotteryDialog>(true, this); }
 
-void MergeGameScene1::showDailyAchieveDlg() {
-    DailyAchieveDialog* dialog = DailyAchieveDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, false);
-}
+void MergeGameScene1::showDailyAchieveDlg() { openDialog<DailyAchieveDialog>(false, this); }
 
-void MergeGameScene1::showRewardDlg() {
-    RewardDialog* dialog = RewardDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, false);
-}
+void MergeGameScene1::showRewardDlg() { openDialog<RewardDialog>(false, this); }
 
 void MergeGameScene1::showLevelUpDlg(const std::function<void(int)>& onClose) {
     LevelUpDialog* dialog = LevelUpDialog::create();

@@ -86,18 +86,10 @@ void MergeGameScene2::showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) {
     showAboveQueue(dialog);
 }
 
-void MergeGameScene2::showAnimalCompletedDlg(int animal) {
-    AnimalCompletedDialog* dialog = AnimalCompletedDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this, animal);
-    showDialog(dialog, false);
-}
+void MergeGameScene2::showAnimalCompletedDlg(int animal) { openDialog<AnimalCompletedDialog>(false, this, animal); }
 
 void MergeGameScene2::showCastleCompletedDlg(CastleMergeItem* castle) {
-    CastleCompletedDialog* dialog = CastleCompletedDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this, castle);
-    showDialog(dialog, false);
+    openDialog<CastleCompletedDialog>(false, this, castle);
 }
 
 void MergeGameScene2::showTutorial() {
@@ -115,19 +107,9 @@ void MergeGameScene2::refreshTickBars() {
     bottomBar.refresh();
 }
 
-void MergeGameScene2::showDragonGiftDlg() {
-    DragonGiftDialog* dialog = DragonGiftDialog::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, false);
-}
+void MergeGameScene2::showDragonGiftDlg() { openDialog<DragonGiftDialog>(false, this); }
 
-void MergeGameScene2::showArchiveDlg(int) {
-    ArchiveDialog2* dialog = ArchiveDialog2::create();
-    if (!dialog) return;
-    dialog->initWithDialog(this);
-    showDialog(dialog, false);
-}
+void MergeGameScene2::showArchiveDlg(int) { openDialog<ArchiveDialog2>(false, this); }
 
 // ---- Leaving, and the gifts for the main island ----
 

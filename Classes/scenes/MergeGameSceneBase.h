@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "data/ItemLevelLimits.h"
 #include "data/MergeKind.h"
@@ -105,6 +106,16 @@ public:
     /// Shows a popup at once where the player sees it: above the dialog of the queue on screen, which waits
     /// beneath (the shop, asked for by a queued dialog short of diamonds), else as showDialog(popup, true).
     void showAboveQueue(pro::Popup* popup);
+    /// A dialog made, built with its initWithDialog(args) and shown as showDialog does; null when it can't
+    /// be made.
+    template <class T, class... Args>
+    T* openDialog(bool now, Args&&... args) {
+        T* dialog = T::create();
+        if (!dialog) return nullptr;
+        dialog->initWithDialog(std::forward<Args>(args)...);
+        showDialog(dialog, now);
+        return dialog;
+    }
     virtual void showMagicIslandDlg(int region) = 0;
     virtual void showItemHintDlg(const MergeKind& kind) = 0;
     virtual void showShopDlg(SHOP_BUTTON_ITEM tab, bool switchTab) = 0;

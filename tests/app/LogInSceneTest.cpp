@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../scenes/BarsTest.h"
+#include "LogInFixture.h"
 #include "app/AccountDialogs.h"
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
@@ -24,43 +24,18 @@ namespace {
 
 namespace jni = engine::jni;
 
-class LogInSceneTest : public bars_test::BarsTest {
+class LogInSceneTest : public login_test::LogInFixture {
 protected:
     void SetUp() override {
-        BarsTest::SetUp();
-        // Nothing listens there: a splash's download fails at once.
-        ::setenv("HOOFHAVEN_CLOUD", "127.0.0.1:1", 1);
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        // As the application sets them: texts of every language find their characters.
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
+        LogInFixture::SetUp();
         SplashScene::setJumpTaken(false);
-    }
-    void TearDown() override {
-        SplashScene::waitForLoader();
-        BarsTest::TearDown();
-        engine::net::HttpClient::destroyInstance(0);
-        ::unsetenv("HOOFHAVEN_CLOUD");
-        s_MergeGameData = nullptr;
-        s_TaskManager = nullptr;
-        s_RewardManager = nullptr;
-        s_DailyAchieveManager = nullptr;
-        g_downloadFinish = false;
     }
     LogInScene* open(bool agreed = true) {
         store().setBoolForKey("user_agree", agreed);
         store().flush();
-        LogInScene* login = LogInScene::createScene();
-        EXPECT_NE(login, nullptr);
-        director->replaceScene(login);
-        run(0.2f);
-        return login;
+        return showLogIn();
     }
     bool onLogin() { return dynamic_cast<LogInScene*>(director->getRunningScene()) != nullptr; }
-    bool onSplash() {
-        engine::Scene* s = director->getRunningScene();
-        return s && s->getChildByName("SplashScene");
-    }
     void press(LogInScene* login, const char* name) {
         tapNode(login->getButton(name));
         run(0.1f);

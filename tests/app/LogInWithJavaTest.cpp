@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../scenes/BarsTest.h"
 #include "JavaSide.h"
+#include "LogInFixture.h"
 #include "app/AppGlobals.h"
 #include "app/AppTables.h"
 #include "app/LogInScene.h"
@@ -20,43 +20,23 @@
 
 namespace {
 
-class LogInWithJavaTest : public bars_test::BarsTest {
+class LogInWithJavaTest : public login_test::LogInFixture {
 protected:
     void SetUp() override {
-        BarsTest::SetUp();
+        LogInFixture::SetUp();
         ASSERT_TRUE(testing_support::javaSide().ready) << testing_support::javaSide().why;
         ASSERT_TRUE(QuilSDK::isPrepared());
         engine::jni::setEngineScheduler(director->getScheduler());
-        ::setenv("HOOFHAVEN_CLOUD", "127.0.0.1:1", 1);
-        pro::Localization::getInstance()->init(LANGUAGE_COUNT, gLanguageTypes, gszLanguageFiles,
-                                               std::make_unique<pro::XmlLocalFileLoader>(), "cur_lang_index");
-        engine::Font::setFallbacks({FONT_LATIN, FONT_CJK});
         store().setBoolForKey("user_agree", true);
     }
     void TearDown() override {
         QuilSDK::setWebLoginNotifier(nullptr);
         QuilSDK::setLoginNotifier(nullptr);
-        SplashScene::waitForLoader();
-        BarsTest::TearDown();
+        // Nothing from the Java side reaches the scheduler while it goes.
         engine::jni::setEngineScheduler(nullptr);
-        engine::net::HttpClient::destroyInstance(0);
-        ::unsetenv("HOOFHAVEN_CLOUD");
-        s_MergeGameData = nullptr;
-        s_TaskManager = nullptr;
-        s_RewardManager = nullptr;
-        s_DailyAchieveManager = nullptr;
-        g_downloadFinish = false;
+        LogInFixture::TearDown();
     }
-    LogInScene* open() {
-        LogInScene* login = LogInScene::createScene();
-        director->replaceScene(login);
-        run(0.2f);
-        return login;
-    }
-    bool onSplash() {
-        engine::Scene* s = director->getRunningScene();
-        return s && s->getChildByName("SplashScene");
-    }
+    LogInScene* open() { return showLogIn(); }
     static void type(LogInScene* login, engine::ui::EditBox* box, const std::string& text) {
         login->editBoxTextChanged(box, text);
     }

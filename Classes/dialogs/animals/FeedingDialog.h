@@ -57,8 +57,6 @@ public:
     /// Shows or hides the whole icon (the picture's parent).
     void setVisible(bool visible);
     engine::Node* getImage() const { return image_; }
-    engine::Node* getLabel() const { return label_; }
-    int getFood() const { return food_; }
 
 private:
     int food_ = 0;
@@ -94,9 +92,6 @@ public:
 
     int getCurrent() const { return current_; }
     AnimalMergeItem* getAnimal(int animalIndex) const;
-    const AnimalHeadIcon& getHead(int animalIndex) const { return heads_[animalIndex - 1]; }
-    const AnimalFoodIcon& getStock(int food) const { return stock_[food - 1]; }
-    const AnimalFoodIcon& getNeeded(int n) const { return needed_[n - 1]; }
 
 private:
     /// The meal the current animal wants (or eats) now; null when it has none.

@@ -49,7 +49,6 @@ public:
     bool isBusy() const { return busy_; }
     /// The slot the highlight shows, -1 for none.
     int getHighlightedSlot() const { return lastSlot_; }
-    int getUndrawnCount() const { return undrawn_; }
 
 private:
     void press(const char* name, std::function<void()> fn);

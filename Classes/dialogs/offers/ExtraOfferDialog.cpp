@@ -33,11 +33,7 @@ ExtraOfferDialog* ExtraOfferDialog::create() { return createDialog<ExtraOfferDia
 
 ExtraOfferDialog* ExtraOfferDialog::open(GlassMergeItem* glass, MergeGameSceneBase* scene,
                                          const std::function<void()>& accept) {
-    ExtraOfferDialog* dialog = create();
-    if (!dialog || !scene) return nullptr;
-    dialog->initWithDialog(glass, scene, accept);
-    scene->showDialog(dialog, true);
-    return dialog;
+    return scene ? scene->openDialog<ExtraOfferDialog>(true, glass, scene, accept) : nullptr;
 }
 
 ExtraOfferDialog::~ExtraOfferDialog() { forgetInstance(_instance); }

@@ -13,11 +13,7 @@ constexpr float ICON_BOX = 116;
 }  // namespace
 
 ExtraRewardsDialog* ExtraRewardsDialog::open(MergeGameSceneBase* scene) {
-    ExtraRewardsDialog* dialog = create();
-    if (!dialog || !scene) return nullptr;
-    dialog->initWithDialog(scene);
-    scene->showDialog(dialog, false);
-    return dialog;
+    return scene ? scene->openDialog<ExtraRewardsDialog>(false, scene) : nullptr;
 }
 
 ExtraRewardsDialog::~ExtraRewardsDialog() { forgetInstance(_instance); }

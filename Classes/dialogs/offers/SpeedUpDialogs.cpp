@@ -24,11 +24,7 @@ void openDiamondShop(MergeGameSceneBase* scene) {
 // The tree's finish-now.
 
 CompleteNowDialog* CompleteNowDialog::open(TreeCollectUI* ui, MergeGameSceneBase* scene) {
-    CompleteNowDialog* dialog = create();
-    if (!dialog || !scene) return nullptr;
-    dialog->initWithDialog(ui, scene);
-    scene->showDialog(dialog, false);
-    return dialog;
+    return scene ? scene->openDialog<CompleteNowDialog>(false, ui, scene) : nullptr;
 }
 
 bool CompleteNowDialog::initWithDialog(TreeCollectUI* ui, MergeGameSceneBase* scene) {
@@ -70,11 +66,7 @@ void CompleteNowDialog::finish() {
 CompleteStopDialog* CompleteStopDialog::create() { return createDialog<CompleteStopDialog>(_instance); }
 
 CompleteStopDialog* CompleteStopDialog::open(ItemCollectingUI* ui, MergeGameSceneBase* scene) {
-    CompleteStopDialog* dialog = create();
-    if (!dialog || !scene) return nullptr;
-    dialog->initWithDialog(ui, scene);
-    scene->showDialog(dialog, false);
-    return dialog;
+    return scene ? scene->openDialog<CompleteStopDialog>(false, ui, scene) : nullptr;
 }
 
 CompleteStopDialog::~CompleteStopDialog() { forgetInstance(_instance); }

@@ -35,6 +35,7 @@
 #include "items/TreeMergeItem.h"
 #include "items/panels/ItemResultTipUI.h"
 #include "pro/Popup.h"
+#include "scenarios/ScreenTouch.h"
 #include "scenes/MergeGameSceneBase.h"
 #include "tools/play/Driver.h"
 
@@ -88,17 +89,8 @@ MergeBoard1* island() { return dynamic_cast<MergeBoard1*>(board()); }
 
 MergeGameData& data() { return *MergeGameData::getInstance(); }
 
-bool shown(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-engine::Rect worldBox(const engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    return node->getNodeToWorldTransform().applyRect(engine::Rect(0, 0, s.width, s.height));
-}
+using scenario::shown;
+using scenario::worldBox;
 
 /// The first shown node of that name below root that would take a press.
 engine::Node* findButton(engine::Node* root, const std::string& name) {

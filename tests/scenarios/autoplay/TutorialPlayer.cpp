@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "items/MergeItem.h"
+#include "scenarios/ScreenTouch.h"
 #include "scenes/MergeGameScene1.h"
 #include "scenes/tutorial/HelpDialog.h"
 #include "scenes/tutorial/MergeStoryLayer.h"
@@ -33,8 +34,12 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
+using scenario::centreOf;
+using scenario::director;
+using scenario::dragPath;
+using scenario::FRAME;
+using scenario::worldBox;
 
-constexpr float FRAME = 1.f / 60;
 /// A look at the screen between moves, when nothing asks for a touch: animations run, lines fly in.
 constexpr float GLANCE = 0.25f;
 /// The hand slides to and fro in 1.6 s: watching it this many frames shows both of its ends.
@@ -50,13 +55,6 @@ constexpr float SETTLED = 2;
 constexpr float STUCK_SECONDS = 60;
 
 const char* const WATCH_KEY = "autoplay-tutorial-watch";
-
-engine::Director* director() { return engine::Director::getInstance(); }
-
-engine::Rect worldBox(const Node* node) {
-    engine::Size s = node->getContentSize();
-    return node->getNodeToWorldTransform().applyRect(engine::Rect(0, 0, s.width, s.height));
-}
 
 bool shownInScene(const Node* node) {
     for (; node; node = node->getParent()) {
@@ -295,11 +293,6 @@ private:
         return {};
     }
 
-    static Vec2 centreOf(const Node* node) {
-        engine::Rect box = worldBox(node);
-        return {box.midX(), box.midY()};
-    }
-
     /// The button a player presses in a dialog: the one the scene's arrow points at, else its main one.
     std::string answer(MergeGameScene1* scene, pro::Popup* popup) {
         auto* dialog = dynamic_cast<GameDialog*>(popup);
@@ -460,8 +453,7 @@ private:
     /// The screen point of a cell's centre; an error when a player couldn't see it.
     static std::string onScreen(MergeBoard1& board, const pro::IntVec2& cell, Vec2* at) {
         *at = board.getCellWorldPos(cell);
-        engine::Size win = director()->getWinSize();
-        if (at->x < 0 || at->y < 0 || at->x > win.width || at->y > win.height)
+        if (!scenario::onScreen(*at))
             return fmt::format("cell {} {} is off the screen at ({:.0f}, {:.0f})", cell.x, cell.y, at->x, at->y);
         return {};
     }
@@ -480,10 +472,7 @@ private:
         if (std::string error = onScreen(board, from, &a); !error.empty()) return error;
         if (std::string error = onScreen(board, to, &b); !error.empty()) return error;
         note(fmt::format("drag {} {} to {} {}", from.x, from.y, to.x, to.y));
-        std::vector<Vec2> points;
-        for (int i = 0; i <= DRAG_STEPS; ++i)
-            points.push_back(a + (b - a) * (static_cast<float>(i) / DRAG_STEPS));
-        driver_.dragAlong(points);
+        driver_.dragAlong(dragPath(a, b, DRAG_STEPS));
         driver_.frames(REACTION);
         return {};
     }
@@ -511,10 +500,7 @@ private:
                     if (onScreen(board, randomCell(board), &a).empty() &&
                         onScreen(board, randomCell(board), &b).empty() && !exitOkAt(scene, a)) {
                         note(fmt::format("stray drag from {:.0f} {:.0f} to {:.0f} {:.0f}", a.x, a.y, b.x, b.y));
-                        std::vector<Vec2> points;
-                        for (int s = 0; s <= DRAG_STEPS; ++s)
-                            points.push_back(a + (b - a) * (static_cast<float>(s) / DRAG_STEPS));
-                        driver_.dragAlong(points);
+                        driver_.dragAlong(dragPath(a, b, DRAG_STEPS));
                     }
                     break;
                 }

@@ -1,6 +1,7 @@
 #include "PreparedSaves.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -120,6 +121,34 @@ public:
         data->setItemUnlockState({ITEM_ANIMAL, index, 0, 0, 0}, UNLOCK_SEEN);
     }
 
+    /// A player's standing: level, purse and sign-in streak, with today's daily information drawn.
+    struct Player {
+        int crownLevel = 1;
+        int exp = 0;
+        int power = 0;
+        int gold = 0;
+        int diamonds = 0;
+        int wands = 0;
+        int signInDays = 0;
+        int64_t lastSignIn = 0;
+    };
+    void setPlayer(const Player& p) const {
+        data->crownLevel = p.crownLevel;
+        data->expCount = p.exp;
+        data->powerCount = p.power;
+        data->goldCount = p.gold;
+        data->diamondCount = p.diamonds;
+        data->wandNumber = data->wandCount = p.wands;
+        data->signInDays = p.signInDays;
+        data->lastSignInTime = p.lastSignIn;
+        data->setDailyInformation(true);
+    }
+
+    void addTasks(std::initializer_list<MergeTask> list) const {
+        for (const MergeTask& task : list)
+            tasks->generateNewTask(task);
+    }
+
     /// Every kind standing on an open region, as the collection book has seen it.
     void discoverOpenItems() const {
         for (pro::IntVec2 at : openCells([](pro::IntVec2) { return true; })) {
@@ -159,20 +188,20 @@ void middle(const std::filesystem::path& dir, int64_t now) {
         w.put(free[i * free.size() / std::size(placed)], placed[i]);
     w.discoverOpenItems();
 
-    MergeGameData& d = *w.data;
-    d.crownLevel = 6;
-    d.expCount = 120;
-    d.powerCount = 60;
-    d.goldCount = 340;
-    d.diamondCount = 45;
-    d.wandNumber = d.wandCount = 2;
-    d.foodCounts[0] = 6;
-    d.lastSignInTime = now - SIGN_IN_INTERVAL / 2;
-    d.signInDays = 3;
-    d.setDailyInformation(true);
-    w.tasks->generateNewTask(MergeTask(TASK_MERGE_OBJECTS, {}, 10));
-    w.tasks->generateNewTask(MergeTask(TASK_GET_CROP, {ITEM_TREE, 1, TREE_RIPE_LEVEL, 0, 0}, 2));
-    w.tasks->generateNewTask(MergeTask(TASK_ATTACK_WITCH, {}, 5));
+    w.setPlayer({.crownLevel = 6,
+                 .exp = 120,
+                 .power = 60,
+                 .gold = 340,
+                 .diamonds = 45,
+                 .wands = 2,
+                 .signInDays = 3,
+                 .lastSignIn = now - SIGN_IN_INTERVAL / 2});
+    w.data->foodCounts[0] = 6;
+    w.addTasks({
+        MergeTask(TASK_MERGE_OBJECTS, {}, 10),
+        MergeTask(TASK_GET_CROP, {ITEM_TREE, 1, TREE_RIPE_LEVEL, 0, 0}, 2),
+        MergeTask(TASK_ATTACK_WITCH, {}, 5),
+    });
 }
 
 void late(const std::filesystem::path& dir, int64_t now) {
@@ -212,24 +241,25 @@ void late(const std::filesystem::path& dir, int64_t now) {
     }
     w.discoverOpenItems();
 
+    w.setPlayer({.crownLevel = 24,
+                 .exp = 1500,
+                 .power = 150,
+                 .gold = 25000,
+                 .diamonds = 900,
+                 .wands = 6,
+                 .signInDays = 12,
+                 .lastSignIn = now - SIGN_IN_INTERVAL - 60});
     MergeGameData& d = *w.data;
-    d.crownLevel = 24;
-    d.expCount = 1500;
-    d.powerCount = 150;
-    d.goldCount = 25000;
-    d.diamondCount = 900;
-    d.wandNumber = d.wandCount = 6;
     for (int i = 0; i < ANIMAL_COUNT; ++i)
         d.foodCounts[i] = 10 + i;
     d.magicPercent = 60;
-    d.signInDays = 12;
-    d.lastSignInTime = now - SIGN_IN_INTERVAL - 60;
-    d.setDailyInformation(true);
     // The dragon event's window opened at this morning's midnight.
     d.resetDragonActivityStartTime(pro::Util::getTodayStartTime(static_cast<long>(now)));
-    w.tasks->generateNewTask(MergeTask(TASK_SAVE_ANIMAL, {ITEM_ANIMAL, 11, 0, 0, 0}, 1));
-    w.tasks->generateNewTask(MergeTask(TASK_MERGE_FIVE, {}, 3));
-    w.tasks->generateNewTask(MergeTask(TASK_COLLECT_GOLD, {}, 50));
+    w.addTasks({
+        MergeTask(TASK_SAVE_ANIMAL, {ITEM_ANIMAL, 11, 0, 0, 0}, 1),
+        MergeTask(TASK_MERGE_FIVE, {}, 3),
+        MergeTask(TASK_COLLECT_GOLD, {}, 50),
+    });
 }
 
 }  // namespace saves

@@ -41,6 +41,7 @@
 #include "engine/ui/Widget.h"
 #include "items/MergeItem.h"
 #include "pro/Util.h"
+#include "scenarios/ScreenTouch.h"
 #include "scenarios/saves/PreparedSaves.h"
 #include "scenes/MergeGameSceneBase.h"
 
@@ -48,8 +49,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Vec2;
+using scenario::centreOf;
+using scenario::director;
+using scenario::FRAME;
+using scenario::onScreen;
+using scenario::shown;
 
-constexpr float FRAME = 1.f / 60;
 /// Game seconds an input's animations get to end before the board counts as left busy.
 constexpr float SETTLE_SECONDS = 20;
 /// Inputs between two launches: the game is closed and started again on what it saved.
@@ -74,29 +79,9 @@ bool full() {
     return v && std::string(v) == "1";
 }
 
-engine::Director* director() { return engine::Director::getInstance(); }
-
 MergeBoardBase* board() {
     MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
     return scene ? scene->getBoard() : nullptr;
-}
-
-Vec2 centreOf(const engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Rect box = node->getNodeToWorldTransform().applyRect(engine::Rect(0, 0, s.width, s.height));
-    return {box.midX(), box.midY()};
-}
-
-bool onScreen(Vec2 p) {
-    engine::Size win = director()->getWinSize();
-    return p.x >= 0 && p.y >= 0 && p.x <= win.width && p.y <= win.height;
-}
-
-bool shown(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
 }
 
 /// The widgets a touch at their centre would reach now, topmost first: those of an open dialog, whose
@@ -345,11 +330,7 @@ private:
     }
 
     void drag(Vec2 from, Vec2 to) {
-        const int steps = 2 + below(6);
-        std::vector<Vec2> points;
-        for (int i = 0; i <= steps; ++i)
-            points.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-        driver_->dragAlong(points);
+        driver_->dragAlong(scenario::dragPath(from, to, 2 + below(6)));
         driver_->frames(FRAME);
     }
 
