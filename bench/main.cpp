@@ -23,7 +23,7 @@
 // - saving the full island (the board's saveState) against a bare write and rename of the same bytes;
 // - building the island scene (the longest frame of its entry) and opening the heaviest dialog (the
 //   longest frame after its button is tapped), each in whole panning frames of the 80 x 40 island;
-// - peak memory (VmHWM) with the Java side running, and growth of the heap in use and of live engine
+// - peak memory (VmHWM) of one session with the Java side running, and growth of the heap in use and of live engine
 //   objects over a simulated hour of play (pans, dialogs, taps, the clock running), after ten minutes of
 //   warm-up.
 //
@@ -242,6 +242,13 @@ std::vector<std::pair<std::string, double>> openDialogs(bench::Session& game) {
     return out;
 }
 
+/// Starts the peak (VmHWM) afresh, so that it covers only what follows: the heap's free pages, left by the
+/// launches before, go back to the system first, as a new process would not have them.
+void resetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 long peakKb() {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);) {
@@ -386,6 +393,8 @@ int main() {
     long peak = 0;
     double heapGrowth = 0, objectGrowth = 0;
     {
+        // The peak of a player's session alone, not of the launches measured above.
+        resetPeak();
         bench::LateGame game = bench::makeLateGame(root / "memory", built, BIG_ROWS, BIG_COLS, NOW);
         bench::Session session(game, true, &error);
         if (!session.running()) {

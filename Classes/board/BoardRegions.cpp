@@ -274,12 +274,13 @@ void MergeBoard2::moveLocationMark(int number) {
         if (!frame.empty()) icon->setSpriteFrame(frame);
     }
     engine::Vec2 at = state->getRegionCenterPos(number);
-    if (at == engine::Vec2(0, 0))
+    locationMarkOnBoard = at != engine::Vec2(0, 0);
+    if (!locationMarkOnBoard)
         at = engine::Vec2(boardSize.width, 0) + MergeGameState2::locationMarkEndPos;  // off the board
     locationMark->setPosition(at);
-    // Live exactly when this region's fountain is known. The fountains of the region just uncovered wake
-    // before the mark moves on and may have lit it again; that light was not for this region.
-    if (MergeGameData::getInstance()->getItemUnlockState(fountain) >= 1) {
+    // Live exactly when it stands on a region whose fountain is known. The fountains of the region just
+    // uncovered wake before the mark moves on and may have lit it again; that light was not for this region.
+    if (locationMarkOnBoard && MergeGameData::getInstance()->getItemUnlockState(fountain) >= 1) {
         activateLocationMark();
     } else {
         dimLocationMark();
@@ -294,7 +295,8 @@ void MergeBoard2::dimLocationMark() {
 }
 
 void MergeBoard2::activateLocationMark() {
-    if (!locationMark) return;
+    // Past the last region there is nothing to open: a tap there would count regions that don't exist.
+    if (!locationMark || !locationMarkOnBoard) return;
     engine::Node* arrow = layoutNode(locationMark, "arrow");
     auto* button = layoutNode<engine::ui::Button>(locationMark, "btn");
     if (!arrow || !button || arrow->isVisible()) return;

@@ -299,7 +299,7 @@ struct TouchSteps {
 
 void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) {
     if (touchPicked || touchedComponent.get()) onTouchesCancelled(touches, event);
-    if (busyCount > 0 || !mapLayer) return;
+    if (busyCount > 0 || !mapLayer || stateClosed) return;
     closeCurrentItemUI();
     TouchSteps steps{this};
     if (touches.size() == 1) {
@@ -364,7 +364,7 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
 }
 
 void MergeBoardBase::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) {
-    if (busyCount > 0) {
+    if (busyCount > 0 || stateClosed) {
         if (touchPicked) onTouchesCancelled(touches, event);
         return;
     }
@@ -442,6 +442,7 @@ void MergeBoardBase::onTouchesMoved(const std::vector<engine::Touch*>& touches, 
 }
 
 void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    if (stateClosed) return;
     if (touchPicked && !touchedComponent.get()) return onTouchesCancelled(touches, event);
     TouchSteps steps{this};
     if (!touchedComponent.get()) {

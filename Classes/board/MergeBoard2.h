@@ -34,13 +34,16 @@ public:
     /// Puts the mark on a region's centre (off the board when it has no cells) with the picture of the
     /// fountain of that level, live at once when that fountain has been found.
     void moveLocationMark(int number);
-    /// Lights the mark: its arrow, its prompt and its button. Nothing without a mark or when it is lit.
+    /// Lights the mark: its arrow, its prompt and its button. Nothing without a mark, when it is lit, or
+    /// when it stands off the board past the last region.
     void activateLocationMark();
     /// Puts the mark's light out: no arrow, no prompt, its button disabled.
     void dimLocationMark();
     void onFountainActivated(int level) override;
 
     engine::Node* locationMark = nullptr;  // not owned: a node of the mark layer
+    /// The mark stands on a region that has cells (not off the board after the last one).
+    bool locationMarkOnBoard = false;
 
 protected:
     void createBoard();

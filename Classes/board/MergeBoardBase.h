@@ -109,8 +109,9 @@ public:
     /// Writes the board state file (the state pulls the view, items, cells and bubbles first). The flag
     /// changes nothing.
     virtual void saveState(bool now);
-    /// Saves now and never again: the board's scene is leaving, and its file belongs to whatever comes
-    /// next (a new event may remove it before this board is gone).
+    /// Saves now and never again, and takes no more play: the board's scene is leaving, and its file
+    /// belongs to whatever comes next (a new event may remove it before this board is gone). A touch under
+    /// way is cancelled, the open panel closes, and later touches do nothing.
     void closeState();
     /// Uncovers a region; moveOn sends the witch or the location mark on to the region after it.
     virtual void unlockRegion(int, bool) {}

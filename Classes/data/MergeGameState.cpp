@@ -234,15 +234,15 @@ bool MergeGameStateBase::save() {
     return true;
 }
 
-bool MergeGameStateBase::addBubbleToSavedBoard(const MergeBoardInfo& layout, const pro::List<MergeKind>& contents) {
+bool MergeGameStateBase::addBubbleToSavedBoard(const MergeBoardInfo& layout, const pro::List<MergeKind>& contents,
+                                               const BubblePlace& place) {
     if (board || contents.empty()) return false;
     boardInfo = layout;
-    if (!load()) return false;
-    // Side by side from the region's centre, a bubble apart, so that no bubble hides another.
-    constexpr float SPACING = gMergeDefCellSize.width * 1.25f;
-    engine::Vec2 at = getRegionCenterPos(region);
+    // A board never saved (or set aside as damaged) starts from its layout, as its own first load would.
+    if (!load()) initWithInfo(gameNumber, layout);
+    engine::Vec2 at = place ? place(*this) : getRegionCenterPos(region);
     auto* bubble = new BubbleState;
-    bubble->x = at.x + SPACING * static_cast<float>(bubbles.count);
+    bubble->x = at.x;
     bubble->y = at.y;
     for (const MergeKind& kind : contents) {
         MergeKind k = kind;

@@ -44,12 +44,15 @@ public:
     /// Pulls the current values from the board and replaces the state file. A failed write is logged and
     /// leaves the previous file; the result says whether the new file is in place.
     bool save();
-    /// Adds a bubble holding these kinds to the saved board of this state's game number, without a board:
-    /// near the centre of the board's current region, clear of the bubbles already saved. The state must
-    /// have no board. The saved time is kept, so the board still catches up its whole absence when it next
-    /// loads. True once the new file is in place; false when there is no readable saved board or the
-    /// write failed (the file is then as it was).
-    bool addBubbleToSavedBoard(const MergeBoardInfo& layout, const pro::List<MergeKind>& contents);
+    /// Where a bubble goes on a saved board, chosen from the loaded state (board coordinates).
+    using BubblePlace = std::function<engine::Vec2(const MergeGameStateBase&)>;
+    /// Adds a bubble holding these kinds to the saved board of this state's game number, without a board,
+    /// where `place` says (without one: the centre of the current region). When no saved board can be read
+    /// the bubble goes on a fresh one from the layout, as the board would start. The state must have no
+    /// board. The saved time is kept, so the board still catches up its whole absence when it next loads.
+    /// True once the new file is in place; false when the write failed (the file is then as it was).
+    bool addBubbleToSavedBoard(const MergeBoardInfo& layout, const pro::List<MergeKind>& contents,
+                               const BubblePlace& place = nullptr);
     /// Reads the state file. False, with the state left as it was, when there is no file or it can't be
     /// used: a file that doesn't parse or breaks the reader's limits is kept aside as "<name>.damaged-<time>"
     /// so the next save starts a fresh file. Impossible items are dropped and impossible counters clamped.
@@ -106,7 +109,7 @@ public:
 
     int32_t animal = 0;  // index 1..11 of the animal freed last; 0 for none
     int32_t witchLevel = 0;
-    int32_t witchLife = 0;  // -1 on a fresh board
+    int32_t witchLife = -1;  // -1: a fresh witch, as on a fresh board
     engine::Vec2 witchPosition{0, 0};
     /// The region the witch's last defeat opens, until she lands on the next one; 0 for none. Kept so
     /// that a game ended in between finishes the defeat instead of losing or repeating it.

@@ -242,19 +242,23 @@ void GameDialog::onPress(engine::ui::Widget* button, std::function<void()> fn, b
 
 // Rewards, prices, videos, notices
 
+engine::Node* GameDialog::prepareBubble() {
+    if (bubbleHandedOver_) return nullptr;
+    if (bubble_ || !scene_) return bubble_.get();
+    pro::SoundManager::playEffectSound(SOUND_BUBBLE);
+    engine::Node* bubble = scene_->prepareNewBubble();
+    if (!bubble) return nullptr;
+    bubble_ = bubble;
+    bubble->setPosition(bubblePosition_);
+    // Over the layout, where its "bubble_pos" stands.
+    engine::Node* parent = bubbleAnchor_ && bubbleAnchor_->getParent() ? bubbleAnchor_->getParent() : this;
+    parent->addChild(bubble, 1);
+    return bubble;
+}
+
 void GameDialog::grantItem(const MergeKind& kind, int count) {
     if (!scene_ || count <= 0 || bubbleHandedOver_) return;
-    if (!bubble_) {
-        pro::SoundManager::playEffectSound(SOUND_BUBBLE);
-        engine::Node* bubble = scene_->prepareNewBubble();
-        if (!bubble) return;
-        bubble_ = bubble;
-        bubble->setPosition(bubblePosition_);
-        // Over the layout, where its "bubble_pos" stands.
-        engine::Node* parent = bubbleAnchor_ && bubbleAnchor_->getParent() ? bubbleAnchor_->getParent() : this;
-        parent->addChild(bubble, 1);
-    }
-    scene_->addBubbleContent(bubble_.get(), kind, count);
+    if (engine::Node* bubble = prepareBubble()) scene_->addBubbleContent(bubble, kind, count);
 }
 
 void GameDialog::handOverBubble() {

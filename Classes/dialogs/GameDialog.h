@@ -194,6 +194,9 @@ protected:
     void onPress(const char* path, std::function<void()> fn, bool bounce = true);
     void onPress(engine::ui::Widget* button, std::function<void()> fn, bool bounce = true);
 
+    /// The reward bubble, made when there is none yet (its sound, a new bubble from the board, shown at
+    /// "bubble_pos" above the layout); null when the board can't make one or it has been handed over.
+    engine::Node* prepareBubble();
     /// Puts count items of a kind into the reward bubble, making the bubble first.
     void grantItem(const MergeKind& kind, int count);
     /// True when the player has the diamonds, which are then spent; otherwise the shop opens on its

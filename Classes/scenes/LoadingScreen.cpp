@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "Static/Spine.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "pro/ScaledLayer.h"
 
 namespace {
@@ -35,6 +38,17 @@ void LoadingScreen::setState(bool) { reset(false, 0, false); }
 void LoadingScreen::open(std::function<void()> onDone) { play(ANIMATION_OPEN, true, std::move(onDone)); }
 
 void LoadingScreen::close(std::function<void()> onDone) { play(ANIMATION_CLOSE, false, std::move(onDone)); }
+
+void LoadingScreen::takeTouches() {
+    pro::Spine* curtain = curtain_.get();
+    engine::Director* director = engine::Director::current();
+    if (!curtain || !director) return;
+    // Drawn above everything, so it hears a touch first and keeps it from the bars, dialogs and board.
+    auto* shield = engine::EventListenerTouchOneByOne::create();
+    shield->setSwallowTouches(true);
+    shield->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(shield, curtain);
+}
 
 void LoadingScreen::play(const char* animation, bool transparentAfter, std::function<void()> onDone) {
     pro::Spine* curtain = curtain_.get();

@@ -41,6 +41,8 @@ public:
     void open(std::function<void()> onDone);
     /// Opaque, then the clouds gather; the curtain stays opaque, then onDone.
     void close(std::function<void()> onDone);
+    /// From now on the curtain takes every new touch, whatever lies beneath: the scene under it is leaving.
+    void takeTouches();
 
     engine::Node* getNode() const;
 

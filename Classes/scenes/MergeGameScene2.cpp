@@ -1,5 +1,9 @@
 #include "scenes/MergeGameScene2.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "board/BubbleFlight.h"
 #include "board/MergeBoard2.h"
 #include "data/MergeBoardInfo.h"
 #include "data/MergeGameData.h"
@@ -150,7 +154,37 @@ bool MergeGameScene2::prepareMainGameBubble(const MergeKind& kind, int count) {
     mainGameKinds.clear();
     MergeBoardInfo layout;
     layout.init(MergeGameScene1::MAP_FILE);
+    // Both boards are fitted to the screen alike: this one says where the screen's middle falls on a view.
+    const Vec2 viewPoint = board ? board->convertToNodeSpace(MAIN_BUBBLE_POSITION) : MAIN_BUBBLE_POSITION;
     MergeGameState1 mainIsland;
     mainIsland.gameNumber = 1;
-    return mainIsland.addBubbleToSavedBoard(layout, contents);
+    return mainIsland.addBubbleToSavedBoard(
+        layout, contents, [viewPoint](const MergeGameStateBase& saved) { return giftSpot(saved, viewPoint); });
+}
+
+Vec2 MergeGameScene2::giftSpot(const MergeGameStateBase& state, Vec2 viewPoint) {
+    const float scale = state.scale > 0 ? state.scale : 1;
+    const Vec2 middle = (viewPoint - state.position) / scale;
+    const MergeBoardInfo& layout = state.boardInfo;
+    const float height = MergeBoardBase::boardHeightOf(layout.rows);
+    const Vec2 lift(0, gMergeDefCellSize.height * 0.5f);
+    // The open cells nearest the middle, nearest first: the board's ring of candidates, out of the clouds.
+    std::vector<std::pair<float, Vec2>> open;
+    for (int r = 0; r < layout.rows; ++r) {
+        for (int c = 0; c < layout.cols; ++c) {
+            const MergeCellInfo cell = state.getCellInfo(r, c);
+            if (!cell.valid || !state.isRegionUnlocked(cell.region)) continue;
+            const Vec2 centre = MergeBoardBase::cellPosOn(r, c, gMergeDefCellSize, height);
+            const Vec2 d = centre - middle;
+            open.emplace_back(d.x * d.x + d.y * d.y, centre + lift);
+        }
+    }
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    pro::List<Vec2> spots, others;
+    for (size_t i = 0; i < open.size() && i < static_cast<size_t>(BUBBLE_SPOT_CANDIDATES); ++i)
+        spots.add(open[i].second);
+    for (const BubbleState* bubble : state.bubbles)
+        others.add({bubble->x, bubble->y});
+    const int best = pickBubbleSpot(spots, others);
+    return best >= 0 ? spots[best] : middle;
 }

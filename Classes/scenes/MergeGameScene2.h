@@ -18,12 +18,13 @@
 #include "scenes/TopBar2.h"
 
 class MergeBoard2;
+class MergeGameStateBase;
 
 class MergeGameScene2 : public MergeGameSceneBase {
 public:
     static constexpr const char* LAYOUT = "merge/scene/GameScene2.csb";
     static constexpr const char* MAP_FILE = "merge/map/2.txt";
-    /// Where a bubble for the main island is placed before its board moves it to a free place.
+    /// The screen point (design units) whose place on the main island's saved view a gift lands near.
     static constexpr engine::Vec2 MAIN_BUBBLE_POSITION{360, 640};
 
     /// A new engine scene holding a new dragon event board; null when it can't be made.
@@ -57,12 +58,22 @@ public:
     void showDragonGiftDlg() override;
     void showArchiveDlg(int tab) override;
 
+    /// The main island's animal gift has no place on this board: nothing to refresh.
+    void refreshAnimalGift() {}
     /// Goes home to the main island behind the curtain.
     void gotoMainGame();
     /// Hands count copies of kind to the main island's board as one bubble, saved in its state file before
-    /// this returns. The main island's scene is not built: no sound, dialog or absence of its is touched.
-    /// False when the bubble could not be stored (count below 1 stores nothing and succeeds).
+    /// this returns, where giftSpot puts it for the view the player left there (a fresh board from the
+    /// layout when none is saved). Neither the main island's scene nor its board is built: none of its
+    /// sounds, dialogs or time away is touched. False when the file could not be written (count below 1
+    /// stores nothing and succeeds).
     bool prepareMainGameBubble(const MergeKind& kind, int count) override;
+    /// Where a gift lands on a saved board: seen from viewPoint (board-node units: the point a board on this
+    /// screen shows at MAIN_BUBBLE_POSITION), above the open cell, among those nearest the middle of the saved
+    /// view, that keeps farthest from the bubbles already there (the board's own spread, BubbleFlight.h), so
+    /// gifts land on land out of the clouds and apart. Board coordinates; the middle of the view without
+    /// any open cell.
+    static engine::Vec2 giftSpot(const MergeGameStateBase& state, engine::Vec2 viewPoint);
 
     MergeBoard2* getBoard2() const { return board; }
     TopBar2& getTopBar() { return topBar; }

@@ -413,6 +413,8 @@ void MergeGameSceneBase::onExit() {
 void MergeGameSceneBase::switchScene(const std::function<Scene*()>& make, const std::function<void()>& beforeClose) {
     MergeGameData::getInstance()->clearHandlers();
     curtain.reset(true, -1, true);
+    // Nothing played while the clouds gather would outlive the scene: the curtain takes the touches.
+    curtain.takeTouches();
     if (beforeClose) beforeClose();
     curtain.close([make] {
         if (Scene* next = make()) Director::getInstance()->replaceScene(next);

@@ -303,7 +303,8 @@ protected:
     void enterStage(const std::function<void()>& afterOpen);
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
     /// Drops the game data's handlers, closes the curtain, then replaces the running scene by the one
-    /// make builds. beforeClose runs once the curtain is opaque, before it closes.
+    /// make builds. From the start the curtain takes every touch, so nothing more is played on this scene.
+    /// beforeClose runs once the curtain is opaque, before it closes.
     void switchScene(const std::function<engine::Scene*()>& make, const std::function<void()>& beforeClose = nullptr);
 
     // What the tick asks of the concrete scene's bars.

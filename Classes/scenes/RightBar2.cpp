@@ -3,9 +3,9 @@
 #include "data/MergeGameData.h"
 #include "engine/scene/Node.h"
 #include "scenes/BarButtons.h"
-#include "scenes/MergeGameSceneBase.h"
+#include "scenes/MergeGameScene2.h"
 
-bool RightBar2::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
+bool RightBar2::initWithScene(engine::Node* root, MergeGameScene2* scene) {
     scene_ = scene;
     data_ = MergeGameData::getInstance();
     archive_ = bar::find(root, "btn_archive");

@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 }
 class MergeGameData;
-class MergeGameSceneBase;
+class MergeGameScene2;
 
 class RightBar2 {
 public:
@@ -16,12 +16,12 @@ public:
     RightBar2& operator=(const RightBar2&) = delete;
 
     /// Wires the book (sound, bounce, then the book queued), then refreshes.
-    bool initWithScene(engine::Node* root, MergeGameSceneBase* scene);
+    bool initWithScene(engine::Node* root, MergeGameScene2* scene);
     /// The badge shows exactly while a dragon item's book reward waits.
     void refresh();
 
 private:
-    MergeGameSceneBase* scene_ = nullptr;
+    MergeGameScene2* scene_ = nullptr;
     MergeGameData* data_ = nullptr;
     engine::Node* archive_ = nullptr;
 };

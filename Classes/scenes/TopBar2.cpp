@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 #include "pro/Util.h"
-#include "scenes/MergeGameSceneBase.h"
+#include "scenes/MergeGameScene2.h"
 
 int TopBar2::dragonLevelOf(const MergeGameData& data) { return data.dragonLevel; }
 
@@ -22,7 +22,7 @@ std::string TopBar2::dragonProgressOf(const MergeGameData& data) {
     return pro::Util::formatText("%d/%d", data.dragonExpCount, gDragonExpLevelSteps[level]);
 }
 
-bool TopBar2::initWithScene(engine::Node* root, MergeGameSceneBase* scene) {
+bool TopBar2::initWithScene(engine::Node* root, MergeGameScene2* scene) {
     scene_ = scene;
     init(root, scene,
          {.level = dragonLevelOf, .percent = dragonPercentOf, .progress = dragonProgressOf, .postSnapshots = false},

@@ -8,9 +8,11 @@
 
 #include "scenes/TopBarCore.h"
 
+class MergeGameScene2;
+
 class TopBar2 : public TopBarCore {
 public:
-    bool initWithScene(engine::Node* root, MergeGameSceneBase* scene);
+    bool initWithScene(engine::Node* root, MergeGameScene2* scene);
     /// Hides the energy hint and shows the three shop buttons.
     void refresh();
 
@@ -23,5 +25,5 @@ public:
     static std::string dragonProgressOf(const MergeGameData& data);
 
 private:
-    MergeGameSceneBase* scene_ = nullptr;
+    MergeGameScene2* scene_ = nullptr;
 };

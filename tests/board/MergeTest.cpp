@@ -141,6 +141,56 @@ TEST_F(MergeTest, ResultsTakeTheNearestCellsTargetFirstAndLeftoversTheNext) {
     }
 }
 
+TEST_F(MergeTest, OnTheDragonBoardTheFountainsComeAfterTheResultsAndTheLeftoverAfterThem) {
+    constexpr MergeKind WISH2{ITEM_WISH, 0, 2, 0, 0};
+    constexpr MergeKind WISH3{ITEM_WISH, 0, 3, 0, 0};
+    constexpr MergeKind PUDDLE2{ITEM_FOUNTAIN, 0, 2, 0, 0};
+    struct Case {
+        int n;
+        int results;  // as many fountains come with them
+        int leftovers;
+    } cases[] = {{3, 1, 0}, {4, 1, 1}, {5, 2, 0}, {7, 2, 1}};
+    for (const Case& c : cases) {
+        MergeBoard2* board = build<MergeBoard2>(Layout(12, 6));
+        TestItem* dragged = put(board, 10, 0, WISH2);
+        std::vector<TestItem*> chain;
+        chain.reserve(c.n);
+        for (int i = 0; i < c.n - 1; ++i)
+            chain.push_back(put(board, 1 + i, 2, WISH2));
+        board->draggedItem = dragged;
+        board->hoveredItem = chain[0];
+        board->getCandidateItems();
+        ASSERT_EQ(board->mergeCandidates.count, c.n);
+        MergeItem* leftover = c.leftovers ? board->mergeCandidates[c.n - 1].get() : nullptr;
+        ASSERT_TRUE(board->mergeItems());
+        settle();
+        std::vector<P> cells;
+        for (MergeCell* cell : board->mergeTargetCells)
+            cells.emplace_back(cell->row, cell->col);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(c.n));
+        for (int i = 0; i < c.n; ++i) {
+            MergeItem* item = board->getItem(cells[i]);
+            if (i < 2 * c.results + c.leftovers) {
+                ASSERT_NE(item, nullptr) << c.n << " " << i;
+            }
+            if (i < c.results) {
+                EXPECT_TRUE(sameItem(item->kind, WISH3)) << c.n << " " << i;
+            } else if (i < 2 * c.results) {
+                EXPECT_TRUE(sameItem(item->kind, PUDDLE2)) << c.n << " " << i;
+            } else if (i < 2 * c.results + c.leftovers) {
+                EXPECT_EQ(item, leftover) << c.n << ": the leftover moves past the fountains";
+            } else {
+                EXPECT_EQ(item, nullptr) << c.n << " " << i;
+            }
+            if (item) {
+                EXPECT_EQ(item->getPosition(), board->getCellPos(cells[i]));
+            }
+        }
+        board->draggedItem = nullptr;
+        board->hoveredItem = nullptr;
+    }
+}
+
 TEST_F(MergeTest, DraggingTheFirstOfThreeOntoTheLastMergesThem) {
     MergeBoard1* board = build(Layout(8, 6));
     // (2, 2), (3, 2), (4, 2): a diagonal line.

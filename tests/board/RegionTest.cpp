@@ -305,11 +305,20 @@ TEST_F(RegionUnlockTest, TheDragonBoardsMarkLightsOnceItsFountainIsFound) {
     board->onFountainActivated(4);
     EXPECT_TRUE(mark.arrow->isVisible());
 
-    // The last regions: after region 6 the mark has nowhere to stand and goes off the board.
+    // The last regions: after region 6 the mark has nowhere to stand and goes off the board. There it stays
+    // dark, even with the next level's fountain found: there is no region 7 to open.
+    MergeGameData::getInstance()->setItemUnlockState(fountain(7), 1);
     board->unlockRegion(4, true);
     board->unlockRegion(5, true);
+    board->onFountainActivated(6);  // lit as it moves on
     board->unlockRegion(6, true);
     EXPECT_EQ(board->locationMark->getPosition(), engine::Vec2(board->boardSize.width + 720, 1280));
+    EXPECT_FALSE(mark.arrow->isVisible());
+    EXPECT_FALSE(mark.button->isEnabled());
+    board->onFountainActivated(7);
+    EXPECT_FALSE(mark.arrow->isVisible());
+    EXPECT_FALSE(mark.button->isEnabled());
+    EXPECT_EQ(board->getState()->region, 6);
 }
 
 TEST_F(RegionUnlockTest, TheFountainsOfARegionJustOpenedDontLightTheMarkOfTheNext) {

@@ -75,6 +75,12 @@ TEST_F(StateTest, AFreshStateStandsOnRegionOne) {
         EXPECT_EQ(score, 0);
     EXPECT_EQ(state->lastTime, data_test::SATURDAY_NOON);
     EXPECT_EQ(state->getItemInfo(2, 2).getNumber(), FOOD2);
+
+    // Before any init the witch is a fresh one too, not one beaten to 0, and stands at (0, 0).
+    MergeGameState1 bare;
+    EXPECT_EQ(bare.witchLife, -1);
+    EXPECT_EQ(bare.witchLevel, 0);
+    EXPECT_EQ(bare.witchPosition, engine::Vec2(0, 0));
 }
 
 TEST_F(StateTest, ASaveWritesOneCompactLineAndLoadsBack) {

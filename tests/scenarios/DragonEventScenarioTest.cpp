@@ -14,9 +14,11 @@
 #include "board/ZonesPortal.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "items/BalanceTables.h"
+#include "items/BubbleMergeItem.h"
 #include "items/MergeItem.h"
 #include "items/ResourceMergeItem2.h"
 #include "scenes/MergeGameScene2.h"
@@ -126,14 +128,18 @@ TEST_F(DragonEventScenarioTest, GiftsForTheMainIslandWaitInItsSavedBoardAsBubble
         ++count;
     EXPECT_EQ(count, 2u) << shown.back();
 
-    // Without a saved board there is nowhere to put a gift: nothing is written, and the caller hears so.
+    // Without a saved board the gift goes on a fresh one from the layout, where the island starts anyway.
     fs::remove(data / "state1.json");
     withStore(data, [&] {
         MergeGameState1 state1;
         state1.gameNumber = 1;
-        EXPECT_FALSE(state1.addBubbleToSavedBoard(layout, kinds({dragon})));
+        EXPECT_TRUE(state1.addBubbleToSavedBoard(layout, kinds({dragon})));
     });
-    EXPECT_FALSE(fs::exists(data / "state1.json"));
+    rapidjson::Document fresh = readState(data);
+    ASSERT_TRUE(fresh.IsObject());
+    ASSERT_TRUE(fresh["bubbles"].IsArray());
+    EXPECT_EQ(fresh["bubbles"].Size(), 1u);
+    EXPECT_EQ(fresh["region"].GetInt(), 1);
 }
 
 TEST_F(DragonEventScenarioTest, ADragonClaimedThereWaitsInABubbleOnTheMainIsland) {
@@ -390,6 +396,109 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
     EXPECT_TRUE(visit.shows("RightBar/btn_draon"));
     EXPECT_EQ(game->dragonLevel, 0);
     EXPECT_FALSE(game->dragonGiftPurchased);
+}
+
+TEST_F(DragonEventScenarioTest, GiftsSentHomeLandApartOnOpenLandInTheViewThePlayerLeft) {
+    fs::path data = levelNine("apart", 4);
+    Visit visit(data, clock);
+    std::string why;
+    ASSERT_TRUE(visit.start(&why)) << why;
+    ASSERT_EQ(visit.play(launch()), "");
+    const int before = Visit::board()->bubbleList.count;
+    ASSERT_EQ(visit.play(ENTER), "");
+    auto* scene = dynamic_cast<MergeGameScene2*>(MergeGameSceneBase::_instance);
+    ASSERT_NE(scene, nullptr);
+    constexpr int GIFTS = 5;
+    for (int i = 0; i < GIFTS; ++i)
+        ASSERT_TRUE(scene->prepareMainGameBubble({ITEM_DRAGON, 0, 1 + i % 2, 0, 0}, 1 + i % 2));
+    ASSERT_EQ(visit.play(HOME), "");
+    ASSERT_FALSE(onBoard2());
+
+    MergeBoardBase* island = Visit::board();
+    ASSERT_EQ(island->bubbleList.count, before + GIFTS);
+    const engine::Vec2 lift(0, island->cellSize.height / 2);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    std::vector<engine::Vec2> gifts;
+    for (int i = before; i < island->bubbleList.count; ++i) {
+        BubbleMergeItem* bubble = island->bubbleList[i];
+        const engine::Vec2 at = bubble->getPosition();
+        gifts.push_back(at);
+        // It floats above a cell of the island that is out of the clouds.
+        MergeCell* under = nullptr;
+        for (int r = 0; r < island->rows && !under; ++r) {
+            for (int c = 0; c < island->cols && !under; ++c) {
+                if (glm::distance(island->getCellPos(r, c) + lift, at) < 1) under = island->getCell(r, c);
+            }
+        }
+        ASSERT_NE(under, nullptr) << "gift " << i << " at " << at.x << " " << at.y;
+        EXPECT_TRUE(under->valid && !under->locked) << "gift " << i;
+        const engine::Vec2 shown = bubble->getParent()->convertToWorldSpace(at);
+        EXPECT_TRUE(shown.x > 0 && shown.y > 0 && shown.x < win.width && shown.y < win.height)
+            << "gift " << i << " is off the view at " << shown.x << " " << shown.y;
+    }
+    for (size_t i = 0; i < gifts.size(); ++i) {
+        for (size_t j = i + 1; j < gifts.size(); ++j)
+            EXPECT_GE(glm::distance(gifts[i], gifts[j]), island->cellSize.width * 0.99f) << i << " and " << j;
+    }
+    ASSERT_EQ(visit.play("shot " + (shots / "dragon-gifts-apart.png").string() + "\n"), "");
+}
+
+TEST_F(DragonEventScenarioTest, NothingPlayedWhileTheCurtainClosesReachesTheBoardThatIsLeaving) {
+    fs::path data = levelNine("leaving", 1);
+    withStore(data, [] { engine::KeyValueStore::getInstance()->setIntegerForKey("pow", 80); });
+    Visit visit(data, clock);
+    std::string why;
+    ASSERT_TRUE(visit.start(&why)) << why;
+    ASSERT_EQ(visit.play(launch() + ENTER), "");
+    // Wishes from the wish maker; two of them side by side, the third one drag from the merge.
+    std::vector<pro::IntVec2> makers = Visit::cellsOf(ITEM_DRAGON_RESOURCE1);
+    ASSERT_FALSE(makers.empty());
+    auto* producer = dynamic_cast<ResourceMergeItem2*>(Visit::board()->getItem(makers[0]));
+    ASSERT_NE(producer, nullptr);
+    const std::string maker = cellArgs(makers[0].x, makers[0].y);
+    ASSERT_EQ(visit.play("tap-cell " + maker + "\ntap box/btn\nwait " +
+                         std::to_string(producer->getStepParam()->time + 2) + "\ntap-cell " + maker + "\nwait 3\n"),
+              "");
+    std::vector<pro::IntVec2> wishes = Visit::cellsOf(ITEM_WISH, 1);
+    ASSERT_GE(wishes.size(), 3u);
+    std::optional<pro::IntVec2> beside = Visit::emptyNeighbour(wishes[0]);
+    ASSERT_TRUE(beside);
+    ASSERT_EQ(
+        visit.play("drag " + cellArgs(wishes[1].x, wishes[1].y) + " " + cellArgs(beside->x, beside->y) + "\nwait 1\n"),
+        "");
+    MergeGameData* game = MergeGameData::getInstance();
+    const MergeKind nextWish{ITEM_WISH, 0, 2, 0, 0};
+    ASSERT_EQ(game->getItemUnlockState(nextWish), 0) << "no wish of level 2 yet";
+    const int energy = game->powerCount, experience = game->dragonExpCount;
+    size_t wishesLeft = 0;  // on every cell, as the file holds them
+    for (int r = 0; r < Visit::board()->rows; ++r) {
+        for (int c = 0; c < Visit::board()->cols; ++c) {
+            MergeItem* item = Visit::board()->getItem(r, c);
+            if (item && item->kind.type == ITEM_WISH && item->kind.level == 1) ++wishesLeft;
+        }
+    }
+
+    // The way home is tapped, and the merge is tried while the clouds gather: it doesn't happen, so the
+    // board saved as the player left holds everything the game data says was played.
+    ASSERT_EQ(visit.play("tap node_return/btn\ndrag " + cellArgs(wishes[2].x, wishes[2].y) + " " +
+                         cellArgs(wishes[0].x, wishes[0].y) + "\nwait 4\n"),
+              "");
+    ASSERT_FALSE(onBoard2());
+    EXPECT_EQ(game->getItemUnlockState(nextWish), 0);
+    EXPECT_EQ(game->powerCount, energy);
+    EXPECT_EQ(game->dragonExpCount, experience);
+    MergeGameState2 board;
+    board.gameNumber = 2;
+    board.boardInfo.init(MergeGameScene2::MAP_FILE);
+    ASSERT_TRUE(board.load());
+    size_t saved = 0;
+    for (int r = 0; r < board.boardInfo.rows; ++r) {
+        for (int c = 0; c < board.boardInfo.cols; ++c) {
+            const MergeItemInfo& item = board.currentItems[r][c];
+            if (item.type == ITEM_WISH && item.level == 1) ++saved;
+        }
+    }
+    EXPECT_EQ(saved, wishesLeft);
 }
 
 TEST_F(DragonEventScenarioTest, ShortOfDiamondsTheGiftsOpenTheShopAboveThemselves) {

@@ -30,6 +30,7 @@
 #include "pro/Localization.h"
 #include "pro/Popup.h"
 #include "pro/ScaledLayer.h"
+#include "scenes/MergeGameScene2.h"
 #include "scenes/MergeGameSceneBase.h"
 
 namespace bars_test {
@@ -37,8 +38,9 @@ namespace bars_test {
 constexpr float FRAME = 1.f / 60;
 constexpr int64_t NOON = testing_support::SATURDAY_NOON;
 
-/// A game scene that records the calls of the bars and dialogs.
-class FakeScene : public testing_support::IdleScene {
+/// A game scene that records the calls of the bars and dialogs, built on a scene that answers the rest.
+template <class Scene>
+class Recording : public Scene {
 public:
     struct Bonus {
         MergeBonusType type;
@@ -62,9 +64,9 @@ public:
     std::vector<std::pair<MergeKind, int>> mainIslandGifts;
     bool mainIslandStores = true;
 
-    FakeScene() { _instance = this; }
-    ~FakeScene() override {
-        if (_instance == this) _instance = nullptr;
+    Recording() { MergeGameSceneBase::_instance = this; }
+    ~Recording() override {
+        if (MergeGameSceneBase::_instance == this) MergeGameSceneBase::_instance = nullptr;
     }
 
     void showDialog(pro::Popup* popup, bool now) override {
@@ -123,6 +125,12 @@ public:
     }
 };
 
+/// The recording scene of the main island's bars and the dialogs both boards share.
+class FakeScene : public Recording<testing_support::IdleScene> {};
+/// The dragon event's own scene (its board, bars and layout), recording alike: for the bars and dialogs
+/// that only it opens.
+class FakeScene2 : public Recording<MergeGameScene2> {};
+
 class BarsTest : public testing_support::ScreenTest, protected testing_support::Sandbox {
 protected:
     void SetUp() override {
@@ -141,8 +149,9 @@ protected:
         frame(0);
     }
     void TearDown() override {
-        // The scene graph goes first (dialogs still open hand their bubbles over), then the fake scene.
+        // The scene graph goes first (dialogs still open hand their bubbles over), then the fake scenes.
         ScreenTest::TearDown();
+        scene2.reset();
         scene.reset();
         pro::Localization::destroyInstance();
         leaveSandbox();
@@ -162,8 +171,19 @@ protected:
         cache->addSpriteFrame(engine::SpriteFrame::create(engine::Texture2D::createEmpty(8, 8), {0, 0, 8, 8}), name);
     }
 
+    /// The dragon event's recording scene, made on first use; the current scene from then on.
+    FakeScene2* dragonScene() {
+        if (!scene2) {
+            scene2 = std::make_unique<FakeScene2>();
+            scene2->node = root;
+            scene2->frame.popupParent = root;
+        }
+        return scene2.get();
+    }
+
     engine::Scene* root = nullptr;
     std::unique_ptr<FakeScene> scene;
+    std::unique_ptr<FakeScene2> scene2;
 
 private:
     void loadStrings();

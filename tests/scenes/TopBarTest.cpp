@@ -50,7 +50,7 @@ TEST_F(TopBarTest, FollowsTheDataAndDropsItsCallbacksWhenGone) {
     // A newer bar has taken over one value: the old bar leaves that one alone and drops the others.
     engine::Node* newer = makeRoot();
     TopBar2 second;
-    second.initWithScene(newer, scene.get());
+    second.initWithScene(newer, dragonScene());
     data.goldCallback = [] {};
     top.reset();
     EXPECT_TRUE(data.goldCallback);
@@ -122,6 +122,7 @@ TEST_F(TopBarTest, TheDragonBarShowsTheDragonLevelAndAlwaysTheShop) {
     data.tutorialStep = 0;
     data.crownLevel = 1;
     engine::Node* bar = makeRoot();
+    FakeScene2* dragon = dragonScene();
     TopBar2 top;
     struct Case {
         int level, exp;
@@ -130,7 +131,7 @@ TEST_F(TopBarTest, TheDragonBarShowsTheDragonLevelAndAlwaysTheShop) {
     for (const Case& c : cases) {
         data.dragonLevel = c.level;
         data.dragonExpCount = c.exp;
-        top.initWithScene(bar, scene.get());
+        top.initWithScene(bar, dragon);
         EXPECT_EQ(label(bar, "crown"), std::to_string(c.level));
         EXPECT_FLOAT_EQ(bar->getChildByName("crown")->getChildByName<engine::ui::LoadingBar>("pro_bar")->getPercent(),
                         c.percent);
@@ -141,9 +142,9 @@ TEST_F(TopBarTest, TheDragonBarShowsTheDragonLevelAndAlwaysTheShop) {
     data.dragonLevel = 2;
     data.dragonExpCount = 0;
     data.addDragonExpCount(100);
-    EXPECT_EQ(scene->dragonGifts, 1);
+    EXPECT_EQ(dragon->dragonGifts, 1);
     tapNode(bar->getChildByName("crown")->getChildByName("btn"));
-    EXPECT_EQ(scene->dragonGifts, 2);
+    EXPECT_EQ(dragon->dragonGifts, 2);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
-#include "scenes/MergeGameSceneBase.h"
+#include "scenes/MergeGameScene2.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ const std::array<std::array<int, 2>, DRAGON_GIFT_ROWS> gDragonGiftCounts = {{
     {2, 1},
 }};
 
-bool DragonGiftDialog::initWithDialog(MergeGameSceneBase* scene) {
+bool DragonGiftDialog::initWithDialog(MergeGameScene2* scene) {
     if (!build(scene, "merge/scene/DragonGiftDlg.csb")) return false;
     const MergeGameData& data = *MergeGameData::getInstance();
     const int level = trackLevel(data);
@@ -91,11 +91,14 @@ bool DragonGiftDialog::initWithDialog(MergeGameSceneBase* scene) {
                 dynamic_cast<engine::ui::Widget*>(claim), [this, r, column] { onClaim(r - 1, column); }, false);
         }
     }
-    // The row of the dragon's level takes the place of the first.
-    if (scroll_ && level > 0 && rows_[0] && rows_[level - 1]) {
-        float lift = rows_[0]->getPositionY() - rows_[level - 1]->getPositionY();
-        engine::Vec2 at = scroll_->getInnerContainerPosition();
-        scroll_->setInnerContainerPosition({at.x, at.y + lift});
+    // The row of the dragon's level takes the place of the first; at level 0, or with that row missing or
+    // at the list's very bottom (Y 0), the list stays where it is.
+    if (scroll_ && rows_[0]) {
+        const float first = rows_[0]->getPositionY();
+        engine::Node* current = level > 0 ? rows_[level - 1] : nullptr;
+        const float at = current && current->getPositionY() != 0 ? current->getPositionY() : first;
+        engine::Vec2 inner = scroll_->getInnerContainerPosition();
+        scroll_->setInnerContainerPosition({inner.x, inner.y + first - at});
     }
 
     engine::Node* buy = node("btn_buy");

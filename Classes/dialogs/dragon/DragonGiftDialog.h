@@ -27,6 +27,8 @@ constexpr int DRAGON_GIFT_ROWS = 10;
 extern const std::array<std::array<MergeKind, 2>, DRAGON_GIFT_ROWS> gDragonGiftKinds;
 extern const std::array<std::array<int, 2>, DRAGON_GIFT_ROWS> gDragonGiftCounts;
 
+class MergeGameScene2;
+
 class DragonGiftDialog : public GameDialog {
 public:
     /// The premium track's price in diamonds.
@@ -36,7 +38,7 @@ public:
     static constexpr int64_t EVENT_OPEN = 259200;
 
     static DragonGiftDialog* create() { return createDialog<DragonGiftDialog>(); }
-    virtual bool initWithDialog(MergeGameSceneBase* scene);
+    virtual bool initWithDialog(MergeGameScene2* scene);
     /// The buttons and marks of every row for the current state.
     void refresh();
     /// Pays one gift (row from 0, column 0 free or 1 premium) and marks it claimed.

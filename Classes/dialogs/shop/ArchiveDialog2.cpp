@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "items/ItemNames.h"
 #include "pro/Util.h"
+#include "scenes/MergeGameScene2.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string name(int i) { return pro::Util::getString(i); }
 
 }  // namespace
 
-bool ArchiveDialog2::initWithDialog(MergeGameSceneBase* scene) {
+bool ArchiveDialog2::initWithDialog(MergeGameScene2* scene) {
     if (!build(scene, "merge/scene/ArchiveDlg2.csb")) return false;
     text("root/title").setKey("Archive");
     text("root/title2").setKey("Archive");
@@ -26,7 +27,7 @@ bool ArchiveDialog2::initWithDialog(MergeGameSceneBase* scene) {
         const Archive2Section& section = gArchive2Sections[s];
         engine::Node* box = content->getChildByName(name(s + 1));
         if (!box) continue;
-        textIn(box, "title").setKey(section.title);
+        textIn(box, "title").setKey(gArchive2Titles[s]);
         for (int level = 1; level <= section.levels; ++level) {
             engine::Node* slot = box->getChildByName(name(level));
             if (!slot) break;

@@ -17,20 +17,21 @@ class ScrollView;
 struct Archive2Section {
     int type;
     int levels;
-    const char* title;
 };
-inline constexpr Archive2Section gArchive2Sections[5] = {{ITEM_WISH, 9, "Wish Wand Title"},
-                                                         {ITEM_FLOWER, 9, "Music Notes Title"},
-                                                         {ITEM_FOUNTAIN, 9, "Fountain"},
-                                                         {ITEM_CHEST, 3, "Starry Sky Chest Title"},
-                                                         {ITEM_ENERGY, 4, "Energy Title"}};
+inline constexpr Archive2Section gArchive2Sections[5] = {
+    {ITEM_WISH, 9}, {ITEM_FLOWER, 9}, {ITEM_FOUNTAIN, 9}, {ITEM_CHEST, 3}, {ITEM_ENERGY, 4}};
+/// The sections' titles (localisation keys), in the same order.
+inline constexpr const char* gArchive2Titles[5] = {"Wish Wand Title", "Music Notes Title", "Fountain",
+                                                   "Starry Sky Chest Title", "Energy Title"};
 /// The energy an energy item of each level gives, as its slot shows.
 inline constexpr int gArchive2EnergyValues[4] = {3, 9, 27, 81};
+
+class MergeGameScene2;
 
 class ArchiveDialog2 : public BookBase {
 public:
     static ArchiveDialog2* create() { return createDialog<ArchiveDialog2>(); }
-    bool initWithDialog(MergeGameSceneBase* scene);
+    bool initWithDialog(MergeGameScene2* scene);
     /// With scroll, moves the list to the first section with a reward waiting; without, nothing.
     void refresh(bool scroll);
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* TAB_LABELS[SHOP_TABS] = {"Building", "Food", "Energy", "Gold", "Diamond"};
 constexpr const char* NOT_ENOUGH_KEYS[SHOP_TABS] = {nullptr, nullptr, "Energy is not enough!", "Gold is not enough!",
                                                     "Diamond is not enough!"};
 /// The Diamond page's ways to earn diamonds, a row each.
@@ -26,7 +25,7 @@ bool ShopBase::buildShop(MergeGameSceneBase* scene, const char* layout, SHOP_BUT
         tabs_[i] = buttons ? buttons->getChildByName(name(i + 1)) : nullptr;
         pages_[i] = root_->getChildByName(name(i + 1));
         if (!tabs_[i]) continue;
-        textIn(tabs_[i], "label").setKey(TAB_LABELS[i]);
+        textIn(tabs_[i], "label").setKey(gShopNodeBtnLabels[i]);
         onPress(dynamic_cast<engine::ui::Widget*>(nodeIn(tabs_[i], "btn")), [this, i] {
             tab_ = static_cast<SHOP_BUTTON_ITEM>(i);
             refresh();

@@ -20,6 +20,8 @@ enum SHOP_BUTTON_ITEM : int {
     SHOP_BUTTON_AUTO = 5,
 };
 constexpr int SHOP_TABS = 5;
+/// The tabs' labels (localisation keys), in tab order.
+inline constexpr const char* gShopNodeBtnLabels[SHOP_TABS] = {"Building", "Food", "Energy", "Gold", "Diamond"};
 
 /// The Gold page's six packs: their price in diamonds and the gold they give.
 inline constexpr int gShopGoldPrices[6] = {49, 99, 199, 499, 999, 1999};

@@ -111,6 +111,7 @@ bool ShopDialog::initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene)
     VellBridge::setRewardVideoListener(RewardVideoDialog::ShopEnergy, this, [this](int) { getADEnergy(); });
     refresh();
     applyTexts();
+    scheduleUpdate();
     return true;
 }
 
@@ -306,6 +307,19 @@ void ShopDialog::onCountdown(bool energy, int seconds) {
     time->setVisible(true);
     button->setVisible(false);
     label->setString(pro::Util::getTimeString(seconds, true));
+}
+
+void ShopDialog::update(float dt) {
+    ShopBase::update(dt);
+    MergeGameData* data = MergeGameData::getInstance();
+    endPastCountdown(false, data->lastShopbuildingSilverBoxtime);
+    endPastCountdown(true, data->lastShopEnergyFreeTime);
+}
+
+void ShopDialog::endPastCountdown(bool energy, int64_t until) {
+    // The tick tells the last second itself; a countdown still showing after it has been skipped.
+    engine::Node* time = child(energy ? energyCell_ : boxCell_, "time");
+    if (time && time->isVisible() && now() > until) onCountdown(energy, 0);
 }
 
 // Purchases

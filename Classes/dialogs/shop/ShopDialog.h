@@ -72,6 +72,9 @@ public:
     void updateBuildingSilverTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node* text);
     void updateEnergyFreeTime(MergeGameSceneBase* scene, engine::Node* button, engine::Node* text);
     void close(engine::FiniteTimeAction* action = nullptr) override;
+    /// Ends a countdown whose last second the scene's tick skipped (a long frame, or time away in the
+    /// background), which the tick no longer tells once its time is past.
+    void update(float dt) override;
 
     const std::vector<MergeKind>& getHouseOffers() const { return houseOffers_; }
 
@@ -89,6 +92,7 @@ private:
     void installCountdown(engine::Node* cell, bool energy);
     /// A countdown hook's call: the seconds left on the free box's or the free energy's cell.
     void onCountdown(bool energy, int seconds);
+    void endPastCountdown(bool energy, int64_t until);
     void clearHooks();
     static void disableButton(engine::Node* button);
 

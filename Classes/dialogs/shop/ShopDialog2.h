@@ -4,8 +4,9 @@
 // no Food page, no free box, no free energy and no energy by video. Items bought gather in one bubble that
 // lands on the event's board as the shop closes. It opens at any level, always at once.
 //
-// Layout "merge/scene/ShopDlg2.csb": the shop frame, Building cells "1".."4" (each "label", "icon", "btn"
-// with its price "lbl"), the Energy card "3"/"1" with "icon" and "btn", "bubble_pos".
+// Layout "merge/scene/ShopDlg2.csb": the shop frame with its five tabs, Building cells "1".."4" (each
+// "label", "icon", "btn" with its price "lbl_cn_0"), an empty Food page, the Energy card "3"/"1" with
+// "icon" and "btn", "bubble_pos".
 
 #include <array>
 
@@ -35,11 +36,23 @@ inline constexpr std::array<MergeKind, SHOP2_BUILDING_ROWS> gShop2BuildingKinds 
     {ITEM_FOUNTAIN, 0, 1, 0, 0},
 }};
 
+/// The rows' names (localisation keys) by [tab][row]; the Food page has no rows, and the Diamond page's
+/// rows say where diamonds are earned (ShopBase).
+inline constexpr const char* gShop2ItemsNames[SHOP_TABS][6] = {
+    {"Small Starry Sky Chest", "Starry Sky Chest", "Large Starry Sky Chest", "Small Puddle"},
+    {},
+    {"Energy"},
+    {"Gold", "Gold", "Gold", "Gold", "Gold", "Gold"},
+    {},
+};
+
+class MergeGameScene2;
+
 class ShopDialog2 : public ShopBase {
 public:
     static ShopDialog2* create() { return createDialog<ShopDialog2>(); }
     /// Tab 5, or a tab without a page, shows Building.
-    bool initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameSceneBase* scene);
+    bool initWithDialog(SHOP_BUTTON_ITEM tab, MergeGameScene2* scene);
     /// The current tab; no tab carries a badge, as nothing here comes free.
     void refresh() override;
 

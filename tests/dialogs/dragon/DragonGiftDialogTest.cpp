@@ -4,6 +4,7 @@
 
 #include "data/MergeGameData.h"
 #include "dialogs/dragon/DragonGiftDialog.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
 #include "scenes/BarsTest.h"
@@ -30,7 +31,7 @@ protected:
     }
     DragonGiftDialog* open() {
         DragonGiftDialog* dialog = DragonGiftDialog::create();
-        dialog->initWithDialog(scene.get());
+        dialog->initWithDialog(dragonScene());
         dialog->show(root, 100);
         run(0.3f);
         return dialog;
@@ -87,6 +88,29 @@ TEST_F(DragonGiftDialogTest, EachRowShowsWhatCanBeClaimedAndWhatIsTaken) {
     }
 }
 
+TEST_F(DragonGiftDialogTest, TheListOpensWithTheDragonsRowWhereTheFirstStands) {
+    auto innerY = [](DragonGiftDialog* dialog) {
+        return static_cast<engine::ui::ScrollView*>(find(dialog->getRoot(), "scroll"))->getInnerContainerPosition().y;
+    };
+    data->dragonLevel = 0;
+    DragonGiftDialog* first = open();
+    const float start = innerY(first);
+    const float y1 = part(first, 1, "panel")->getParent()->getPositionY();
+    first->close();
+    run(1);
+    // Level 0 and level 1 leave the list as it is; a higher level lifts its row into the first one's place.
+    for (int level : {0, 1, 3, 10}) {
+        data->dragonLevel = level;
+        DragonGiftDialog* dialog = open();
+        engine::Node* row = find(find(dialog->getRoot(), "scroll"), std::to_string(std::max(level, 1)));
+        ASSERT_NE(row, nullptr);
+        const float lift = level == 0 ? 0 : y1 - row->getPositionY();
+        EXPECT_FLOAT_EQ(innerY(dialog) - start, lift) << level;
+        dialog->close();
+        run(1);
+    }
+}
+
 TEST_F(DragonGiftDialogTest, AClaimPaysByTheGiftsKindOnceHoweverFastItIsTapped) {
     data->dragonLevel = 1;
     data->dragonGiftPurchased = true;
@@ -96,23 +120,23 @@ TEST_F(DragonGiftDialogTest, AClaimPaysByTheGiftsKindOnceHoweverFastItIsTapped) 
     tapNode(claim);
     tapNode(claim);
     data->dragonLevel = 10;
-    ASSERT_EQ(scene->bonuses.size(), 1u);
-    EXPECT_EQ(scene->bonuses[0].type, BONUS_ENERGY);
-    EXPECT_EQ(scene->bonuses[0].amount, 20);
+    ASSERT_EQ(dragonScene()->bonuses.size(), 1u);
+    EXPECT_EQ(dragonScene()->bonuses[0].type, BONUS_ENERGY);
+    EXPECT_EQ(dragonScene()->bonuses[0].amount, 20);
     dialog->onClaim(5, 1);
-    ASSERT_EQ(scene->bonuses.size(), 2u);
-    EXPECT_EQ(scene->bonuses[1].type, BONUS_GOLD);
-    EXPECT_EQ(scene->bonuses[1].amount, 2);
+    ASSERT_EQ(dragonScene()->bonuses.size(), 2u);
+    EXPECT_EQ(dragonScene()->bonuses[1].type, BONUS_GOLD);
+    EXPECT_EQ(dragonScene()->bonuses[1].amount, 2);
     // Dragons go to the main island, one bubble a claim.
     dialog->onClaim(1, 0);
     dialog->onClaim(3, 0);
-    ASSERT_EQ(scene->mainIslandGifts.size(), 2u);
-    EXPECT_TRUE(sameItem(scene->mainIslandGifts[1].first, MergeKind{ITEM_DRAGON, 0, 1, 0, 0}));
-    EXPECT_EQ(scene->mainIslandGifts[1].second, 2);
+    ASSERT_EQ(dragonScene()->mainIslandGifts.size(), 2u);
+    EXPECT_TRUE(sameItem(dragonScene()->mainIslandGifts[1].first, MergeKind{ITEM_DRAGON, 0, 1, 0, 0}));
+    EXPECT_EQ(dragonScene()->mainIslandGifts[1].second, 2);
     for (int flag : {0, 15, 1, 3})
         EXPECT_TRUE(data->dragonGiftClaimed[flag]) << flag;
     // A gift the main island's saved board can't take stays to be claimed.
-    scene->mainIslandStores = false;
+    dragonScene()->mainIslandStores = false;
     dialog->onClaim(9, 1);
     EXPECT_FALSE(data->dragonGiftClaimed[19]);
     EXPECT_TRUE(part(dialog, 10, "claim2")->isVisible());
@@ -121,7 +145,7 @@ TEST_F(DragonGiftDialogTest, AClaimPaysByTheGiftsKindOnceHoweverFastItIsTapped) 
     dialog->onClaim(4, 0);
     dialog->onClaim(0, 0);
     EXPECT_FALSE(data->dragonGiftClaimed[4]);
-    EXPECT_EQ(scene->bonuses.size(), 2u);
+    EXPECT_EQ(dragonScene()->bonuses.size(), 2u);
 }
 
 TEST_F(DragonGiftDialogTest, ChestsGoInOneBubbleThatReachesTheBoardWhenBackCloses) {
@@ -130,12 +154,12 @@ TEST_F(DragonGiftDialogTest, ChestsGoInOneBubbleThatReachesTheBoardWhenBackClose
     DragonGiftDialog* dialog = open();
     dialog->onClaim(1, 1);
     dialog->onClaim(2, 0);
-    EXPECT_EQ(scene->bubblesMade, 1);
-    EXPECT_EQ(scene->bubbleContents.size(), 4u);
-    EXPECT_EQ(scene->bubblesLocated, 0);
+    EXPECT_EQ(dragonScene()->bubblesMade, 1);
+    EXPECT_EQ(dragonScene()->bubbleContents.size(), 4u);
+    EXPECT_EQ(dragonScene()->bubblesLocated, 0);
     key(engine::KeyCode::BACK);
     run(1);
-    EXPECT_EQ(scene->bubblesLocated, 1);
+    EXPECT_EQ(dragonScene()->bubblesLocated, 1);
 }
 
 TEST_F(DragonGiftDialogTest, ThePremiumTrackCostsFiveHundredDiamondsOrOpensTheShop) {
@@ -147,8 +171,8 @@ TEST_F(DragonGiftDialogTest, ThePremiumTrackCostsFiveHundredDiamondsOrOpensTheSh
     run(0.5f);
     EXPECT_FALSE(data->dragonGiftPurchased);
     EXPECT_EQ(data->diamondCount, DragonGiftDialog::PREMIUM_PRICE - 1);
-    ASSERT_EQ(scene->shopTabs, std::vector<int>{4});
-    EXPECT_TRUE(scene->shopSwitches[0]);
+    ASSERT_EQ(dragonScene()->shopTabs, std::vector<int>{4});
+    EXPECT_TRUE(dragonScene()->shopSwitches[0]);
     EXPECT_TRUE(dialog->getParent()) << "the gifts stay open under the shop";
 
     data->diamondCount = DragonGiftDialog::PREMIUM_PRICE + 20;

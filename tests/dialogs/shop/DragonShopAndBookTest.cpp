@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "items/ItemNames.h"
+#include "pro/Localization.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ protected:
             for (int level = 1; level <= s.levels; ++level)
                 standIn(getItemAtlasUISpriteFrameName({s.type, 0, level, 0, 0}));
         }
+        // The event's board is built first: what stands on it is discovered before a test sets its own.
+        dragonScene();
     }
     ShopDialog2* openShop(SHOP_BUTTON_ITEM tab) {
         ShopDialog2* shop = ShopDialog2::create();
-        shop->initWithDialog(tab, scene.get());
+        shop->initWithDialog(tab, dragonScene());
         return show(shop);
     }
     static engine::Node* cell(ShopDialog2* shop, int tab, const char* name) {
@@ -38,13 +41,50 @@ protected:
     }
 };
 
-TEST_F(DragonShopAndBookTest, TheShopOpensOnBuildingForAnyTabItLacks) {
-    for (SHOP_BUTTON_ITEM tab : {SHOP_BUTTON_AUTO, SHOP_BUTTON_FOOD}) {
-        ShopDialog2* shop = openShop(tab);
-        EXPECT_EQ(shop->getTab(), SHOP_BUTTON_BUILDING) << tab;
-        EXPECT_EQ(shop->getPage(SHOP_BUTTON_FOOD), nullptr) << "no Food page, so no dead tab";
+TEST_F(DragonShopAndBookTest, FiveTabsOpenOnTheirPagesAndTheShopChoosesBuilding) {
+    struct Case {
+        SHOP_BUTTON_ITEM asked, shown;
+    } cases[] = {{SHOP_BUTTON_AUTO, SHOP_BUTTON_BUILDING},
+                 {SHOP_BUTTON_FOOD, SHOP_BUTTON_FOOD},
+                 {SHOP_BUTTON_DIAMOND, SHOP_BUTTON_DIAMOND}};
+    for (const Case& c : cases) {
+        ShopDialog2* shop = openShop(c.asked);
+        EXPECT_EQ(shop->getTab(), c.shown) << c.asked;
+        for (int tab = 0; tab < SHOP_TABS; ++tab) {
+            engine::Node* button =
+                shop->getRoot()->getChildByName("shopbuttons")->getChildByName(std::to_string(tab + 1));
+            ASSERT_NE(button, nullptr) << tab;
+            auto* label = button->getChildByName<engine::ui::Text>("label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString(), pro::Localization::getInstance()->getString(gShopNodeBtnLabels[tab]));
+            EXPECT_EQ(button->getChildByName("sel")->isVisible(), tab == c.shown) << c.asked << " " << tab;
+            ASSERT_NE(shop->getPage(tab), nullptr) << tab;
+            EXPECT_EQ(shop->getPage(tab)->isVisible(), tab == c.shown) << c.asked << " " << tab;
+        }
         shop->close();
         run(1);
+    }
+    // The Food page sells nothing here: it has no rows.
+    ShopDialog2* shop = openShop(SHOP_BUTTON_FOOD);
+    auto* food = dynamic_cast<engine::ui::ScrollView*>(shop->getPage(SHOP_BUTTON_FOOD));
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->getInnerContainer()->getChildByName("1"), nullptr);
+}
+
+TEST_F(DragonShopAndBookTest, TheBuildingRowsShowTheirNamesAndDiamondPrices) {
+    ShopDialog2* shop = openShop(SHOP_BUTTON_BUILDING);
+    for (int row = 0; row < SHOP2_BUILDING_ROWS; ++row) {
+        engine::Node* button = cell(shop, SHOP_BUTTON_BUILDING, std::to_string(row + 1).c_str());
+        ASSERT_NE(button, nullptr) << row;
+        auto* price = button->getChildByName<engine::ui::Text>("lbl_cn_0");
+        ASSERT_NE(price, nullptr) << row;
+        EXPECT_EQ(price->getString(), std::to_string(gShop2Table[SHOP_BUTTON_BUILDING][row]));
+        // Each row's name is the name of what it sells.
+        EXPECT_STREQ(gShop2ItemsNames[SHOP_BUTTON_BUILDING][row], getItemName(gShop2BuildingKinds[row]).c_str());
+        auto* label = button->getParent()->getChildByName<engine::ui::Text>("label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(),
+                  pro::Localization::getInstance()->getString(gShop2ItemsNames[SHOP_BUTTON_BUILDING][row]));
     }
 }
 
@@ -54,34 +94,34 @@ TEST_F(DragonShopAndBookTest, PurchasesPayGatherInOneBubbleOrSwitchToTheShortCur
     press(cell(shop, SHOP_BUTTON_BUILDING, "3"));  // 65 diamonds
     EXPECT_EQ(shop->getTab(), SHOP_BUTTON_DIAMOND);
     EXPECT_EQ(data->diamondCount, 64);
-    EXPECT_TRUE(scene->bubbleContents.empty());
+    EXPECT_TRUE(dragonScene()->bubbleContents.empty());
 
     data->setGameDiamondCount(500);
     shop->changeTab(SHOP_BUTTON_BUILDING, false);
     for (const char* row : {"1", "2", "3", "4"})
         press(cell(shop, SHOP_BUTTON_BUILDING, row));
     EXPECT_EQ(data->diamondCount, 500 - 10 - 25 - 65 - 5);
-    EXPECT_EQ(scene->bubblesMade, 1);
-    ASSERT_EQ(scene->bubbleContents.size(), 4u);
-    EXPECT_TRUE(sameItem(scene->bubbleContents[3], {ITEM_FOUNTAIN, 0, 1, 0, 0}));
+    EXPECT_EQ(dragonScene()->bubblesMade, 1);
+    ASSERT_EQ(dragonScene()->bubbleContents.size(), 4u);
+    EXPECT_TRUE(sameItem(dragonScene()->bubbleContents[3], {ITEM_FOUNTAIN, 0, 1, 0, 0}));
 
     // Energy for gold: short by one, the Gold tab; with enough, 300 gold for 80 energy.
     shop->changeTab(SHOP_BUTTON_ENERGY, false);
     data->setGameGoldCount(299);
     press(cell(shop, SHOP_BUTTON_ENERGY, "1"));
     EXPECT_EQ(shop->getTab(), SHOP_BUTTON_GOLD);
-    EXPECT_TRUE(scene->bonuses.empty());
+    EXPECT_TRUE(dragonScene()->bonuses.empty());
     data->setGameGoldCount(300);
     shop->changeTab(SHOP_BUTTON_ENERGY, false);
     press(cell(shop, SHOP_BUTTON_ENERGY, "1"));
     EXPECT_EQ(data->goldCount, 0);
-    ASSERT_EQ(scene->bonuses.size(), 1u);
-    EXPECT_EQ(scene->bonuses[0].type, BONUS_ENERGY);
-    EXPECT_EQ(scene->bonuses[0].amount, 80);
+    ASSERT_EQ(dragonScene()->bonuses.size(), 1u);
+    EXPECT_EQ(dragonScene()->bonuses[0].type, BONUS_ENERGY);
+    EXPECT_EQ(dragonScene()->bonuses[0].amount, 80);
 
     key(engine::KeyCode::BACK);
     run(0.5f);
-    EXPECT_EQ(scene->bubblesLocated, 1) << "the chests reach the board also when Back closes the shop";
+    EXPECT_EQ(dragonScene()->bubblesLocated, 1) << "the chests reach the board also when Back closes the shop";
 }
 
 TEST_F(DragonShopAndBookTest, TheBookShowsEachLevelsStateAndAClaimPaysOnce) {
@@ -89,7 +129,7 @@ TEST_F(DragonShopAndBookTest, TheBookShowsEachLevelsStateAndAClaimPaysOnce) {
     data->setItemUnlockState(puddle, UNLOCK_NEW);
     data->setItemUnlockState(wand, UNLOCK_SEEN);
     ArchiveDialog2* book = ArchiveDialog2::create();
-    book->initWithDialog(scene.get());
+    book->initWithDialog(dragonScene());
     show(book);
     auto* scroll =
         dynamic_cast<engine::ui::ScrollView*>(book->getRoot()->getChildByName("root")->getChildByName("scroll"));
@@ -101,7 +141,7 @@ TEST_F(DragonShopAndBookTest, TheBookShowsEachLevelsStateAndAClaimPaysOnce) {
     };
     EXPECT_TRUE(slot(3, 1)->getChildByName("btn")->isVisible());
     EXPECT_TRUE(slot(1, 2)->getChildByName("img")->isVisible());
-    EXPECT_TRUE(slot(1, 1)->getChildByName("quest")->isVisible());
+    EXPECT_TRUE(slot(1, 9)->getChildByName("quest")->isVisible());
     auto* energy = slot(5, 4)->getChildByName<engine::ui::Text>("lbl");
     ASSERT_NE(energy, nullptr);
     EXPECT_EQ(energy->getString(), "81");
@@ -110,8 +150,8 @@ TEST_F(DragonShopAndBookTest, TheBookShowsEachLevelsStateAndAClaimPaysOnce) {
     tapNode(claim);
     tapNode(claim);
     run(1);
-    ASSERT_EQ(scene->bonuses.size(), 1u);
-    EXPECT_EQ(scene->bonuses[0].amount, ARCHIVE_CLAIM_GOLD);
+    ASSERT_EQ(dragonScene()->bonuses.size(), 1u);
+    EXPECT_EQ(dragonScene()->bonuses[0].amount, ARCHIVE_CLAIM_GOLD);
     EXPECT_EQ(data->getItemUnlockState(puddle), UNLOCK_SEEN);
     EXPECT_TRUE(slot(3, 1)->getChildByName("img")->isVisible());
 }

@@ -203,6 +203,33 @@ TEST_F(ShopDialogTest, TheFreeBoxCountsDownThroughTheSceneAndNoHookOutlivesTheSh
     EXPECT_TRUE(scene->boxCountdownHook && scene->energyCountdownHook);
 }
 
+TEST_F(ShopDialogTest, ACountdownWhoseEndTheTickSkippedStillGivesItsButtonBack) {
+    ShopDialog* shop = open(SHOP_BUTTON_ENERGY);
+    press(button(shop, SHOP_BUTTON_ENERGY, "2"));
+    shop->changeTab(SHOP_BUTTON_BUILDING, false);
+    press(button(shop, SHOP_BUTTON_BUILDING, "2"));
+    const int tabs[] = {SHOP_BUTTON_BUILDING, SHOP_BUTTON_ENERGY};
+    for (int tab : tabs) {
+        EXPECT_FALSE(button(shop, tab, "2")->isVisible()) << tab;
+        EXPECT_TRUE(cell(shop, tab, "2")->getChildByName("time")->isVisible()) << tab;
+    }
+    // Back from the background after both ends: the scene's tick tells a countdown only while it runs.
+    clock += SHOP_FREE_PERIOD + 30;
+    run(0.1f);
+    for (int tab : tabs) {
+        EXPECT_TRUE(button(shop, tab, "2")->isVisible()) << tab;
+        EXPECT_FALSE(cell(shop, tab, "2")->getChildByName("time")->isVisible()) << tab;
+        EXPECT_TRUE(GameDialog::nodeIn(shop->getRoot(), ("shopbuttons/" + std::to_string(tab + 1) + "/tip").c_str())
+                        ->isVisible())
+            << tab;
+    }
+    // The free energy is taken again at once, and counts down anew.
+    shop->changeTab(SHOP_BUTTON_ENERGY, false);
+    press(button(shop, SHOP_BUTTON_ENERGY, "2"));
+    EXPECT_EQ(data->lastShopEnergyFreeTime, clock + SHOP_FREE_PERIOD);
+    EXPECT_TRUE(cell(shop, SHOP_BUTTON_ENERGY, "2")->getChildByName("time")->isVisible());
+}
+
 TEST_F(ShopDialogTest, TheEnergyVideoPaysThreeTimesADay) {
     ShopDialog* shop = open(SHOP_BUTTON_ENERGY);
     auto* video = dynamic_cast<engine::ui::Button*>(button(shop, SHOP_BUTTON_ENERGY, "3"));

@@ -43,6 +43,10 @@ public:
         island->initWithInfo(1, *layout_);
         data = MergeGameData::getInstance();
         tasks = TaskManager::getInstance();
+        // Loaded as the game loads them, so that what the save keeps is a player's goals and day (the first
+        // targets and bonuses, the day's opening counted) and not a manager's empty fields.
+        RewardManager::getInstance()->load();
+        DailyAchievementManager::getInstance()->load();
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;

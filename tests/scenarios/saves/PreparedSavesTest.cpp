@@ -11,8 +11,10 @@
 #include "Driver.h"
 #include "PreparedSaves.h"
 #include "board/MergeBoardBase.h"
+#include "data/DailyAchievementManager.h"
 #include "data/MergeGameData.h"
 #include "data/MergeGameState.h"
+#include "data/RewardManager.h"
 #include "data/TaskManager.h"
 #include "items/MergeItem.h"
 #include "scenes/MergeGameSceneBase.h"
@@ -50,6 +52,18 @@ protected:
     static MergeKind kindAt(pro::IntVec2 at) {
         MergeItem* item = board()->getItem(at);
         return item ? item->kind : MergeKind{};
+    }
+
+    /// The long-term goals and the day's achievements read back as a player's who opened the game today.
+    static void expectGoalsAndDayOfAPlayer() {
+        const RewardManager& goals = *RewardManager::getInstance();
+        for (int i = 0; i < REWARD_GOAL_COUNT; ++i) {
+            EXPECT_EQ(goals.tasks[i].target, gRewardTargetCounts[i]) << "goal " << i;
+            EXPECT_EQ(goals.tasks[i].bonus, gRewardBonusDiamonds[i]) << "goal " << i;
+        }
+        const DailyAchievement& opened = DailyAchievementManager::getInstance()->achievements[DAILY_OPEN_GAME];
+        EXPECT_EQ(opened.progress, opened.target);
+        EXPECT_FALSE(opened.claimed);
     }
 
     fs::path dir;
@@ -99,6 +113,7 @@ TEST_F(PreparedSavesTest, MiddleOpensPastTheTutorialWithItsRegionsAndItems) {
     EXPECT_GE(producers, 3);
     EXPECT_GE(houses, 2);
     EXPECT_EQ(TaskManager::getInstance()->getValidTaskCount(), 3);
+    expectGoalsAndDayOfAPlayer();
 }
 
 TEST_F(PreparedSavesTest, LateOpensWithTenAnimalsFreedAndTheEleventhAtHand) {
@@ -127,6 +142,7 @@ TEST_F(PreparedSavesTest, LateOpensWithTenAnimalsFreedAndTheEleventhAtHand) {
     EXPECT_EQ(kindAt(saves::LATE_KEY).type, ITEM_UNLOCK);
     EXPECT_EQ(kindAt(saves::LATE_KEY).level, unlockMaxLevelOf(11));
     EXPECT_EQ(board()->getCastleScore(saves::LATE_CASTLE.x, saves::LATE_CASTLE.y), 40);
+    expectGoalsAndDayOfAPlayer();
     std::ostringstream tree;
     driver->execute("tree", tree);
     EXPECT_NE(tree.str().find("btn_draon"), std::string::npos) << "the dragon event is open";
