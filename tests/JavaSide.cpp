@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -55,6 +56,8 @@ void JavaTest::SetUp() {
 
 void JavaTest::TearDown() {
     std::string out = ::testing::internal::GetCapturedStdout();
+    // The test's own failure messages went to the captured output too: without them a failure says nothing.
+    if (HasFailure()) std::fputs(out.c_str(), stdout);
     EXPECT_EQ(out.find("WARNING in native method"), std::string::npos) << out;
     engine::setFailureHandler(nullptr);
     engine::jni::setEngineScheduler(nullptr);

@@ -4,6 +4,7 @@
 // keystore.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ const std::string TEXT = "a\U0001F600\u4E2D";  // an emoji beyond the basic plan
 
 using testing_support::javaSide;
 using testing_support::WEB_ACCOUNT;
+
+/// The bytes of a padded Base64 text; empty when it is not one.
+std::string fromBase64(const std::string& text) {
+    if (text.empty() || text.size() % 4 != 0) return {};
+    std::string bytes(text.size() / 4 * 3, '\0');
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (n < 0) return {};
+    bytes.resize(static_cast<size_t>(n) - static_cast<size_t>(text.end()[-1] == '=') -
+                 static_cast<size_t>(text.end()[-2] == '='));
+    return bytes;
+}
 
 class JniTest : public testing_support::JavaTest {
 protected:
@@ -215,8 +228,12 @@ TEST_F(JniTest, TheKeystoreSealsUnderAKeyOnlyTheUserCanRead) {
     const std::string secret = "p\u00E455 \U0001F600 \u4E2D";
     const char* sig = "(Ljava/lang/String;)Ljava/lang/String;";
     std::string sealed = jni::callStatic<std::string>(SECRETS, "seal", sig, secret);
-    EXPECT_EQ(sealed.rfind("v1:", 0), 0u) << sealed;
-    EXPECT_EQ(sealed.find("55"), std::string::npos);
+    ASSERT_EQ(sealed.rfind("v1:", 0), 0u) << sealed;
+    // Nonce, cipher text and tag, in which the secret's bytes do not stand. (The Base64 text itself may hold
+    // any short piece of an ASCII secret by chance.)
+    const std::string payload = fromBase64(sealed.substr(3));
+    EXPECT_EQ(payload.size(), 12 + secret.size() + 16) << sealed;
+    EXPECT_EQ(payload.find(secret), std::string::npos);
     EXPECT_NE(jni::callStatic<std::string>(SECRETS, "seal", sig, secret), sealed) << "a fresh nonce each time";
     EXPECT_EQ(jni::callStatic<std::string>(SECRETS, "open", sig, sealed), secret);
 

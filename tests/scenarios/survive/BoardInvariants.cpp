@@ -7,7 +7,9 @@
 #include "board/MergeBoardBase.h"
 #include "data/MergeGameData.h"
 #include "items/BubbleMergeItem.h"
+#include "items/FoodMergeItem.h"
 #include "items/MergeItem.h"
+#include "items/WandMergeItem.h"
 #include "items/WorkMergeItem.h"
 
 namespace survive {
@@ -19,9 +21,15 @@ std::string describe(const MergeItem* item) {
     return fmt::format("item {}/{}/{}/{} at {} {}", k.type, k.index, k.level, k.extra, item->row, item->col);
 }
 
+/// A wand or a food taken from the board: off the grid from the start of the flight that ends it.
+bool isFlyingOff(const MergeItem* item) {
+    return (dynamic_cast<const WandMergeItem*>(item) || dynamic_cast<const FoodMergeItem*>(item)) &&
+           item->getNumberOfRunningActions() > 0;
+}
+
 }  // namespace
 
-std::string checkGrid(const MergeBoardBase& board) {
+std::string checkGrid(const MergeBoardBase& board, bool atRest) {
     std::set<const MergeItem*> entered;
     for (int r = 0; r < board.rows; ++r) {
         for (int c = 0; c < board.cols; ++c) {
@@ -31,7 +39,7 @@ std::string checkGrid(const MergeBoardBase& board) {
                 return fmt::format("{} is entered twice, again at {} {}", describe(item), r, c);
             if (item->row != r || item->col != c)
                 return fmt::format("the grid holds {} at {} {}", describe(item), r, c);
-            if (item->getParent() != board.itemLayer)
+            if (item->getParent() != board.itemLayer && (atRest || item->getParent() != board.movingLayer))
                 return fmt::format("{} is in the grid but not on the item layer", describe(item));
             if (item->board != &board) return fmt::format("{} belongs to another board", describe(item));
         }
@@ -40,7 +48,7 @@ std::string checkGrid(const MergeBoardBase& board) {
     for (const engine::Node* layer : {board.itemLayer, board.movingLayer}) {
         for (const engine::Node* node : layer->getChildren()) {
             const auto* item = dynamic_cast<const MergeItem*>(node);
-            if (!item || bubbles.count(item) || entered.count(item)) continue;
+            if (!item || bubbles.count(item) || entered.count(item) || (!atRest && isFlyingOff(item))) continue;
             return fmt::format("{} is a node on the {} layer without its grid entry", describe(item),
                                layer == board.itemLayer ? "item" : "moving");
         }

@@ -1,8 +1,10 @@
 // Random play from a new install, a middle and a late game: taps on visible buttons and anywhere, drags
 // between cells and anywhere, a second finger during a drag, Back, absences from a second to days, the
 // clock set forward and back (across midnight and into a new week), and now and then a new launch on what
-// was saved. After every input the board comes to rest within the settle time, and then its grid and item
-// nodes agree and its wands add up. A failure names the save, the seed and the input, so that
+// was saved. Inputs follow each other after a short pause, as a player taps on while the board still moves.
+// After every input the board's grid and item nodes agree and its wands add up; every few inputs, and at
+// the end, the board also comes to rest within the settle time. Now and then the screen is drawn, so that
+// the drawing runs under the sanitizers too. A failure names the save, the seed and the input, so that
 // HOOFHAVEN_SURVIVE="save seed" plays that run alone, up to the input that broke.
 //
 // Short by default, a few thousand inputs a save; HOOFHAVEN_FULL=1 plays 1,000,000 in all.
@@ -35,6 +37,7 @@
 #include "board/MergeCell.h"
 #include "data/MergeGameData.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Object.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -55,8 +58,15 @@ using scenario::FRAME;
 using scenario::onScreen;
 using scenario::shown;
 
-/// Game seconds an input's animations get to end before the board counts as left busy.
+/// Frames between two inputs at most: a player taps on without waiting for the board.
+constexpr int MOST_PAUSE_FRAMES = 3;
+/// Inputs between two checks that the board comes to rest, which it must within the settle time.
+constexpr long REST_EVERY = 20;
+/// Game seconds the animations get to end before the board counts as left busy.
 constexpr float SETTLE_SECONDS = 20;
+/// Inputs between two drawn frames. No touch needs one (the pixel hit tests draw for themselves), but
+/// the drawing code should run on what the play makes of the screens.
+constexpr long DRAW_EVERY = 50;
 /// Inputs between two launches: the game is closed and started again on what it saved.
 constexpr long SESSION_INPUTS = 2500;
 /// Real seconds one input may take before the run counts as hung.
@@ -171,10 +181,13 @@ public:
                 if (std::string why = relaunch(); !why.empty()) return where(n, "relaunch") + why;
             }
             std::string what = input();
-            if (std::string why = settleAndCheck(); !why.empty()) return where(n, what) + why;
+            pause();
+            if (std::string why = check(n % REST_EVERY == 0); !why.empty()) return where(n, what) + why;
+            if (n % DRAW_EVERY == 0) director()->draw();
             watchdog.progress(where(n, what));
             ++played;
         }
+        if (std::string why = check(true); !why.empty()) return where(played, "the end") + why;
         close();
         return {};
     }
@@ -184,6 +197,7 @@ public:
     long played = 0;
     long boardChecks = 0;
     long dragonChecks = 0;  // of them on the dragon event's board
+    long restChecks = 0;    // of them after the board came to rest
     long launches = 0;
     long merges = 0;  // drags after which the board held fewer items
     /// The player's crown level and experience when the game last closed: how far the play went.
@@ -250,28 +264,18 @@ private:
         return out;
     }
 
-    /// What the player sees before touching: the screen drawn again once the board's view has moved since
-    /// it was last drawn, as the touches that hit pictures by their pixels test against what was drawn.
-    void lookAtTheBoard() {
-        MergeBoardBase* b = board();
-        if (!b) return;
-        const Vec2 at = b->getViewPosition();
-        const float scale = b->getViewScale();
-        if (b == drawnBoard_ && at == drawnAt_ && scale == drawnScale_) return;
-        director()->draw();
-        drawnBoard_ = b;
-        drawnAt_ = at;
-        drawnScale_ = scale;
-    }
-
     /// A view still gliding from a pan comes to rest first, as a player waits to take the item they aim at.
-    void waitForStillView(const MergeBoardBase& b) {
-        for (int frame = 0; frame < 60; ++frame) {
-            const Vec2 at = b.getViewPosition();
-            const float scale = b.getViewScale();
+    /// False when there is no board, or when the board went meanwhile: a frame may change the scene.
+    bool waitForStillView() {
+        const engine::WeakRef<MergeBoardBase> watched(board());
+        for (int frame = 0; frame < 60 && watched; ++frame) {
+            const Vec2 at = watched->getViewPosition();
+            const float scale = watched->getViewScale();
             driver_->frames(FRAME);
-            if (b.getViewPosition() == at && b.getViewScale() == scale) return;
+            if (!watched || board() != watched.get()) return false;
+            if (watched->getViewPosition() == at && watched->getViewScale() == scale) return true;
         }
+        return watched && board() == watched.get();
     }
 
     /// A pan toward a living item off screen, as a player looks for something to play with; false when
@@ -300,10 +304,8 @@ private:
     /// An item and where to drop it: often on an equal item near it, as a player lines up a merge, else on
     /// a cell near it or anywhere on screen.
     bool pickDrag(Vec2& from, Vec2& to, std::string& what) {
+        if (!waitForStillView()) return false;
         MergeBoardBase* b = board();
-        if (!b) return false;
-        waitForStillView(*b);
-        lookAtTheBoard();
         std::vector<pro::IntVec2> items = itemsOnScreen(*b);
         if (items.empty()) return false;
         pro::IntVec2 source = items[below(static_cast<int>(items.size()))];
@@ -376,13 +378,15 @@ private:
         driver_->frames(FRAME);
     }
 
-    /// The clock set as a player sets a phone's: on or back by minutes to a day, or to just before the
-    /// next midnight or the next week, with a few seconds of play across it.
+    /// The clock set as a player sets a phone's: on or back by minutes to a day, or to a second before the
+    /// next midnight or the next week, with play across it.
     std::string setClock() {
         const int64_t now = engine::now();
         int64_t to = 0;
         std::string what;
-        switch (below(4)) {
+        const int how = below(4);
+        const bool across = how >= 2;  // to a second before a midnight, to be played across
+        switch (how) {
             case 0:
                 to = now + static_cast<int64_t>(uniform(60, 86400));
                 what = "clock forward";
@@ -392,7 +396,7 @@ private:
                 what = "clock back";
                 break;
             case 2:
-                to = pro::Util::getTodayStartTime(static_cast<long>(now)) + 86400 - 2;
+                to = pro::Util::getTodayStartTime(static_cast<long>(now)) + 86400 - 1;
                 what = "clock to midnight";
                 break;
             default: {
@@ -404,12 +408,13 @@ private:
                         break;
                     }
                 }
-                to = day - 2;
+                to = day - 1;
                 what = "clock to a new week";
             }
         }
         offset_ += to - now;
-        driver_->frames(3);
+        // The clock counts whole seconds of play: the midnight a second away comes within this.
+        driver_->frames(across ? 1.1f : FRAME);
         return what;
     }
 
@@ -450,9 +455,8 @@ private:
             return "tap " + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
         }
         if (roll < 46) {
-            if (MergeBoardBase* b = board()) {
-                waitForStillView(*b);
-                lookAtTheBoard();
+            if (waitForStillView()) {
+                MergeBoardBase* b = board();
                 std::vector<pro::IntVec2> items = itemsOnScreen(*b);
                 if (!items.empty()) {
                     pro::IntVec2 at = items[below(static_cast<int>(items.size()))];
@@ -467,7 +471,6 @@ private:
         if (roll < 72 && pickDrag(from, to, what)) {
             const int before = itemCount();
             drag(from, to);
-            settle();
             merges += itemCount() < before;
             return what;
         }
@@ -510,17 +513,24 @@ private:
         }
     }
 
-    /// Frames until the board is at rest, then the board's invariants; empty when all hold.
-    std::string settleAndCheck() {
-        settle();
+    /// The short pause before the next input: none to a few frames.
+    void pause() {
+        for (int frame = below(MOST_PAUSE_FRAMES + 1); frame > 0; --frame)
+            driver_->frames(FRAME);
+    }
+
+    /// The board's invariants, after it came to rest when `rest`; empty when all hold.
+    std::string check(bool rest) {
+        if (rest) settle();
         MergeBoardBase* b = board();
         if (!b || director()->isEnding()) return {};
-        if (!survive::isAtRest(*b))
+        if (rest && !survive::isAtRest(*b))
             return "the board is still busy (" + std::to_string(b->busyCount) + ") after " +
                    std::to_string(static_cast<int>(SETTLE_SECONDS)) + " s";
+        restChecks += rest;
         ++boardChecks;
         dragonChecks += b->getType() != 0;
-        if (std::string why = survive::checkGrid(*b); !why.empty()) return why;
+        if (std::string why = survive::checkGrid(*b, rest); !why.empty()) return why;
         return survive::checkWands(*b);
     }
 
@@ -531,10 +541,6 @@ private:
     std::unique_ptr<play::Driver> driver_;
     int64_t clock_ = 0;
     int64_t offset_ = 0;
-    // The board and view of the last drawn frame.
-    const MergeBoardBase* drawnBoard_ = nullptr;
-    Vec2 drawnAt_{0, 0};
-    float drawnScale_ = 0;
 };
 
 /// The parts of the inputs: the full size splits each save's share into parts with their own seeds, so
@@ -573,11 +579,12 @@ TEST_P(RandomPlayTest, StaysWholeThroughRandomInput) {
     fs::remove_all(dir);
     std::printf(
         "random play on the %s save, seed %u: %ld inputs in %ld launches, %ld boards checked (%ld of the dragon "
-        "event), %ld merges, crown level %d with %d experience at the end, %.0f s\n",
-        save.c_str(), seed, player.played, player.launches, player.boardChecks, player.dragonChecks, player.merges,
-        player.crownLevel, player.experience, seconds);
+        "event, %ld at rest), %ld merges, crown level %d with %d experience at the end, %.0f s\n",
+        save.c_str(), seed, player.played, player.launches, player.boardChecks, player.dragonChecks, player.restChecks,
+        player.merges, player.crownLevel, player.experience, seconds);
     EXPECT_EQ(broke, "");
     EXPECT_GT(player.boardChecks, player.played / 4) << "the play hardly reached a board";
+    EXPECT_GT(player.restChecks, player.played / REST_EVERY / 4) << "the play hardly saw the board at rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest,
