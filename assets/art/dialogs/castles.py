@@ -88,7 +88,8 @@ PICTURES = [
     centred(UI + "UI_arrow.png", 90, 80, arrow()),
     centred(UI + "UI_plus_sign.png", 56, 56, plus_sign()),
     centred(UI + "UI_magic.png", 80, 80, magic()),
-    centred(UI + "UI_rays.png", 500, 500, burst()),
+    # Soft, turning light behind a reward: half the sheet's density loses nothing and keeps the ui sheet on one page.
+    centred(UI + "UI_rays.png", 500, 500, burst(), density=0.5),
     centred(UI + "UI_magic_island.png", 360, 330, place(0, -6, magic_island())),
     centred(UI + "UI_zone_dragon.png", 230, 230, place(0, -14, zone_dragon())),
     centred(UI + "UI_zone_mist.png", 230, 230, place(0, -14, zone_mist())),

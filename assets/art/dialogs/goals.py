@@ -18,5 +18,6 @@ def rays(count=12, r=220):
 PICTURES = [
     centred(UI + "UI_bar_fill_daily.png", 432, 28, fill("#ffb36b", "#f0662a", 432, 28)),
     centred(UI + "UI_bar_fill_reward.png", 272, 28, fill("#8fe3ff", "#2f94e6", 272, 28)),
-    centred(UI + "UI_levelup_rays.png", 440, 440, rays()),
+    # Soft, turning light behind a reward: half the sheet's density loses nothing and keeps the ui sheet on one page.
+    centred(UI + "UI_levelup_rays.png", 440, 440, rays(), density=0.5),
 ]
