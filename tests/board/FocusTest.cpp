@@ -312,15 +312,15 @@ TEST_F(FocusTest, AGlassThatGoesWhileDraggedEndsTheDrag) {
     MergeBoard1* board = island(Layout(8, 6));
     TestItem* glass = put(board, 2, 2, GLASS);
     TestItem* other = put(board, 3, 3, GLASS);
-    board->touchedComponent = glass;
-    board->draggedItem = glass;
-    board->dropMarker->setVisible(true);
+    board->drag.touchedComponent = glass;
+    board->drag.draggedItem = glass;
+    board->drag.dropMarker->setVisible(true);
     board_guidance::endGlassDrag(*board, other);
-    EXPECT_EQ(board->draggedItem.get(), glass);
+    EXPECT_EQ(board->drag.draggedItem.get(), glass);
     board_guidance::endGlassDrag(*board, glass);
-    EXPECT_EQ(board->draggedItem.get(), nullptr);
-    EXPECT_EQ(board->touchedComponent.get(), nullptr);
-    EXPECT_FALSE(board->dropMarker->isVisible());
+    EXPECT_EQ(board->drag.draggedItem.get(), nullptr);
+    EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
+    EXPECT_FALSE(board->drag.dropMarker->isVisible());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(TouchTest, ASecondFingerPutsTheDraggedItemBack) {
         EXPECT_EQ(item->getParent(), board->itemLayer) << asNewTouch;
         EXPECT_EQ(item->getPosition(), board->getCellPos(2, 2));
         EXPECT_EQ(item->ends, item->starts);
-        EXPECT_FALSE(board->moveMarker->isVisible());
+        EXPECT_FALSE(board->drag.moveMarker->isVisible());
         send(Phase::ENDED, {&finger, &other});
         EXPECT_EQ(board->getItem(2, 2), item);
     }
@@ -106,24 +106,24 @@ TEST_F(TouchTest, ItemsThatGoAwayMidGestureLeaveNoTrace) {
     at(finger, Phase::BEGAN, start);
     at(finger, Phase::MOVED, start + (over - start) * 0.5f);
     at(finger, Phase::MOVED, board->getCellWorldPos(2, 2));
-    ASSERT_EQ(board->mergeCandidates.count, 3);
+    ASSERT_EQ(board->drag.mergeCandidates.count, 3);
     frame(0.2f);
     EXPECT_NE(partner->getPosition(), board->getCellPos(3, 2)) << "the partner sways toward the target";
 
     // The hovered item goes: its group's display goes with it at the next move.
     target->destroy();
     at(finger, Phase::MOVED, board->getCellWorldPos(2, 2));
-    EXPECT_EQ(board->mergeCandidates.count, 0);
+    EXPECT_EQ(board->drag.mergeCandidates.count, 0);
     EXPECT_EQ(partner->getPosition(), board->getCellPos(3, 2));
     EXPECT_FALSE(board->getCell(3, 2)->findNode(CELL_NODE_HIGHLIGHT)->isVisible());
 
     // The dragged item goes: the touch ends at the next event, markers hidden, nothing pointed at.
     dragged->destroy();
     at(finger, Phase::MOVED, board->getCellWorldPos(4, 2));
-    EXPECT_EQ(board->touchedComponent.get(), nullptr);
-    EXPECT_FALSE(board->touchPicked);
-    EXPECT_FALSE(board->moveMarker->isVisible());
-    EXPECT_FALSE(board->validCellMarker->isVisible());
+    EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
+    EXPECT_FALSE(board->drag.touchPicked);
+    EXPECT_FALSE(board->drag.moveMarker->isVisible());
+    EXPECT_FALSE(board->drag.validCellMarker->isVisible());
     at(finger, Phase::ENDED, board->getCellWorldPos(4, 2));
     EXPECT_EQ(board->getItem(3, 2), partner);
     EXPECT_EQ(itemsOf(board).size(), 1u);
