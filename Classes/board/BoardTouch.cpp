@@ -78,7 +78,7 @@ struct TouchSteps {
     }
 
     bool allowedInTutorial(const MergeItem* item) const {
-        return item && board->allowedPositions.indexOf(pro::IntVec2{item->row, item->col}) >= 0;
+        return item && board->guidance.allowedPositions.indexOf(pro::IntVec2{item->row, item->col}) >= 0;
     }
 
     /// The dragged node goes back to its own cell, at once.
@@ -225,7 +225,7 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
             drag.touchedComponent = nullptr;
             drag.draggedItem = nullptr;
         } else if (isTutorialRunning()) {
-            MergeItem* designated = designatedItem.get();
+            MergeItem* designated = guidance.designatedItem.get();
             if (!item || (designated && designated != item) || !steps.allowedInTutorial(item)) {
                 drag.touchedComponent = nullptr;
                 drag.draggedItem = nullptr;

@@ -11,16 +11,18 @@
 //
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
-// effects, panels), BoardTouch.cpp (touches), BoardPicking.cpp (what lies under a finger), BoardMerge.cpp (the merge,
-// its rule in MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes), BubbleFlight.cpp (where
-// bubbles float to) and BoardRegions.cpp (regions opening, the witch's flights, the dragon board's location
-// mark; the witch herself in Witch.h).
+// effects, panels), BoardTouch.cpp (touches; their state in BoardDrag.h), BoardPicking.cpp (what lies under a
+// finger), BoardMerge.cpp (the merge, its rule in MergeRules.h), BoardMove.cpp (pushing items aside, castles,
+// layer changes), BubbleFlight.cpp (where bubbles float to), BoardGuidance.h (what the tutorial lets a touch
+// pick, the hints' arrows) and BoardRegions.cpp (regions opening, the witch's flights, the dragon board's
+// location mark; the witch herself in Witch.h).
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "board/BoardDrag.h"
+#include "board/BoardGuidance.h"
 #include "data/MergeBoardInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
@@ -377,9 +379,8 @@ public:
 
     /// What the touch in progress picked and drags, its drop markers and the merge group under it.
     BoardDrag drag;
-    // Tutorial guidance: the one item that may be picked (none: any on an allowed position).
-    engine::WeakRef<MergeItem> designatedItem;
-    pro::List<pro::IntVec2> allowedPositions;
+    /// What the tutorial lets a touch pick.
+    BoardGuidance guidance;
 
     /// Content position and scale when the view was last saved.
     engine::Vec2 lastViewPos{0, 0};

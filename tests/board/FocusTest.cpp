@@ -343,10 +343,10 @@ TEST_F(FocusTest, TheCurrentAnimalAndTheGuidanceAfterARestart) {
     EXPECT_EQ(board->animalWeights[1], 25);
     EXPECT_EQ(board->animals[1], board->getItem(50, 2));
     // Guidance is not saved: the next step sets it up again.
-    EXPECT_TRUE(board->allowedPositions.empty());
+    EXPECT_TRUE(board->guidance.allowedPositions.empty());
     EXPECT_FALSE(board->tutorialHand);
     board->processTutorial();
-    EXPECT_EQ(board->allowedPositions.count, 1);
+    EXPECT_EQ(board->guidance.allowedPositions.count, 1);
     EXPECT_TRUE(board->tutorialHand && board->tutorialHand->isVisible());
 }
 

@@ -243,8 +243,8 @@ TEST_F(MergeTest, AMergeAtTheTutorialsMergeStepsMovesTheTutorialOn) {
     for (int col : {2, 4}) {
         for (int row : {2, 3, 4})
             put(board, row, col);
-        board->allowedPositions.add({2, col});
-        board->allowedPositions.add({4, col});
+        board->guidance.allowedPositions.add({2, col});
+        board->guidance.allowedPositions.add({4, col});
     }
     frame();
     MergeGameData* data = MergeGameData::getInstance();

@@ -182,8 +182,8 @@ TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
     TestItem* designated = put(board, 3, 4, DIAMOND1);
     frame();
     MergeGameData::getInstance()->tutorialStep = TUTORIAL_LAST_STEP;
-    board->allowedPositions.add({2, 2});
-    board->allowedPositions.add({3, 4});
+    board->guidance.allowedPositions.add({2, 2});
+    board->guidance.allowedPositions.add({3, 4});
     auto tap = [&](TestItem* item) {
         int before = item->clicks;
         engine::Vec2 p = board->getCellWorldPos(item->row, item->col);
@@ -193,10 +193,10 @@ TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
     };
     EXPECT_EQ(tap(other), 0) << "not on an allowed position";
     EXPECT_EQ(tap(allowed), 1);
-    board->designatedItem = designated;
+    board->guidance.designatedItem = designated;
     EXPECT_EQ(tap(allowed), 0) << "another item is designated";
     EXPECT_EQ(tap(designated), 1);
-    board->designatedItem = nullptr;
+    board->guidance.designatedItem = nullptr;
 
     // The view stays put under a finger on nothing.
     engine::Vec2 view = board->getViewPosition();
@@ -207,7 +207,7 @@ TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
     EXPECT_EQ(board->getViewPosition(), view);
 
     // An allowed item dropped on an empty cell, even an allowed one, goes home.
-    board->allowedPositions.add({6, 2});
+    board->guidance.allowedPositions.add({6, 2});
     for (pro::IntVec2 to : {pro::IntVec2{6, 0}, pro::IntVec2{6, 2}}) {
         drag(board, {2, 2}, to);
         EXPECT_EQ(board->getItem(2, 2), allowed);
