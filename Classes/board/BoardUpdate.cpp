@@ -23,6 +23,8 @@ constexpr int SOUND_MERGE = 12;
 constexpr const char* SPRINKLE_EFFECT = "merge/effects/sprinkle.csb";
 constexpr const char* MERGE_EFFECT = "merge/effects/newGenerate1.csb";
 constexpr int BUBBLE_Z = -2;
+/// A view that keeps moving is still saved this often.
+constexpr float MOVING_VIEW_SAVE_SECONDS = 1;
 /// Seconds an adopted bubble takes to float to the centre of the view.
 constexpr float ADOPTED_BUBBLE_FLIGHT = 0.3f;
 
@@ -104,19 +106,21 @@ bool MergeBoardBase::updateItems(float dt) {
 
 void MergeBoardBase::update(float dt) {
     bool changed = updateItems(dt);
+    // A pan writes its view once it comes to rest (and every second of a long one), not in every frame it
+    // moves: each save writes the whole board.
     const engine::Vec2& at = contentNode->getPosition();
-    if (at != lastViewPos) {
+    bool moving = at != lastViewPos;
+    if (moving) {
         lastViewPos = at;
-        changed = true;
+        viewUnsavedFor = std::max(viewUnsavedFor, 0.f) + dt;
     }
-    // At most one save a frame, whatever changed.
+    if (viewUnsavedFor >= 0 && (!moving || viewUnsavedFor >= MOVING_VIEW_SAVE_SECONDS)) changed = true;
     float scale = contentNode->getScale();
     if (scale != lastViewScale) {
         lastViewScale = scale;
-        saveState(false);
-    } else if (changed) {
-        saveState(false);
+        changed = true;
     }
+    if (changed) saveState(false);  // at most one save a frame, whatever changed
 
     for (int i = 0; i < dandelionList.count;) {
         Dandelion* d = dandelionList[i];
@@ -144,7 +148,13 @@ void MergeBoardBase::refresh(float dt) {
 }
 
 void MergeBoardBase::saveState(bool) {
-    if (state && !stateClosed) state->save();
+    if (!state || stateClosed) return;
+    state->save();
+    viewUnsavedFor = -1;
+}
+
+void MergeBoardBase::saveMovedView() {
+    if (viewUnsavedFor >= 0) saveState(false);
 }
 
 void MergeBoardBase::closeState() {

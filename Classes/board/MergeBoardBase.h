@@ -109,6 +109,8 @@ public:
     /// Writes the board state file (the state pulls the view, items, cells and bubbles first). The flag
     /// changes nothing.
     virtual void saveState(bool now);
+    /// Saves the view if it moved since the last save (the app going to the background).
+    void saveMovedView();
     /// Saves now and never again, and takes no more play: the board's scene is leaving, and its file
     /// belongs to whatever comes next (a new event may remove it before this board is gone). A touch under
     /// way is cancelled, the open panel closes, and later touches do nothing.
@@ -402,9 +404,11 @@ public:
     engine::WeakRef<MergeItem> designatedItem;
     pro::List<pro::IntVec2> allowedPositions;
 
-    /// Content position and scale when the view was last saved.
+    /// Content position and scale as of the last frame.
     engine::Vec2 lastViewPos{0, 0};
     float lastViewScale = 1;
+    /// Seconds the view has been moving since its position was last saved; below 0 when it is saved.
+    float viewUnsavedFor = -1;
     /// Seconds since the last dandelion flight.
     float dandelionTimer = 0;
     /// Seconds the items were caught up by when the board was built (never negative).

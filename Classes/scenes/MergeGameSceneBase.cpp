@@ -190,6 +190,7 @@ void MergeGameSceneBase::setBackgroundTime(int64_t time) { backgroundTime = time
 
 void MergeGameSceneBase::onEnterBackground() {
     if (backgroundTime == 0) backgroundTime = engine::now();
+    if (MergeBoardBase* board = getBoard()) board->saveMovedView();  // the process may not come back
 }
 
 void MergeGameSceneBase::onEnterForeground() {

@@ -1,10 +1,13 @@
-// How a built board lives: every living item updated each frame, at most one save a frame, the catch-up
-// after an absence, dandelions leaving, the wheel zoom and the current panel.
+// How a built board lives: every living item updated each frame, at most one save a frame, a pan saved
+// as it comes to rest, the catch-up after an absence, dandelions leaving, the wheel zoom and the current panel.
+
+#include <fmt/format.h>
 
 #include <cmath>
 
 #include "board/BoardTestSupport.h"
 #include "board/Dandelion.h"
+#include "engine/storage/FileUtils.h"
 #include "items/BubbleMergeItem.h"
 #include "items/ItemUI.h"
 #include "pro/Util.h"
@@ -81,7 +84,48 @@ TEST_F(BoardUpdateTest, EveryLivingItemRunsEachFrameAndTheBoardSavesOnce) {
 
     board->moveTo(board->getViewPosition() + engine::Vec2(-10, -10));
     board->update(0.5f);
+    EXPECT_FALSE(saved());  // the view moves: saved once it rests
+    board->update(0.5f);
     EXPECT_TRUE(saved());
+}
+
+TEST_F(BoardUpdateTest, APanIsSavedWhenTheViewComesToRestEverySecondOfItAndOnLeaving) {
+    MergeBoard1* board = build(Layout(4, 4));
+    auto pan = [&] { board->moveTo(board->getViewPosition() + engine::Vec2(-3, -2)); };
+    auto savedView = [&] {
+        std::string file = engine::FileUtils::readFile(MergeGameStateBase::getPath(1));
+        engine::Vec2 at = board->getViewPosition();
+        return file.find(fmt::format(R"("posx":{:.2f},"posy":{:.2f})", at.x, at.y)) != std::string::npos;
+    };
+    struct Step {
+        const char* what;
+        float seconds;
+        bool moves, saves;
+    };
+    const Step steps[] = {
+        {"the pan starts", 0.4f, true, false},         {"it goes on", 0.4f, true, false},
+        {"a second of it", 0.4f, true, true},          {"it goes on again", 0.4f, true, false},
+        {"the view comes to rest", 0.4f, false, true}, {"nothing moves", 0.4f, false, false},
+    };
+    forgetSave();
+    for (const Step& step : steps) {
+        if (step.moves) pan();
+        board->update(step.seconds);
+        EXPECT_EQ(saved(), step.saves) << step.what;
+        if (step.saves) {
+            EXPECT_TRUE(savedView()) << step.what;
+        }
+        forgetSave();
+    }
+    // Going to the background saves a view still moving, once.
+    pan();
+    board->update(0.1f);
+    EXPECT_FALSE(saved());
+    board->saveMovedView();
+    EXPECT_TRUE(saved() && savedView());
+    forgetSave();
+    board->saveMovedView();
+    EXPECT_FALSE(saved());
 }
 
 TEST_F(BoardUpdateTest, TheCatchUpGivesEachItemOneUpdateAndDandelionsTheirDrift) {
