@@ -9,7 +9,7 @@ namespace engine {
 
 ActionManager::~ActionManager() {
     for (Entry* e : entries_)
-        delete e;
+        delete e;  // null for a hole
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
@@ -21,7 +21,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* e = find(target);
     if (!e) {
-        e = new Entry{Ref<Node>(target), {}, paused};
+        e = new Entry{Ref<Node>(target), {}, paused, false, entries_.size()};
         entries_.push_back(e);
         byTarget_[target] = e;
     }
@@ -41,7 +41,7 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    if (!updating_) reap();
+    if (!updating_) tidy(e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -53,7 +53,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     }
     byTarget_.erase(target);
     e->dead = needsReap_ = true;
-    if (!updating_) reap();
+    if (!updating_) tidy(e);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) { removeByTag(tag, target, false); }
@@ -61,17 +61,17 @@ void ActionManager::removeActionByTag(int tag, Node* target) { removeByTag(tag, 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeByTag(tag, target, true); }
 
 void ActionManager::removeByTag(int tag, Node* target, bool all) {
-    if (Entry* e = find(target)) {
-        for (auto& a : e->actions) {
-            if (a && a->getTag() == tag) {
-                a->markRemoved();
-                a = nullptr;
-                needsReap_ = true;
-                if (!all) break;
-            }
+    Entry* e = find(target);
+    if (!e) return;
+    for (auto& a : e->actions) {
+        if (a && a->getTag() == tag) {
+            a->markRemoved();
+            a = nullptr;
+            needsReap_ = true;
+            if (!all) break;
         }
     }
-    if (!updating_) reap();
+    if (!updating_) tidy(e);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -100,7 +100,7 @@ void ActionManager::update(float dt) {
     updating_ = true;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry* e = entries_[i];
-        if (e->dead || e->paused) continue;
+        if (!e || e->dead || e->paused) continue;
         // Actions added during the walk start stepping next frame.
         for (size_t j = 0, n = e->actions.size(); j < n && !e->dead; ++j) {
             Ref<Action> action = e->actions[j];
@@ -120,11 +120,28 @@ void ActionManager::update(float dt) {
     reap();
 }
 
+void ActionManager::tidy(Entry* e) {
+    std::erase_if(e->actions, [](auto& a) { return a == nullptr; });
+    if (!e->actions.empty()) return;
+    if (!e->dead) byTarget_.erase(e->target.get());
+    e->dead = true;
+    entries_[e->slot] = nullptr;
+    // The holes are closed up once they are half the list, so each costs a constant share.
+    if (++holes_ * 2 > entries_.size()) {
+        std::erase(entries_, nullptr);
+        holes_ = 0;
+        for (size_t i = 0; i < entries_.size(); ++i)
+            entries_[i]->slot = i;
+    }
+    delete e;  // releasing the target may destroy nodes, whose destructors call back in here
+}
+
 void ActionManager::reap() {
     if (!needsReap_) return;
     needsReap_ = false;
     std::vector<Entry*> gone;
     for (Entry* e : entries_) {
+        if (!e) continue;
         std::erase_if(e->actions, [](auto& a) { return a == nullptr; });
         if (e->actions.empty()) {
             if (!e->dead) byTarget_.erase(e->target.get());
@@ -132,7 +149,10 @@ void ActionManager::reap() {
             gone.push_back(e);
         }
     }
-    std::erase_if(entries_, [](Entry* e) { return e->dead; });
+    std::erase_if(entries_, [](Entry* e) { return !e || e->dead; });
+    holes_ = 0;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        entries_[i]->slot = i;
     // Releasing targets may destroy nodes, whose destructors call back in here.
     for (Entry* e : gone)
         delete e;

@@ -33,13 +33,18 @@ private:
         std::vector<Ref<Action>> actions;
         bool paused = false;
         bool dead = false;
+        size_t slot = 0;  // its place in entries_
     };
     Entry* find(const Node* target) const;
     /// Removes the first action of the target with the tag, or every one when `all`.
     void removeByTag(int tag, Node* target, bool all);
+    /// Outside update: drops the removed actions of one target, and the target when none is left, at a
+    /// cost that does not grow with the number of targets (tearing down a large scene stays linear).
+    void tidy(Entry* e);
     void reap();
 
-    std::vector<Entry*> entries_;
+    std::vector<Entry*> entries_;  // in the order targets arrived; null where one left outside update
+    size_t holes_ = 0;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
     bool needsReap_ = false;

@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->registered_ = true;
     listener->order_ = ++arrivals_;
     listeners_.emplace_back(listener);
+    ++perNode_[node];
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -47,10 +49,22 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
     return l;
 }
 
+void EventDispatcher::forget(EventListener* l) {
+    if (l->registered_ && l->node_) {
+        auto it = perNode_.find(l->node_);
+        if (it != perNode_.end() && --it->second == 0) perNode_.erase(it);
+    }
+    l->registered_ = false;
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
+    std::erase_if(listeners_, [&](auto& l) {
+        if (l.get() != listener) return false;
+        forget(listener);
+        return true;
+    });
     listener->registered_ = false;
-    std::erase_if(listeners_, [&](auto& l) { return l.get() == listener; });
 }
 
 namespace {
@@ -64,9 +78,10 @@ bool isInside(const Node* node, const Node* root, bool recursive) {
 }  // namespace
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!recursive && !perNode_.contains(node)) return;
     std::erase_if(listeners_, [&](auto& l) {
         bool hit = l->node_ && isInside(l->node_, node, recursive);
-        if (hit) l->registered_ = false;
+        if (hit) forget(l.get());
         return hit;
     });
 }
@@ -74,18 +89,20 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     std::erase_if(listeners_, [&](auto& l) {
         bool hit = l->type_ == EventListener::Type::CUSTOM && static_cast<EventListenerCustom*>(l.get())->name_ == name;
-        if (hit) l->registered_ = false;
+        if (hit) forget(l.get());
         return hit;
     });
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    if (!recursive && !perNode_.contains(node)) return;
     for (auto& l : listeners_) {
         if (l->node_ && isInside(l->node_, node, recursive)) l->paused_ = true;
     }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    if (!recursive && !perNode_.contains(node)) return;
     for (auto& l : listeners_) {
         if (l->node_ && isInside(l->node_, node, recursive)) l->paused_ = false;
     }
@@ -98,12 +115,32 @@ bool EventDispatcher::hears(const EventListener* l) const {
     return l->node_->isRunning() && scene && l->node_->getScene() == scene;
 }
 
+namespace {
+/// One step of the way down to a node, as group, z and arrival: children below z 0 (group 0) are drawn
+/// before their parent, the rest (group 2) after it, each run in z-order and then by arrival. The node
+/// itself ends its way in group 1.
+using DrawStep = std::tuple<int, int, uint32_t>;
+}  // namespace
+
 void EventDispatcher::updateOrder() {
     if (orderedVersion_ == graphVersion_) return;
     orderedVersion_ = graphVersion_;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) {
-        uint32_t counter = 0;
-        scene->assignDrawOrder(counter);
+    // Only the nodes with listeners are placed, by their ways down from the root compared step by step:
+    // the cost is that of their depths, not of the whole scene.
+    std::vector<std::pair<std::vector<DrawStep>, Node*>> placed;
+    for (auto& l : listeners_) {
+        if (!l->node_) continue;
+        std::vector<DrawStep> way{{1, 0, 0}};
+        for (const Node* n = l->node_; n->parent_; n = n->parent_)
+            way.push_back({n->zOrder_ < 0 ? 0 : 2, n->zOrder_, n->arrival_});
+        std::reverse(way.begin(), way.end());
+        placed.emplace_back(std::move(way), l->node_);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    uint32_t rank = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (i == 0 || placed[i].first != placed[i - 1].first) ++rank;  // a node's listeners share its place
+        placed[i].second->drawOrder_ = rank;
     }
 }
 

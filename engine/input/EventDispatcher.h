@@ -6,6 +6,7 @@
 // or removed, and nodes destroyed, from inside any handler.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -45,7 +46,13 @@ private:
     void updateOrder();
     std::vector<Ref<EventListener>> sorted(EventListener::Type type);
 
+    /// Unregisters a listener that is in listeners_ (the caller takes it out).
+    void forget(EventListener* l);
+
     std::vector<Ref<EventListener>> listeners_;
+    /// How many registered listeners each node has, so that the calls for a node without any (every node
+    /// is asked as it pauses, resumes and goes) cost nothing however many listeners there are.
+    std::unordered_map<const Node*, int> perNode_;
     uint64_t arrivals_ = 0;
     uint64_t orderedVersion_ = ~0ull;
     static inline uint64_t graphVersion_ = 0;

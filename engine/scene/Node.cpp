@@ -470,7 +470,8 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t par
                       worldTransform_.a * worldTransform_.d - worldTransform_.b * worldTransform_.c != 0;
     if (cull) view = worldTransform_.inverse().applyRect(renderer.visibleRect());
     auto visitChild = [&](Node* child) {
-        if (cull && child->isOutside(view)) {
+        // A hidden child costs no box test (a board hides most of its cell highlights).
+        if (!child->visible_ || (cull && child->isOutside(view))) {
             // Skipped, so its world transform must be made afresh once it comes back on screen.
             if (flags & VISIT_TRANSFORM_DIRTY) child->worldDirty_ = true;
             return;

@@ -247,6 +247,86 @@ TEST_F(ActionTest, PostedFunctionsRunOnTheNextTickFromAnyThread) {
     EXPECT_EQ(ran, 1);
 }
 
+/// Writes its number into a log at every step, forever.
+class Logging : public Action {
+public:
+    static Logging* create(int number, std::vector<int>* log) {
+        auto* a = new Logging();
+        a->number_ = number;
+        a->log_ = log;
+        a->autorelease();
+        return a;
+    }
+    Action* clone() const override { return create(number_, log_); }
+    bool isDone() const override { return false; }
+    void step(float) override { log_->push_back(number_); }
+    void update(float) override {}
+
+private:
+    int number_ = 0;
+    std::vector<int>* log_ = nullptr;
+};
+
+TEST_F(ActionTest, TargetsLeavingBetweenFramesLeaveTheRestSteppingInTheirOrder) {
+    // Many targets, each with two logging actions (tagged 1 and 2). Between frames most of them lose some
+    // or all of their actions, each in one of the ways below, and new ones arrive: every action left
+    // steps once a frame, targets in the order they first got an action, a target's actions in theirs.
+    constexpr int N = 600;
+    std::vector<int> log;
+    std::vector<Ref<Node>> nodes;
+    auto give = [&](Node* n, int number) {
+        if (!n->getParent()) scene->addChild(n);
+        n->runAction(Logging::create(2 * number, &log))->setTag(1);
+        n->runAction(Logging::create(2 * number + 1, &log))->setTag(2);
+    };
+    for (int i = 0; i < N; ++i) {
+        nodes.emplace_back(Node::create());
+        give(nodes.back().get(), i);
+    }
+    std::vector<int> expected;
+    for (int i = 0; i < N; ++i) {
+        switch (i % 6) {
+            case 0:
+                nodes[i]->stopAllActions();
+                break;
+            case 1:
+                nodes[i]->stopActionByTag(1);  // keeps its second
+                expected.push_back(2 * i + 1);
+                break;
+            case 2:
+                nodes[i]->stopAllActionsByTag(2);  // keeps its first
+                expected.push_back(2 * i);
+                break;
+            case 3:
+                nodes[i]->stopAction(nodes[i]->getActionByTag(1));
+                nodes[i]->stopAction(nodes[i]->getActionByTag(2));
+                break;
+            case 4:
+                nodes[i]->removeFromParent();  // with cleanup
+                break;
+            default:
+                expected.push_back(2 * i);
+                expected.push_back(2 * i + 1);
+        }
+    }
+    // A target that lost all its actions starts again at the end; so does a new one.
+    give(nodes[0].get(), N);
+    give(Node::create(), N + 1);
+    for (int number : {N, N + 1}) {
+        expected.push_back(2 * number);
+        expected.push_back(2 * number + 1);
+    }
+    drainAutoreleasePool();
+    for (int frame = 0; frame < 2; ++frame) {
+        log.clear();
+        run(1.f / 60);
+        EXPECT_EQ(log, expected) << "frame " << frame;
+    }
+    EXPECT_EQ(nodes[0]->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(nodes[1]->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(ActionTest, PausedNodeHoldsItsActionsUntilResumed) {
     node->runAction(MoveBy::create(1, {100, 0}));
     run(0.5f);

@@ -1,9 +1,11 @@
 // Input in drawing order: one-by-one touches claimed and swallowed or passed on, all-at-once touches
 // getting what is left, keys, the wheel and custom events; a paused subtree hears nothing; and any
-// handler may remove itself, another listener or a node while it is being told.
+// handler may remove itself, another listener or a node while it is being told; a node's listeners
+// follow it through every way of removing them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,110 @@ TEST_F(EventDispatcherTest, HandlersMayRemoveThemselvesOthersAndTheirNodes) {
     events->dispatchCustomEvent("go");
     events->dispatchCustomEvent("go");
     EXPECT_EQ(told, 1);
+}
+
+/// The names of the nodes with a name below `node` (and its own), in the order they are drawn.
+void drawnOrder(Node* node, std::vector<std::string>& out) {
+    node->sortAllChildren();
+    size_t i = 0;
+    const auto& children = node->getChildren();
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        drawnOrder(children[i], out);
+    if (!node->getName().empty()) out.push_back(node->getName());
+    for (; i < children.size(); ++i)
+        drawnOrder(children[i], out);
+}
+
+TEST_F(EventDispatcherTest, ListenersHearInReverseDrawingOrderThroughEveryChangeOfTheTree) {
+    // A tree three deep with z below, at and above 0, equal z in arrival order and a hidden branch; one
+    // listener on every node. After each change the listeners must hear topmost drawn first.
+    std::vector<Node*> nodes;
+    auto add = [&](Node* parent, int z) {
+        Node* n = Node::create();
+        n->setName("n" + std::to_string(nodes.size()));
+        parent->addChild(n, z);
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [](Touch*, Event*) { return false; };
+        events->addEventListenerWithSceneGraphPriority(l, n);
+        nodes.push_back(n);
+        return n;
+    };
+    const int zs[] = {-2, 0, 1, 0, -1};
+    for (int a : zs) {
+        Node* top = add(scene, a);
+        for (int b : zs) {
+            Node* mid = add(top, b);
+            for (int c : {1, -1, 0})
+                add(mid, c);
+        }
+    }
+    nodes[7]->setVisible(false);
+    auto check = [&](const char* after) {
+        std::vector<std::string> expected;
+        drawnOrder(scene, expected);
+        std::reverse(expected.begin(), expected.end());
+        std::vector<std::string> heard;
+        for (EventListener* l : events->listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE))
+            heard.push_back(l->getSceneGraphNode()->getName());
+        EXPECT_EQ(heard, expected) << after;
+    };
+    check("building");
+    nodes[3]->setLocalZOrder(-5);
+    nodes[30]->getParent()->reorderChild(nodes[30], 0);  // the last of its z now
+    check("reordering");
+    Ref<Node> moved(nodes[9]);  // a middle node with its three
+    moved->removeFromParentAndCleanup(false);
+    nodes[40]->addChild(moved.get(), -1);
+    check("moving a branch");
+}
+
+TEST_F(EventDispatcherTest, ANodeHearsAgainAfterEachWayOfLosingItsListenersAndNothingOnceGone) {
+    // A node loses its two listeners in one of these ways, gets a new one, is paused and resumed on its
+    // own, then destroyed: the new listener hears only while the node is there and not paused.
+    const char* ways[] = {"one by one", "for the target", "for the parent", "by custom name"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        std::string w = way;
+        log.clear();
+        Node* parent = Node::create();
+        scene->addChild(parent);
+        auto* first = toucher(parent, "node", 1, true);
+        Node* node = first->getSceneGraphNode();
+        auto* custom = EventListenerCustom::create("ping", [](EventCustom*) {});
+        events->addEventListenerWithSceneGraphPriority(custom, node);
+        if (w == "one by one") {
+            events->removeEventListener(first);
+            events->removeEventListener(custom);
+        }
+        if (w == "for the target") events->removeEventListenersForTarget(node);
+        if (w == "for the parent") events->removeEventListenersForTarget(parent, true);
+        if (w == "by custom name") {
+            events->removeCustomEventListeners("ping");
+            events->removeEventListener(first);
+        }
+        tap();
+        EXPECT_TRUE(log.empty());
+
+        auto* again = EventListenerTouchOneByOne::create();
+        again->onTouchBegan = [this](Touch*, Event*) {
+            log.push_back("again");
+            return true;
+        };
+        events->addEventListenerWithSceneGraphPriority(again, node);
+        events->pauseEventListenersForTarget(node);
+        tap();
+        EXPECT_TRUE(log.empty()) << "paused";
+        events->resumeEventListenersForTarget(node);
+        tap();
+        EXPECT_EQ(log, std::vector<std::string>{"again"});
+
+        log.clear();
+        scene->removeChild(parent);
+        drainAutoreleasePool();
+        tap();  // a listener left behind would hold its destroyed node
+        EXPECT_TRUE(log.empty()) << "gone with its node";
+        EXPECT_TRUE(events->listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE).empty());
+    }
 }
 
 }  // namespace
