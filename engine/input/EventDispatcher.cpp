@@ -29,6 +29,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->registered_ = true;
     listener->order_ = ++arrivals_;
     listeners_.emplace_back(listener);
+    ++onNode_[node];
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -47,8 +48,15 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
     return l;
 }
 
+void EventDispatcher::forgetNode(const EventListener* l) {
+    if (!l->node_) return;
+    auto it = onNode_.find(l->node_);
+    if (it != onNode_.end() && --it->second <= 0) onNode_.erase(it);
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
+    if (listener->registered_) forgetNode(listener);
     listener->registered_ = false;
     std::erase_if(listeners_, [&](auto& l) { return l.get() == listener; });
 }
@@ -64,9 +72,13 @@ bool isInside(const Node* node, const Node* root, bool recursive) {
 }  // namespace
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!recursive && !onNode_.contains(node)) return;
     std::erase_if(listeners_, [&](auto& l) {
         bool hit = l->node_ && isInside(l->node_, node, recursive);
-        if (hit) l->registered_ = false;
+        if (hit) {
+            forgetNode(l.get());
+            l->registered_ = false;
+        }
         return hit;
     });
 }
@@ -74,7 +86,10 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     std::erase_if(listeners_, [&](auto& l) {
         bool hit = l->type_ == EventListener::Type::CUSTOM && static_cast<EventListenerCustom*>(l.get())->name_ == name;
-        if (hit) l->registered_ = false;
+        if (hit) {
+            forgetNode(l.get());
+            l->registered_ = false;
+        }
         return hit;
     });
 }
@@ -83,15 +98,18 @@ void EventDispatcher::removeAllEventListeners() {
     for (auto& l : listeners_)
         l->registered_ = false;
     listeners_.clear();
+    onNode_.clear();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    if (!recursive && !onNode_.contains(node)) return;
     for (auto& l : listeners_) {
         if (l->node_ && isInside(l->node_, node, recursive)) l->paused_ = true;
     }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    if (!recursive && !onNode_.contains(node)) return;
     for (auto& l : listeners_) {
         if (l->node_ && isInside(l->node_, node, recursive)) l->paused_ = false;
     }

@@ -6,6 +6,7 @@
 // or removed, and nodes destroyed, from inside any handler.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -46,7 +47,13 @@ private:
     void updateOrder();
     std::vector<Ref<EventListener>> sorted(EventListener::Type type);
 
+    /// A registered listener tied to a node is forgotten by the count of its node.
+    void forgetNode(const EventListener* l);
+
     std::vector<Ref<EventListener>> listeners_;
+    /// The registered listeners tied to each node: most nodes have none, and entering, leaving or
+    /// destroying them then costs no pass over every listener.
+    std::unordered_map<const Node*, int> onNode_;
     uint64_t arrivals_ = 0;
     uint64_t orderedVersion_ = ~0ull;
     static inline uint64_t graphVersion_ = 0;
