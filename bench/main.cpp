@@ -22,7 +22,8 @@
 //   counted by the malloc and operator new hooks of HeapCount;
 // - saving the full island (the board's saveState) against a bare write and rename of the same bytes;
 // - building the island scene (the longest frame of its entry) and opening the heaviest dialog (the
-//   longest frame after its button is tapped), each in whole panning frames of the 80 x 40 island;
+//   longest frame from the touch on its button, that touch included), each in whole panning frames of
+//   the 80 x 40 island;
 // - peak memory (VmHWM) of one session with the Java side running, and growth of the heap in use and of live engine
 //   objects over a simulated hour of play (pans, dialogs, taps, the clock running), after ten minutes of
 //   warm-up.
@@ -198,14 +199,14 @@ std::vector<double> idleAllocations(bench::Session& game, int frames, bool trace
     return counts;
 }
 
-/// Taps the node at the end of a path of names at once, as a finger would; false, with the reason in
-/// `why`, when it isn't there.
-bool tapNode(bench::Session& game, const std::string& pathText, std::string* whyNot = nullptr) {
+/// Where a finger taps the node at the end of a path of names; false, with the reason in `why`, when it
+/// isn't there. The search walks the whole scene, which is the play tool's work, not the game's.
+bool findTap(bench::Session& game, const std::string& pathText, Vec2& at, std::string* whyNot = nullptr) {
     std::vector<std::string> path;
-    for (size_t at = 0; at <= pathText.size();) {
-        size_t slash = std::min(pathText.find('/', at), pathText.size());
-        path.push_back(pathText.substr(at, slash - at));
-        at = slash + 1;
+    for (size_t from = 0; from <= pathText.size();) {
+        size_t slash = std::min(pathText.find('/', from), pathText.size());
+        path.push_back(pathText.substr(from, slash - from));
+        from = slash + 1;
     }
     std::string why;
     engine::Node* target = game.driver().findTarget(path, &why);
@@ -214,8 +215,30 @@ bool tapNode(bench::Session& game, const std::string& pathText, std::string* why
         return false;
     }
     engine::Size s = target->getContentSize();
-    game.driver().touchAt(target->convertToWorldSpace({s.width / 2, s.height / 2}));
+    at = target->convertToWorldSpace({s.width / 2, s.height / 2});
     return true;
+}
+
+/// Taps the node at the end of a path of names at once, as a finger would; false when it isn't there.
+bool tapNode(bench::Session& game, const std::string& pathText) {
+    Vec2 at;
+    if (!findTap(game, pathText, at)) return false;
+    game.driver().touchAt(at);
+    return true;
+}
+
+/// Taps a dialog's button and returns the longest frame from the touch on: the touch itself (the dialog
+/// is built as the finger lifts) and the 30 frames after it. Negative, with the reason in `why`, when the
+/// button isn't there.
+double timeOpening(bench::Session& game, const std::string& button, std::string* why = nullptr) {
+    Vec2 at;
+    if (!findTap(game, button, at, why)) return -1;
+    auto start = bench::Clock::now();
+    game.driver().touchAt(at);
+    double longest = bench::msSince(start);
+    for (int i = 0; i < 30; ++i)
+        longest = std::max(longest, game.frame().whole());
+    return longest;
 }
 
 /// Whether a dialog stands open on the running scene. A button may open none (Feeding, with no animal on
@@ -244,15 +267,12 @@ std::vector<std::pair<std::string, double>> openDialogs(bench::Session& game) {
     std::vector<std::pair<std::string, double>> out;
     std::ostringstream ignored;
     for (const Dialog& d : DIALOGS) {
-        auto start = bench::Clock::now();
         std::string why;
-        if (!tapNode(game, d.button, &why)) {
+        double longest = timeOpening(game, d.button, &why);
+        if (longest < 0) {
             std::printf("# %s: no %s on screen (%s)\n", d.name, d.button, why.c_str());
             continue;
         }
-        double longest = bench::msSince(start);
-        for (int i = 0; i < 30; ++i)
-            longest = std::max(longest, game.frame().whole());
         out.emplace_back(d.name, longest);
         if (dialogOpen()) game.driver().execute("back", ignored);
         for (int i = 0; i < 60; ++i)
@@ -359,11 +379,8 @@ int main() {
             std::vector<double> opens;
             std::ostringstream ignored;
             for (int i = 0; d != std::end(DIALOGS) && i < frames; ++i) {
-                auto start = bench::Clock::now();
-                if (!tapNode(session, d->button)) break;
-                double longest = bench::msSince(start);
-                for (int k = 0; k < 30; ++k)
-                    longest = std::max(longest, session.frame().whole());
+                double longest = timeOpening(session, d->button);
+                if (longest < 0) break;
                 opens.push_back(longest);
                 session.driver().execute("back", ignored);
                 for (int k = 0; k < 60; ++k)

@@ -105,6 +105,51 @@ TEST_F(EventDispatcherTest, APausedSubtreeHearsNothingUntilResumed) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner began", "inner ended"}));
 }
 
+TEST_F(EventDispatcherTest, ANodesOwnPauseHoldsHoweverItsListenersCameAndWent) {
+    // Each case: listeners of the node "n" come and go, then n alone is paused (not its subtree).
+    struct Case {
+        const char* what;
+        void (*churn)(EventDispatcher* events, Node* n, EventListener* own);
+    };
+    const Case cases[] = {
+        {"a second listener removed",
+         [](EventDispatcher* events, Node* n, EventListener*) {
+             auto* other = EventListenerKeyboard::create();
+             events->addEventListenerWithSceneGraphPriority(other, n);
+             events->removeEventListener(other);
+         }},
+        {"a second listener removed twice",
+         [](EventDispatcher* events, Node* n, EventListener*) {
+             auto* other = EventListenerCustom::create("x", [](EventCustom*) {});
+             events->addEventListenerWithSceneGraphPriority(other, n);
+             events->removeEventListener(other);
+             events->removeEventListener(other);
+             events->removeCustomEventListeners("x");
+         }},
+        {"its own removed with the subtree and added again",
+         [](EventDispatcher* events, Node* n, EventListener* own) {
+             events->removeEventListenersForTarget(n->getParent(), true);
+             events->addEventListenerWithSceneGraphPriority(own, n);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        Node* panel = Node::create();
+        scene->addChild(panel);
+        Ref<EventListenerTouchOneByOne> own(toucher(panel, "n", 1, true));
+        Node* n = own->getSceneGraphNode();
+        c.churn(events, n, own.get());
+        log.clear();
+        events->pauseEventListenersForTarget(n);
+        tap();
+        EXPECT_TRUE(log.empty());
+        events->resumeEventListenersForTarget(n);
+        tap();
+        EXPECT_EQ(log, (std::vector<std::string>{"n began", "n ended"}));
+    }
+}
+
 TEST_F(EventDispatcherTest, HandlersMayRemoveThemselvesOthersAndTheirNodes) {
     // Each case: the top listener's handler removes something while the touch is on its way down.
     struct Case {
