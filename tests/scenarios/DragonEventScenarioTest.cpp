@@ -203,7 +203,13 @@ public:
         : driver_({.dataDir = data.string(), .now = now, .seed = 7, .java = false}) {}
     ~Visit() { driver_.stop(); }
 
-    bool start(std::string* why) { return driver_.start(why); }
+    /// Starts the game, brings it to the island as the scripts' runs do, and plays then: the first failure,
+    /// with its line, or empty.
+    std::string start(const std::string& then = "") {
+        std::string why;
+        if (!driver_.start(&why)) return "start: " + why;
+        return play(launch() + then);
+    }
     /// Runs script lines; the first failure, with its line, or empty.
     std::string play(const std::string& script) {
         std::istringstream lines(script);
@@ -308,9 +314,7 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
         store->setIntegerForKey("ex2", gDragonExpLevelSteps[1] - 1);
     });
     Visit visit(data, clock);
-    std::string why;
-    ASSERT_TRUE(visit.start(&why)) << why;
-    ASSERT_EQ(visit.play(launch() + ENTER), "");
+    ASSERT_EQ(visit.start(ENTER), "");
     ASSERT_TRUE(onBoard2());
     MergeGameData* game = MergeGameData::getInstance();
 
@@ -401,9 +405,7 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
 TEST_F(DragonEventScenarioTest, GiftsSentHomeLandApartOnOpenLandInTheViewThePlayerLeft) {
     fs::path data = levelNine("apart", 4);
     Visit visit(data, clock);
-    std::string why;
-    ASSERT_TRUE(visit.start(&why)) << why;
-    ASSERT_EQ(visit.play(launch()), "");
+    ASSERT_EQ(visit.start(), "");
     const int before = Visit::board()->bubbleList.count;
     ASSERT_EQ(visit.play(ENTER), "");
     auto* scene = dynamic_cast<MergeGameScene2*>(MergeGameSceneBase::_instance);
@@ -447,9 +449,7 @@ TEST_F(DragonEventScenarioTest, NothingPlayedWhileTheCurtainClosesReachesTheBoar
     fs::path data = levelNine("leaving", 1);
     withStore(data, [] { engine::KeyValueStore::getInstance()->setIntegerForKey("pow", 80); });
     Visit visit(data, clock);
-    std::string why;
-    ASSERT_TRUE(visit.start(&why)) << why;
-    ASSERT_EQ(visit.play(launch() + ENTER), "");
+    ASSERT_EQ(visit.start(ENTER), "");
     // Wishes from the wish maker; two of them side by side, the third one drag from the merge.
     std::vector<pro::IntVec2> makers = Visit::cellsOf(ITEM_DRAGON_RESOURCE1);
     ASSERT_FALSE(makers.empty());
@@ -504,12 +504,10 @@ TEST_F(DragonEventScenarioTest, NothingPlayedWhileTheCurtainClosesReachesTheBoar
 TEST_F(DragonEventScenarioTest, ShortOfDiamondsTheGiftsOpenTheShopAboveThemselves) {
     fs::path data = levelNine("short", 1);
     Visit visit(data, clock);
-    std::string why;
-    ASSERT_TRUE(visit.start(&why)) << why;
     // The shop comes up on its Diamond page where the player can touch it; the gifts wait beneath.
-    ASSERT_EQ(visit.play(launch() + ENTER +
-                         "tap crown/btn\nwait 1\ntap DragonGiftDlg/btn_buy\nwait 1\ntap shopbuttons/1/btn\nwait 1\n"
-                         "tap ShopDlg2/btn_close\nwait 1\ntap DragonGiftDlg/btn_close\nwait 1\n"),
+    ASSERT_EQ(visit.start(std::string(ENTER) +
+                          "tap crown/btn\nwait 1\ntap DragonGiftDlg/btn_buy\nwait 1\ntap shopbuttons/1/btn\nwait 1\n"
+                          "tap ShopDlg2/btn_close\nwait 1\ntap DragonGiftDlg/btn_close\nwait 1\n"),
               "");
     EXPECT_FALSE(MergeGameData::getInstance()->dragonGiftPurchased);
 }
@@ -517,9 +515,7 @@ TEST_F(DragonEventScenarioTest, ShortOfDiamondsTheGiftsOpenTheShopAboveThemselve
 TEST_F(DragonEventScenarioTest, ThePortalLeadsThereToo) {
     fs::path data = levelNine("portal", 0);
     Visit visit(data, clock);
-    std::string why;
-    ASSERT_TRUE(visit.start(&why)) << why;
-    ASSERT_EQ(visit.play(launch()), "");
+    ASSERT_EQ(visit.start(), "");
     auto* island = dynamic_cast<MergeBoard1*>(Visit::board());
     ASSERT_NE(island, nullptr);
     ASSERT_NE(island->zonesPortal, nullptr);
