@@ -54,12 +54,7 @@ protected:
     }
     /// Runs fn with the data directory's store and files as the process's own.
     static void withStore(const fs::path& data, const std::function<void()>& fn) {
-        auto* files = engine::FileUtils::getInstance();
-        std::string before = files->getWritablePath();
-        files->setWritablePath(data.string());
-        fn();
-        engine::KeyValueStore::destroyInstance();
-        files->setWritablePath(before);
+        editStore(data, [&](engine::KeyValueStore&) { fn(); });
     }
 };
 

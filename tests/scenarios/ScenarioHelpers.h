@@ -31,6 +31,13 @@ inline void editStore(const fs::path& data, const std::function<void(engine::Key
     files->setWritablePath(before);
 }
 
+/// An integer of the key-value store of a data directory; -1 when it holds none.
+inline int storedInteger(const fs::path& data, const char* key) {
+    int value = -1;
+    editStore(data, [&](engine::KeyValueStore& store) { value = store.getIntegerForKey(key, -1); });
+    return value;
+}
+
 /// "ROW COL", as the play tool's cell commands take them.
 inline std::string cellArgs(int row, int col) { return std::to_string(row) + " " + std::to_string(col); }
 

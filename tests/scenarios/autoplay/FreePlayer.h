@@ -76,6 +76,13 @@ private:
     /// Touches the item on a cell, then the main button of the panel it opens.
     void pressPanelButton(int row, int col);
 
+    // Finding what to play on (FreePlayerBoardMoves.cpp).
+    /// The first item on a living cell that wanted accepts and that was not tried lately as "what ROW COL".
+    bool untried(const char* what, const std::function<bool(MergeItem*)>& wanted, int* row, int* col);
+    /// Touches the first such item, or presses the main button of its panel; false when there is none.
+    bool tapFirst(const char* what, const std::function<bool(MergeItem*)>& wanted);
+    bool pressFirst(const char* what, const std::function<bool(MergeItem*)>& wanted);
+
     // The moves, in the order they are tried: on dialogs and bars (FreePlayerDialogs.cpp), merging
     // (FreePlayerMerge.cpp), and the rest on the board (FreePlayerBoardMoves.cpp).
     bool answerDialog();

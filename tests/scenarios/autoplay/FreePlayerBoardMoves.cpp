@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -35,25 +36,40 @@ using scenario::shown;
 
 }  // namespace
 
-bool FreePlayer::collectResults() {
-    int row = -1, col = -1;
+bool FreePlayer::untried(const char* what, const std::function<bool(MergeItem*)>& wanted, int* row, int* col) {
+    bool found = false;
     forEachItem([&](int r, int c, MergeItem* item) {
-        if (row >= 0) return;
-        bool ready = false;
-        if (auto* producer = dynamic_cast<ProducerMergeItem*>(item))
-            ready = producer->getState() == ProducerMergeItem::STATE_READY;
-        else if (auto* animal = dynamic_cast<AnimalMergeItem*>(item))
-            ready = animal->getState() == AnimalMergeItem::ANIMAL_READY;
-        else if (dynamic_cast<TreeMergeItem*>(item))
-            ready =
-                item->kind.level == TREE_RIPE_LEVEL || (item->kind.level == TREE_DEAD_LEVEL && item->kind.extra == 1);
-        else if (auto* castle = dynamic_cast<CastleMergeItem*>(item))
-            ready = castle->resultTip && shown(castle->resultTip);
-        if (ready && !tried(fmt::format("collect {} {}", r, c))) row = r, col = c;
+        if (!found && wanted(item) && !tried(fmt::format("{} {} {}", what, r, c))) found = true, *row = r, *col = c;
     });
-    if (row < 0) return false;
+    return found;
+}
+
+bool FreePlayer::tapFirst(const char* what, const std::function<bool(MergeItem*)>& wanted) {
+    int row = -1, col = -1;
+    if (!untried(what, wanted, &row, &col)) return false;
     tapCell(row, col);
     return true;
+}
+
+bool FreePlayer::pressFirst(const char* what, const std::function<bool(MergeItem*)>& wanted) {
+    int row = -1, col = -1;
+    if (!untried(what, wanted, &row, &col)) return false;
+    pressPanelButton(row, col);
+    return true;
+}
+
+bool FreePlayer::collectResults() {
+    return tapFirst("collect", [](MergeItem* item) {
+        if (auto* producer = dynamic_cast<ProducerMergeItem*>(item))
+            return producer->getState() == ProducerMergeItem::STATE_READY;
+        if (auto* animal = dynamic_cast<AnimalMergeItem*>(item))
+            return animal->getState() == AnimalMergeItem::ANIMAL_READY;
+        if (dynamic_cast<TreeMergeItem*>(item))
+            return item->kind.level == TREE_RIPE_LEVEL ||
+                   (item->kind.level == TREE_DEAD_LEVEL && item->kind.extra == 1);
+        if (auto* castle = dynamic_cast<CastleMergeItem*>(item)) return castle->resultTip && shown(castle->resultTip);
+        return false;
+    });
 }
 
 bool FreePlayer::freeAnimal() {
@@ -73,39 +89,26 @@ bool FreePlayer::freeAnimal() {
 }
 
 bool FreePlayer::collectPickups() {
-    int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
-        int t = item->kind.type;
-        if (row < 0 && (t == ITEM_FOOD || t == ITEM_GOLD || t == ITEM_DIAMOND || t == ITEM_ENERGY) &&
-            !tried(fmt::format("pick {} {}", r, c)))
-            row = r, col = c;
+    return tapFirst("pick", [](MergeItem* item) {
+        const int t = item->kind.type;
+        return t == ITEM_FOOD || t == ITEM_GOLD || t == ITEM_DIAMOND || t == ITEM_ENERGY;
     });
-    if (row < 0) return false;
-    tapCell(row, col);
-    return true;
 }
 
 bool FreePlayer::throwBall() {
     MergeBoard1* b = island();
     if (!b || !b->hasWitch()) return false;
-    int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
-        if (row < 0 && item->kind.type == ITEM_MAGICBALL && !tried(fmt::format("ball {} {}", r, c))) row = r, col = c;
-    });
-    if (row < 0) return false;
-    tapCell(row, col);
-    return true;
+    return tapFirst("ball", [](MergeItem* item) { return item->kind.type == ITEM_MAGICBALL; });
 }
 
 bool FreePlayer::feedAnimal() {
     int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
+    auto hungry = [](MergeItem* item) {
         auto* animal = dynamic_cast<AnimalMergeItem*>(item);
-        if (row >= 0 || !animal || animal->getState() != AnimalMergeItem::ANIMAL_HUNGRY || animal->isFull()) return;
-        if (!canAfford(getAnimalFeedParam(animal->kind.index, animal->getFeedIndex()))) return;
-        if (!tried(fmt::format("animal {} {}", r, c))) row = r, col = c;
-    });
-    if (row < 0) return false;
+        return animal && animal->getState() == AnimalMergeItem::ANIMAL_HUNGRY && !animal->isFull() &&
+               canAfford(getAnimalFeedParam(animal->kind.index, animal->getFeedIndex()));
+    };
+    if (!untried("animal", hungry, &row, &col)) return false;
     if (MergeItem* animal = board()->getItem(row, col)) feeding_ = animal->kind.index;
     tapCell(row, col);
     return true;
@@ -113,56 +116,35 @@ bool FreePlayer::feedAnimal() {
 
 bool FreePlayer::buildHouse() {
     if (!wandFree()) return false;
-    int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
+    return pressFirst("build", [](MergeItem* item) {
         auto* house = dynamic_cast<BuildingMergeItem*>(item);
-        if (row >= 0 || !house || isCastle(item->kind) || house->isActive() || house->isBuildingNow()) return;
-        if (!tried(fmt::format("build {} {}", r, c))) row = r, col = c;
+        return house && !isCastle(item->kind) && !house->isActive() && !house->isBuildingNow();
     });
-    if (row < 0) return false;
-    pressPanelButton(row, col);
-    return true;
 }
 
 bool FreePlayer::startProducer() {
     if (!wandFree()) return false;
-    int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
+    return pressFirst("produce", [](MergeItem* item) {
         auto* producer = dynamic_cast<ProducerMergeItem*>(item);
-        if (row >= 0 || !producer || producer->getState() != ProducerMergeItem::STATE_IDLE) return;
+        if (!producer || producer->getState() != ProducerMergeItem::STATE_IDLE) return false;
         const ResourceStepParam* step = producer->getStepParam();
-        if (!step || data().powerCount < step->cost) return;
-        if (!tried(fmt::format("produce {} {}", r, c))) row = r, col = c;
+        return step && data().powerCount >= step->cost;
     });
-    if (row < 0) return false;
-    pressPanelButton(row, col);
-    return true;
 }
 
 bool FreePlayer::clearDeadTree() {
     if (!wandFree()) return false;
-    int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
-        auto* tree = dynamic_cast<TreeMergeItem*>(item);
-        if (row >= 0 || !tree || item->kind.level != TREE_DEAD_LEVEL || item->kind.extra != 0 || item->kind.time != 0)
-            return;
+    return pressFirst("clear", [](MergeItem* item) {
+        if (!dynamic_cast<TreeMergeItem*>(item) || item->kind.level != TREE_DEAD_LEVEL || item->kind.extra != 0 ||
+            item->kind.time != 0)
+            return false;
         const TreeDeadParam* dead = getTreeDeadParam(item->kind.index);
-        if (!dead || data().powerCount < dead->powerCost) return;
-        if (!tried(fmt::format("clear {} {}", r, c))) row = r, col = c;
+        return dead && data().powerCount >= dead->powerCost;
     });
-    if (row < 0) return false;
-    pressPanelButton(row, col);
-    return true;
 }
 
 bool FreePlayer::openBox() {
-    int row = -1, col = -1;
-    forEachItem([&](int r, int c, MergeItem* item) {
-        if (row < 0 && item->kind.type == ITEM_BOX && !tried(fmt::format("box {} {}", r, c))) row = r, col = c;
-    });
-    if (row < 0) return false;
-    tapCell(row, col);
-    return true;
+    return tapFirst("box", [](MergeItem* item) { return item->kind.type == ITEM_BOX; });
 }
 
 bool FreePlayer::openBubble() {
