@@ -221,14 +221,10 @@ public:
     }
     std::string output() const { return out_.str(); }
 
-    static MergeBoardBase* board() {
-        MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
-        return scene ? scene->getBoard() : nullptr;
-    }
     /// Living cells holding an item of that type (and level, when given), top row first.
     static std::vector<pro::IntVec2> cellsOf(int type, int level = 0) {
         std::vector<pro::IntVec2> found;
-        MergeBoardBase* b = board();
+        MergeBoardBase* b = runningBoard();
         for (int r = 0; b && r < b->rows; ++r) {
             for (int c = 0; c < b->cols; ++c) {
                 MergeItem* item = b->getItem(r, c);
@@ -242,7 +238,7 @@ public:
     }
     /// A living empty cell touching p.
     static std::optional<pro::IntVec2> emptyNeighbour(pro::IntVec2 p) {
-        MergeBoardBase* b = board();
+        MergeBoardBase* b = runningBoard();
         const int odd = p.x % 2;
         for (pro::IntVec2 n : {pro::IntVec2{p.x - 1, p.y - 1 + odd}, pro::IntVec2{p.x - 1, p.y + odd},
                                pro::IntVec2{p.x + 1, p.y + odd}, pro::IntVec2{p.x + 1, p.y - 1 + odd}}) {
@@ -266,7 +262,7 @@ public:
     /// Brings a point of the board near the middle of the screen as a player scrolls there: by a tap on an
     /// empty cell a little way off, which the driver brings into view first.
     std::string lookAt(engine::Vec2 point) {
-        MergeBoardBase* b = board();
+        MergeBoardBase* b = runningBoard();
         constexpr float NEAR = 120, FAR = 300;  // clear of what stands at the point, yet close
         std::optional<pro::IntVec2> best;
         float bestDistance = FAR;
@@ -317,7 +313,7 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
     std::vector<pro::IntVec2> makers = Visit::cellsOf(ITEM_DRAGON_RESOURCE1);
     ASSERT_FALSE(makers.empty());
     const pro::IntVec2 maker = makers[0];
-    auto* producer = dynamic_cast<ResourceMergeItem2*>(Visit::board()->getItem(maker));
+    auto* producer = dynamic_cast<ResourceMergeItem2*>(runningBoard()->getItem(maker));
     ASSERT_NE(producer, nullptr);
     const int steps = producer->kind.extra, cost = producer->getStepParam()->cost;
     const int seconds = producer->getStepParam()->time;
@@ -328,7 +324,7 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
         visit.play("wait " + std::to_string(seconds + 2) + "\ntap-cell " + cellArgs(maker.x, maker.y) + "\nwait 3\n"),
         "");
     EXPECT_GT(Visit::cellsOf(ITEM_WISH).size(), wishesBefore) << "the harvest threw wishes onto the board";
-    if (Visit::board()->getItem(maker) == producer) {
+    if (runningBoard()->getItem(maker) == producer) {
         EXPECT_EQ(producer->kind.extra, steps + 1) << "the next step waits";
     }
 
@@ -355,7 +351,7 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
     EXPECT_FALSE(Visit::cellsOf(ITEM_WISH, 2).empty());
     ASSERT_EQ(visit.mergeThree(ITEM_FOUNTAIN, 1), "");
     ASSERT_FALSE(Visit::cellsOf(ITEM_FOUNTAIN, 2).empty());
-    auto* board2 = dynamic_cast<MergeBoard2*>(Visit::board());
+    auto* board2 = dynamic_cast<MergeBoard2*>(runningBoard());
     ASSERT_NE(board2, nullptr);
     EXPECT_EQ(board2->getState()->region, 1);
     ASSERT_NE(board2->locationMark, nullptr);
@@ -364,12 +360,12 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
     EXPECT_EQ(board2->getState()->region, 2);
 
     // The shop: a puddle for 5 diamonds, in a bubble that reaches the board when the shop closes.
-    const int bubbles = Visit::board()->bubbleList.count;
+    const int bubbles = runningBoard()->bubbleList.count;
     ASSERT_EQ(visit.play("tap node_shop/btn\nwait 1\ntap ShopDlg2/1/4/btn\nwait 1\n"
                          "tap ShopDlg2/btn_close\nwait 1\n"),
               "");
     EXPECT_EQ(game->diamondCount, 95);
-    EXPECT_EQ(Visit::board()->bubbleList.count, bubbles + 1);
+    EXPECT_EQ(runningBoard()->bubbleList.count, bubbles + 1);
 
     // The book: the first waiting reward pays 10 gold.
     const int gold = game->goldCount;
@@ -382,7 +378,7 @@ TEST_F(DragonEventScenarioTest, AWholeVisitFromTheDragonButtonEndsWithTheDragonI
     ASSERT_EQ(visit.play(HOME), "");
     ASSERT_FALSE(onBoard2());
     int dragons = 0;
-    Visit::board()->forEachBubble([&](engine::Vec2, const pro::List<MergeKind>& contents) {
+    runningBoard()->forEachBubble([&](engine::Vec2, const pro::List<MergeKind>& contents) {
         for (const MergeKind& k : contents)
             dragons += sameItem(k, MergeKind{ITEM_DRAGON, 0, 1, 0, 0}) ? 1 : 0;
     });
@@ -401,7 +397,7 @@ TEST_F(DragonEventScenarioTest, GiftsSentHomeLandApartOnOpenLandInTheViewThePlay
     fs::path data = levelNine("apart", 4);
     Visit visit(data, clock);
     ASSERT_EQ(visit.start(), "");
-    const int before = Visit::board()->bubbleList.count;
+    const int before = runningBoard()->bubbleList.count;
     ASSERT_EQ(visit.play(ENTER), "");
     auto* scene = dynamic_cast<MergeGameScene2*>(MergeGameSceneBase::_instance);
     ASSERT_NE(scene, nullptr);
@@ -411,7 +407,7 @@ TEST_F(DragonEventScenarioTest, GiftsSentHomeLandApartOnOpenLandInTheViewThePlay
     ASSERT_EQ(visit.play(HOME), "");
     ASSERT_FALSE(onBoard2());
 
-    MergeBoardBase* island = Visit::board();
+    MergeBoardBase* island = runningBoard();
     ASSERT_EQ(island->bubbleList.count, before + GIFTS);
     const engine::Vec2 lift(0, island->cellSize.height / 2);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -448,7 +444,7 @@ TEST_F(DragonEventScenarioTest, NothingPlayedWhileTheCurtainClosesReachesTheBoar
     // Wishes from the wish maker; two of them side by side, the third one drag from the merge.
     std::vector<pro::IntVec2> makers = Visit::cellsOf(ITEM_DRAGON_RESOURCE1);
     ASSERT_FALSE(makers.empty());
-    auto* producer = dynamic_cast<ResourceMergeItem2*>(Visit::board()->getItem(makers[0]));
+    auto* producer = dynamic_cast<ResourceMergeItem2*>(runningBoard()->getItem(makers[0]));
     ASSERT_NE(producer, nullptr);
     const std::string maker = cellArgs(makers[0].x, makers[0].y);
     ASSERT_EQ(visit.play("tap-cell " + maker + "\ntap box/btn\nwait " +
@@ -466,9 +462,9 @@ TEST_F(DragonEventScenarioTest, NothingPlayedWhileTheCurtainClosesReachesTheBoar
     ASSERT_EQ(game->getItemUnlockState(nextWish), 0) << "no wish of level 2 yet";
     const int energy = game->powerCount, experience = game->dragonExpCount;
     size_t wishesLeft = 0;  // on every cell, as the file holds them
-    for (int r = 0; r < Visit::board()->rows; ++r) {
-        for (int c = 0; c < Visit::board()->cols; ++c) {
-            MergeItem* item = Visit::board()->getItem(r, c);
+    for (int r = 0; r < runningBoard()->rows; ++r) {
+        for (int c = 0; c < runningBoard()->cols; ++c) {
+            MergeItem* item = runningBoard()->getItem(r, c);
             if (item && item->kind.type == ITEM_WISH && item->kind.level == 1) ++wishesLeft;
         }
     }
@@ -511,7 +507,7 @@ TEST_F(DragonEventScenarioTest, ThePortalLeadsThereToo) {
     fs::path data = levelNine("portal", 0);
     Visit visit(data, clock);
     ASSERT_EQ(visit.start(), "");
-    auto* island = dynamic_cast<MergeBoard1*>(Visit::board());
+    auto* island = dynamic_cast<MergeBoard1*>(runningBoard());
     ASSERT_NE(island, nullptr);
     ASSERT_NE(island->zonesPortal, nullptr);
     ASSERT_EQ(visit.play("tap-cell " + cellArgs(ZonesPortal::ROW, ZonesPortal::COL) + "\nwait 1\ntap btn_go\nwait 4\n"),

@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -18,8 +19,21 @@
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
 #include "scenarios/PlayScenario.h"
+#include "scenes/MergeGameSceneBase.h"
 
 namespace scenario {
+
+/// Whether the big checks run at full size (HOOFHAVEN_FULL=1) rather than short.
+inline bool fullSize() {
+    const char* value = std::getenv("HOOFHAVEN_FULL");
+    return value && std::string(value) == "1";
+}
+
+/// The board of the game scene running in this process, once its scene is built; null before.
+inline MergeBoardBase* runningBoard() {
+    MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
+    return scene ? scene->getBoard() : nullptr;
+}
 
 /// Reads or changes the key-value store of a data directory, as the game finds it at launch.
 inline void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {

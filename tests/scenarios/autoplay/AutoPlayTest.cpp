@@ -31,11 +31,6 @@ constexpr double DAY = 86400;
 /// What is left of the late save's witch: a few of its magic balls.
 constexpr int WEAK_WITCH = 500;
 
-bool full() {
-    const char* value = std::getenv("HOOFHAVEN_FULL");
-    return value && std::string(value) == "1";
-}
-
 /// The late save's witch guards region 31 with her whole life, which takes hundreds of top magic balls; this
 /// player has lately worn her down to a few hits.
 void weakenWitch(const fs::path& data, int life) {
@@ -86,7 +81,7 @@ protected:
 TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
     const fs::path data = root / "fresh";
     fs::create_directories(data);
-    const bool whole = full();
+    const bool whole = scenario::fullSize();
     std::string why;
     play::Driver driver({.dataDir = data.string(), .now = START, .seed = 7});
     ASSERT_TRUE(driver.start(&why)) << why;

@@ -62,7 +62,7 @@ void FreePlayer::settle() {
     // a touch did; a few frames at least.
     wait(SETTLE);
     for (int step = 0; step < SETTLE_STEPS; ++step) {
-        MergeBoardBase* b = board();
+        MergeBoardBase* b = runningBoard();
         if (!b || b->busyCount == 0) break;
         wait(SETTLE);
     }
@@ -133,9 +133,9 @@ bool FreePlayer::visitDragonEvent(std::string* why) {
         send(fmt::format("away {:.0f}", DAILY));
         settle();
     }
-    for (int i = 0; i < SCENE_CHANGE_FRAMES && !dynamic_cast<MergeBoard2*>(board()); ++i)
+    for (int i = 0; i < SCENE_CHANGE_FRAMES && !dynamic_cast<MergeBoard2*>(runningBoard()); ++i)
         wait(SETTLE);
-    if (!dynamic_cast<MergeBoard2*>(board())) {
+    if (!dynamic_cast<MergeBoard2*>(runningBoard())) {
         *why = "the dragon button did not lead to the event's board";
         return false;
     }

@@ -109,7 +109,7 @@ bool FreePlayer::feedAnimal() {
                canAfford(getAnimalFeedParam(animal->kind.index, animal->getFeedIndex()));
     };
     if (!untried("animal", hungry, &row, &col)) return false;
-    if (MergeItem* animal = board()->getItem(row, col)) feeding_ = animal->kind.index;
+    if (MergeItem* animal = runningBoard()->getItem(row, col)) feeding_ = animal->kind.index;
     tapCell(row, col);
     return true;
 }
@@ -148,7 +148,7 @@ bool FreePlayer::openBox() {
 }
 
 bool FreePlayer::openBubble() {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b) return false;
     for (BubbleMergeItem* bubble : b->bubbleList) {
         if (!bubble || tried(fmt::format("bubble {}", static_cast<const void*>(bubble)))) continue;

@@ -19,7 +19,7 @@
 namespace autoplay {
 
 bool FreePlayer::merge() {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b) return false;
     // Equal mergeable items, by type, index and level.
     std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> groups;

@@ -20,12 +20,7 @@
 
 namespace autoplay {
 
-MergeBoardBase* board() {
-    MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
-    return scene ? scene->getBoard() : nullptr;
-}
-
-MergeBoard1* island() { return dynamic_cast<MergeBoard1*>(board()); }
+MergeBoard1* island() { return dynamic_cast<MergeBoard1*>(runningBoard()); }
 
 MergeGameData& data() { return *MergeGameData::getInstance(); }
 

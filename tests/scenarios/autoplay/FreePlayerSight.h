@@ -9,6 +9,7 @@
 #include "board/MergeCell.h"
 #include "data/ItemLevelLimits.h"
 #include "items/MergeItem.h"
+#include "scenarios/ScenarioHelpers.h"
 
 namespace engine {
 class Node;
@@ -27,8 +28,8 @@ constexpr double DAILY = 86400;
 /// Frames after the view has moved, before a touch; the step of every wait for the game to come to rest.
 constexpr float SETTLE = 0.1f;
 
-/// The board of the running game scene, if there is one; the island's board only when the island is shown.
-MergeBoardBase* board();
+using scenario::runningBoard;
+/// The island's board, when the island is shown.
 MergeBoard1* island();
 MergeGameData& data();
 
@@ -40,7 +41,7 @@ pro::Popup* topDialog(engine::Node* node);
 /// Every item on a living cell (valid, uncovered, active), castle parts but their master left out.
 template <typename Fn>
 void forEachItem(Fn&& fn) {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b) return;
     for (int r = 0; r < b->rows; ++r) {
         for (int c = 0; c < b->cols; ++c) {

@@ -52,14 +52,14 @@ bool FreePlayer::tapPath(const std::string& path) {
 }
 
 void FreePlayer::note(int row, int col) {
-    MergeItem* item = board() ? board()->getItem(row, col) : nullptr;
+    MergeItem* item = runningBoard() ? runningBoard()->getItem(row, col) : nullptr;
     note_ = item ? fmt::format("  # {} {} {} {} {}", item->kind.type, item->kind.index, item->kind.level,
                                item->kind.extra, item->kind.time)
                  : "";
 }
 
 bool FreePlayer::pointOn(int row, int col, engine::Vec2* at) {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     MergeItem* item = b ? b->getItem(row, col) : nullptr;
     if (!item) return false;
     auto same = [](MergeComponent* picked, MergeItem* target) {
@@ -93,12 +93,12 @@ bool FreePlayer::pointOn(int row, int col, engine::Vec2* at) {
 
 void FreePlayer::bringIntoView(engine::Vec2 boardPoint) {
     // As the play tool's cell commands do: the view moves there as a player's pan would.
-    if (MergeBoardBase* b = board()) b->focus(boardPoint);
+    if (MergeBoardBase* b = runningBoard()) b->focus(boardPoint);
     wait(SETTLE);
 }
 
 bool FreePlayer::tapCell(int row, int col) {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b) return false;
     note(row, col);
     bringIntoView(b->getCellPos(row, col));
@@ -114,7 +114,7 @@ bool FreePlayer::tapCell(int row, int col) {
 }
 
 bool FreePlayer::drag(int fromRow, int fromCol, int toRow, int toCol) {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b) return false;
     // Both cells on screen, as the play tool's drag has them.
     bringIntoView((b->getCellPos(fromRow, fromCol) + b->getCellPos(toRow, toCol)) * 0.5f);
@@ -160,7 +160,7 @@ bool FreePlayer::drag(int fromRow, int fromCol, int toRow, int toCol) {
 void FreePlayer::pressPanelButton(int row, int col) {
     tapCell(row, col);
     wait(0.3f);
-    if (MergeBoardBase* b = board(); b && b->currentItemUI.get()) {
+    if (MergeBoardBase* b = runningBoard(); b && b->currentItemUI.get()) {
         if (engine::Node* button = findButton(b->currentItemUI.get(), "btn")) tapNode(button);
     }
     wait(0.3f);

@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "scenarios/ScenarioHelpers.h"
 #include "scenarios/survive/RandomPlayer.h"
 #include "scenarios/survive/Watchdog.h"
 
@@ -35,22 +36,17 @@ constexpr long FULL_INPUTS = 1000000;
 
 const std::vector<std::string> SAVES = {"fresh", "middle", "late"};
 
-bool full() {
-    const char* v = std::getenv("HOOFHAVEN_FULL");
-    return v && std::string(v) == "1";
-}
-
 /// The parts of the inputs: the full size splits each save's share into parts with their own seeds, so
 /// that shards of the test program can play them side by side (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX).
 constexpr int FULL_PARTS = 8;
-int parts() { return full() ? FULL_PARTS : 1; }
+int parts() { return scenario::fullSize() ? FULL_PARTS : 1; }
 
 class RandomPlayTest : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
 /// A part of one save's share: HOOFHAVEN_SURVIVE="save seed [inputs]" plays that run alone.
 TEST_P(RandomPlayTest, StaysWholeThroughRandomInput) {
     const auto& [save, part] = GetParam();
-    const long share = full() ? FULL_INPUTS / static_cast<long>(SAVES.size()) : SHORT_INPUTS;
+    const long share = scenario::fullSize() ? FULL_INPUTS / static_cast<long>(SAVES.size()) : SHORT_INPUTS;
     long inputs = share / parts() + (part < share % parts() ? 1 : 0);
     // Seeds 1, 2, 3 for the three saves, then on by the part.
     auto seed = static_cast<uint32_t>(1 + (std::find(SAVES.begin(), SAVES.end(), save) - SAVES.begin()) + 10 * part);

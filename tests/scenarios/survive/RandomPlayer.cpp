@@ -23,6 +23,7 @@
 #include "engine/ui/Widget.h"
 #include "items/MergeItem.h"
 #include "pro/Util.h"
+#include "scenarios/ScenarioHelpers.h"
 #include "scenarios/ScreenTouch.h"
 #include "scenarios/saves/PreparedSaves.h"
 #include "scenarios/survive/BoardInvariants.h"
@@ -39,6 +40,7 @@ using scenario::centreOf;
 using scenario::director;
 using scenario::FRAME;
 using scenario::onScreen;
+using scenario::runningBoard;
 using scenario::shown;
 
 /// Frames between two inputs at most: a player taps on without waiting for the board.
@@ -57,11 +59,6 @@ void prepare(const std::string& save, const fs::path& dir) {
     if (save == "fresh") saves::fresh(dir);
     if (save == "middle") saves::middle(dir);
     if (save == "late") saves::late(dir);
-}
-
-MergeBoardBase* board() {
-    MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
-    return scene ? scene->getBoard() : nullptr;
 }
 
 /// The widgets a touch at their centre would reach now, topmost first: those of an open dialog, whose
@@ -176,19 +173,19 @@ std::vector<pro::IntVec2> RandomPlayer::itemsOnScreen(MergeBoardBase& b) {
 }
 
 bool RandomPlayer::waitForStillView() {
-    const engine::WeakRef<MergeBoardBase> watched(board());
+    const engine::WeakRef<MergeBoardBase> watched(runningBoard());
     for (int frame = 0; frame < 60 && watched; ++frame) {
         const Vec2 at = watched->getViewPosition();
         const float scale = watched->getViewScale();
         driver_->frames(FRAME);
-        if (!watched || board() != watched.get()) return false;
+        if (!watched || runningBoard() != watched.get()) return false;
         if (watched->getViewPosition() == at && watched->getViewScale() == scale) return true;
     }
-    return watched && board() == watched.get();
+    return watched && runningBoard() == watched.get();
 }
 
 bool RandomPlayer::panToAnItem(std::string& what) {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b) return false;
     std::vector<Vec2> far;
     for (int r = 0; r < b->rows; ++r) {
@@ -210,7 +207,7 @@ bool RandomPlayer::panToAnItem(std::string& what) {
 
 bool RandomPlayer::pickDrag(Vec2& from, Vec2& to, std::string& what) {
     if (!waitForStillView()) return false;
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     std::vector<pro::IntVec2> items = itemsOnScreen(*b);
     if (items.empty()) return false;
     pro::IntVec2 source = items[below(static_cast<int>(items.size()))];
@@ -321,7 +318,7 @@ std::string RandomPlayer::setClock() {
 }
 
 int RandomPlayer::itemCount() {
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     int n = 0;
     for (int r = 0; b && r < b->rows; ++r) {
         for (int c = 0; c < b->cols; ++c)
@@ -333,7 +330,7 @@ int RandomPlayer::itemCount() {
 std::string RandomPlayer::input() {
     std::ostringstream out;
     // The splash loads in real time; a player simply waits for it.
-    if (!board()) SplashScene::waitForLoader();
+    if (!runningBoard()) SplashScene::waitForLoader();
     // An open dialog takes every touch: a player mostly answers it, or closes it with Back.
     bool modal = false;
     std::vector<engine::ui::Widget*> widgets = touchableWidgets(&modal);
@@ -356,7 +353,7 @@ std::string RandomPlayer::input() {
     }
     if (roll < 46) {
         if (waitForStillView()) {
-            MergeBoardBase* b = board();
+            MergeBoardBase* b = runningBoard();
             std::vector<pro::IntVec2> items = itemsOnScreen(*b);
             if (!items.empty()) {
                 pro::IntVec2 at = items[below(static_cast<int>(items.size()))];
@@ -406,7 +403,7 @@ std::string RandomPlayer::input() {
 
 void RandomPlayer::settle() {
     for (int frame = 0; frame < static_cast<int>(SETTLE_SECONDS / FRAME); ++frame) {
-        MergeBoardBase* b = board();
+        MergeBoardBase* b = runningBoard();
         if (!b || survive::isAtRest(*b) || director()->isEnding()) break;
         driver_->frames(FRAME);
     }
@@ -419,7 +416,7 @@ void RandomPlayer::pause() {
 
 std::string RandomPlayer::check(bool rest) {
     if (rest) settle();
-    MergeBoardBase* b = board();
+    MergeBoardBase* b = runningBoard();
     if (!b || director()->isEnding()) return {};
     if (rest && !survive::isAtRest(*b))
         return "the board is still busy (" + std::to_string(b->busyCount) + ") after " +
