@@ -208,12 +208,9 @@ public:
     /// Runs script lines; the first failure, with its line, or empty.
     std::string play(const std::string& script) {
         std::istringstream lines(script);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty()) continue;
-            std::string why = driver_.execute(line, out_);
-            if (!why.empty()) return line.append(": ").append(why);
-        }
-        return {};
+        std::ostringstream errors;
+        driver_.run(lines, out_, errors);
+        return errors.str();
     }
     bool shows(const std::string& path) {
         std::string why;

@@ -53,16 +53,11 @@ protected:
     /// Launches the game on data and runs the script of a player's first touches.
     bool launch(play::Driver& driver, const std::string& script, std::string* why) {
         if (!driver.start(why)) return false;
-        std::ostringstream out;
-        for (std::istringstream lines(script); std::getline(lines, *why);) {
-            std::string error = driver.execute(*why, out);
-            if (!error.empty()) {
-                *why += ": " + error;
-                return false;
-            }
-        }
-        why->clear();
-        return true;
+        std::istringstream lines(script);
+        std::ostringstream out, errors;
+        const bool ran = driver.run(lines, out, errors);
+        *why = errors.str();
+        return ran;
     }
 
     /// The figures of a run, for the report.
