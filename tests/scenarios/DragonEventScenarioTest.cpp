@@ -214,7 +214,7 @@ public:
     }
     bool shows(const std::string& path) {
         std::string why;
-        return driver_.findTarget(split(path), &why) != nullptr;
+        return driver_.findTarget(pathNames(path), &why) != nullptr;
     }
     std::string output() const { return out_.str(); }
 
@@ -278,14 +278,6 @@ public:
     }
 
 private:
-    static std::vector<std::string> split(const std::string& path) {
-        std::vector<std::string> parts;
-        std::istringstream in(path);
-        for (std::string part; std::getline(in, part, '/');)
-            parts.push_back(part);
-        return parts;
-    }
-
     play::Driver driver_;
     std::ostringstream out_;
 };

@@ -4,8 +4,6 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include <sstream>
-
 #include "board/MergeBoardBase.h"
 #include "board/MergeCell.h"
 #include "board/MergeComponent.h"
@@ -40,12 +38,8 @@ bool FreePlayer::tapNode(engine::Node* node) {
 }
 
 bool FreePlayer::tapPath(const std::string& path) {
-    std::vector<std::string> names;
-    std::istringstream in(path);
-    for (std::string name; std::getline(in, name, '/');)
-        names.push_back(name);
     std::string why;
-    engine::Node* node = driver_.findTarget(names, &why);
+    engine::Node* node = driver_.findTarget(scenario::pathNames(path), &why);
     if (!node) return false;
     tapNode(node);
     return true;
