@@ -1,5 +1,5 @@
 #pragma once
-// What the free player sees of the game: the board on screen and the items on its living cells, the dialog
+// What the free player sees of the game: the running board and the items on its living cells, the dialog
 // on top and its buttons, and the stocks of the player's data. Shared by the player's moves, with the pace
 // they keep.
 
@@ -31,6 +31,7 @@ constexpr float SETTLE = 0.1f;
 using scenario::runningBoard;
 /// The island's board, when the island is shown.
 MergeBoard1* island();
+/// The player's levels, stocks and wands.
 MergeGameData& data();
 
 /// The first shown node of that name below root that would take a press.
