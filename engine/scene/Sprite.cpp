@@ -53,12 +53,29 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         fail("sprite sheet {} is missing or damaged", plist);
         return false;
     }
-    // A sheet is one page or more: {"pages": [{"texture", "scale"}...]}, or a lone {"texture", "scale"}.
+    // A sheet is one page or more: {"pages": [{"texture", "scale"}...]}, or a lone {"texture", "scale"}. A
+    // tall page is stored as strips of rows, {"texture", "size": [w, h], "strips": [file...]}.
     std::string dir = plist.substr(0, plist.rfind('/') + 1);
     std::vector<Texture2D*> textures;
     auto addPage = [&](const rapidjson::Value& page) {
         if (!page.IsObject() || !page.HasMember("texture") || !page["texture"].IsString()) return false;
-        Texture2D* t = Director::getInstance()->getTextureCache()->addImage(dir + page["texture"].GetString(), true);
+        std::string texture = dir + page["texture"].GetString();
+        TextureCache* cache = Director::getInstance()->getTextureCache();
+        Texture2D* t = nullptr;
+        if (auto strips = page.FindMember("strips"); strips != page.MemberEnd()) {
+            auto size = page.FindMember("size");
+            if (!strips->value.IsArray() || size == page.MemberEnd() || !size->value.IsArray() ||
+                size->value.Size() != 2 || !size->value[0].IsInt() || !size->value[1].IsInt())
+                return false;
+            std::vector<std::string> files;
+            for (auto& strip : strips->value.GetArray()) {
+                if (!strip.IsString()) return false;
+                files.push_back(dir + strip.GetString());
+            }
+            t = cache->addStrips(texture, size->value[0].GetInt(), size->value[1].GetInt(), files, true);
+        } else {
+            t = cache->addImage(texture, true);
+        }
         if (!t) return false;
         if (page.HasMember("scale") && page["scale"].IsNumber()) t->setContentScale(page["scale"].GetFloat());
         textures.push_back(t);

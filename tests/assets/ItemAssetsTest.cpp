@@ -99,8 +99,19 @@ std::map<std::string, size_t> frameHashes(const std::string& plist) {
     std::string dir = plist.substr(0, plist.rfind('/') + 1);
     std::vector<engine::Image> pages;
     for (auto& page : doc["pages"].GetArray()) {
+        // A tall page is stored as strips of rows, stacked here into the page.
         engine::Image image;
-        image.load(files->fullPathForFilename(dir + page["texture"].GetString()));
+        if (page.HasMember("strips")) {
+            for (auto& strip : page["strips"].GetArray()) {
+                engine::Image rows;
+                rows.load(files->fullPathForFilename(dir + strip.GetString()));
+                image.width = rows.width;
+                image.height += rows.height;
+                image.pixels.insert(image.pixels.end(), rows.pixels.begin(), rows.pixels.end());
+            }
+        } else {
+            image.load(files->fullPathForFilename(dir + page["texture"].GetString()));
+        }
         pages.push_back(std::move(image));
     }
     for (auto& frame : doc["frames"].GetObject()) {

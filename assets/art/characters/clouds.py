@@ -36,7 +36,8 @@ def puff(x, y, r):
 def curtain(name, centre=(0, 0), scale=1.0, origin=(0, 0)):
     """A curtain covering the screen about `centre` (drawing coordinates) when closed, as in its setup pose."""
     cx, cy = centre
-    rig = Rig(name, scale=scale, origin=origin, density=1.0, room=(cx - 700, cy - 900, 1400, 1800))
+    rig = Rig(name, scale=scale, origin=origin, density=1.0, room=(cx - 700, cy - 900, 1400, 1800),
+              mipmaps=False)
     rig.bone("left", at=(cx, cy))
     rig.bone("right", at=(cx, cy))
     rig.bone("seam", at=(cx, cy))

@@ -121,11 +121,14 @@ class Animation:
 
 
 class Rig:
-    def __init__(self, name, *, scale=1.0, origin=(0, 0), zoom=1.0, density=1.0, room=(-200, -320, 400, 420)):
+    def __init__(self, name, *, scale=1.0, origin=(0, 0), zoom=1.0, density=1.0, room=(-200, -320, 400, 420),
+                 mipmaps=True):
         """`name` is the skeleton's asset name under spine/. The game shows it at `scale`, standing at `origin`
         (viewer units, y down, from its parent's origin); a drawing unit is `zoom` viewer units; parts are
-        rendered at `density` pixels for each viewer unit, within `room` (drawing coordinates)."""
+        rendered at `density` pixels for each viewer unit, within `room` (drawing coordinates). A rig that
+        fills the screen and is never seen small goes without `mipmaps`, a third of its pages' memory."""
         self.name, self.scale, self.origin, self.zoom, self.density, self.room = name, scale, origin, zoom, density, room
+        self.mipmaps = mipmaps
         self.bones = {"root": Bone("root", None, (origin[0] / zoom, origin[1] / zoom))}
         self.slots = []
         self.animations = {}

@@ -85,7 +85,7 @@ def bolt(x, y, s=1):
 
 def picture(name, centre_x, stops):
     """A main picture's rig: its bones stand on the screen's middle."""
-    rig = Rig(name, scale=1, origin=(0, 0), density=1.0, room=(-520, -1480, 1040, 1500))
+    rig = Rig(name, scale=1, origin=(0, 0), density=1.0, room=(-520, -1480, 1040, 1500), mipmaps=False)
     cx, cy = centre_x, -BOTTOM - SCREEN_H / 2
     rig.bone("sky", at=(cx, cy))
     rig.slot("sky", "sky", backdrop(stops), fit=(cx - 480, cy - 760, 960, 1520))

@@ -113,4 +113,39 @@ TEST_F(SpriteSheetTest, FramesComeFromTheirPagesWithSizeOffsetAndAnchor) {
     setFailureHandler(nullptr);
 }
 
+TEST_F(SpriteSheetTest, ATallPageIsPutTogetherFromItsStripsOfRows) {
+    // A 32 x 64 page in two strips, red above blue; one frame reaches across the seam.
+    writeTga(dir / "tall.rows0.tga", 32, 32, {255, 0, 0, 255});
+    writeTga(dir / "tall.rows32.tga", 32, 32, {0, 0, 255, 255});
+    writeTga(dir / "narrow.rows32.tga", 16, 32, {0, 0, 255, 255});
+    auto sheet = [&](const char* name, const char* second) {
+        std::ofstream(dir / name) << R"({"pages": [{"texture": "tall.tga", "scale": 1, "size": [32, 64], "strips": )"
+                                  << R"(["tall.rows0.tga", ")" << second << R"("]}], "frames": {)"
+                                  << R"("merge/images/ui/seam.png": {"page": 0, "rect": [0, 16, 32, 32]}}})";
+        return (dir / name).string();
+    };
+    auto* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet("tall.plist", "tall.rows32.tga")));
+    SpriteFrame* seam = cache->getSpriteFrameByName("merge/images/ui/seam.png");
+    ASSERT_TRUE(seam);
+    EXPECT_EQ(seam->getTexture()->getPixelsHigh(), 64);
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::createWithSpriteFrame(seam);
+    sprite->setPosition(360, 640);
+    scene->addChild(sprite);
+    director->runWithScene(scene);
+    frame();
+    EXPECT_THAT(pixelAt(360, 648), IsRgb(255, 0, 0));  // the frame's top half, from the first strip
+    EXPECT_THAT(pixelAt(360, 632), IsRgb(0, 0, 255));  // its bottom half, from the second
+
+    // A strip that isn't as wide as its page is refused, loudly, and so is the sheet.
+    Director::getInstance()->getTextureCache()->removeAllTextures();
+    std::vector<std::string> trouble;
+    setFailureHandler([&](const std::string& what) { trouble.push_back(what); });
+    EXPECT_FALSE(cache->addSpriteFramesWithFile(sheet("narrow.plist", "narrow.rows32.tga")));
+    setFailureHandler(nullptr);
+    ASSERT_FALSE(trouble.empty());
+    EXPECT_THAT(trouble[0], HasSubstr("narrow.rows32.tga"));
+}
+
 }  // namespace

@@ -40,7 +40,10 @@ MAX_PAGE = 4096
 BLEED = 2  # edge pixels repeated around a frame, so filtering at its edge samples itself
 PAD = BLEED + 1  # a frame's rectangle from its cell's edge: the bleed and a transparent pixel
 ALIGN = 4  # cells start on multiples of this, so the first mipmap levels never mix two frames
-VERSION = 4  # bump to rebuild every sheet when the packing or the index changes (2-4: outlines)
+# A page taller than this is stored as strips of this many rows, which the game loads one at a time: a
+# decoded page held whole beside its texture would double its memory while it loads.
+STRIP_ROWS = 1024
+VERSION = 5  # bump to rebuild every sheet when the packing or the index changes (2-4: outlines, 5: strips)
 
 
 def sheet_of(name):
@@ -252,6 +255,11 @@ def write_atomically(path, write):
     os.replace(temp, path)
 
 
+def files_of(page):
+    """The files a page's pixels are stored in: its strips, or the one file named after it."""
+    return page.get("strips", [page["texture"]])
+
+
 def build_sheets(ctx, group, frames_of):
     """Packs a group of sheets onto shared pages, each sheet's index listing every page of the group and
     its own frames; untouched when nothing in the group changed. Returns each sheet's index data and
@@ -266,7 +274,7 @@ def build_sheets(ctx, group, frames_of):
     folder = ctx.output / SHEET_FOLDER
     try:
         old = {sheet: json.loads(index.read_text()) for sheet, index in indexes.items()}
-        if all(d.get("digest") == digest and all((folder / p["texture"]).exists() for p in d["pages"])
+        if all(d.get("digest") == digest and all((folder / f).exists() for p in d["pages"] for f in files_of(p))
                for d in old.values()):
             return {sheet: (d, False) for sheet, d in old.items()}
     except (OSError, ValueError, KeyError):
@@ -281,8 +289,14 @@ def build_sheets(ctx, group, frames_of):
             number = len(pages)
             texture = f"{first}.png" if number == 0 else f"{first}-{number}.png"
             image = draw_page(width, height, placed)
-            write_atomically(folder / texture, lambda p, image=image: image.save(p, compress_level=6))
-            pages.append({"texture": texture, "scale": density, "size": [width, height]})
+            page = {"texture": texture, "scale": density, "size": [width, height]}
+            if height > STRIP_ROWS:
+                stem = texture.removesuffix(".png")
+                page["strips"] = [f"{stem}.rows{y}.png" for y in range(0, height, STRIP_ROWS)]
+            for y, name in zip(range(0, height, STRIP_ROWS), files_of(page)):
+                strip = image.crop((0, y, width, min(height, y + STRIP_ROWS))) if "strips" in page else image
+                write_atomically(folder / name, lambda p, strip=strip: strip.save(p, compress_level=6))
+            pages.append(page)
             for frame, _, _ in placed:
                 entry = {"page": number, "rect": list(frame.rect), "size": rounded(frame.size),
                          "offset": rounded(frame.offset)}
@@ -295,9 +309,9 @@ def build_sheets(ctx, group, frames_of):
                 for name in frame.picture.names:
                     entries[owner[id(frame)]][name] = entry
     # Pages of an older build that are no longer used, the group's members' own included.
-    used = {p["texture"] for p in pages}
+    used = {f for p in pages for f in files_of(p)}
     for sheet in group:
-        for stale in [*folder.glob(f"{sheet}-*.png"), folder / f"{sheet}.png"]:
+        for stale in [*folder.glob(f"{sheet}-*.png"), *folder.glob(f"{sheet}.rows*.png"), folder / f"{sheet}.png"]:
             if stale.name not in used and stale.exists():
                 stale.unlink()
     out = {}

@@ -73,7 +73,7 @@ class Build:
             for name, a in slot.attachments.items():
                 if a.drawing is not None:
                     self.svgs[(slot.name, name)] = document(a.drawing, rig.room)
-        self.digest = hashlib.sha1(repr((VERSION, self.pixels, rig.scale, rig.origin, rig.zoom, rig.room,
+        self.digest = hashlib.sha1(repr((VERSION, self.pixels, rig.mipmaps, rig.scale, rig.origin, rig.zoom, rig.room,
                                          sorted(self.svgs.items()), list(rig.bones.values()),
                                          [(s.name, s.bone, s.show, s.blend, s.colour,
                                            [(n, a.box, a.shift, a.fit) for n, a in s.attachments.items()])
@@ -122,7 +122,8 @@ class Build:
             page = draw_page(width, height, placed)
             write_atomically(folder / texture, lambda p, page=page: page.save(p, compress_level=6))
             pages.append(texture)
-            lines += ["", f"page {texture}", f"  size {width} {height}", "  filter mipmap"]
+            filter = "mipmap" if rig.mipmaps else "linear"
+            lines += ["", f"page {texture}", f"  size {width} {height}", f"  filter {filter}"]
             for piece, _, _ in placed:
                 x, y, w, h = piece.rect
                 lines += [f"region {piece.picture.names[0]}", f"  rect {x} {y} {w} {h}"]
