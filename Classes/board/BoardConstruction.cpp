@@ -278,17 +278,17 @@ void MergeBoardBase::createBubbles() {
 }
 
 void MergeBoardBase::createMarkers() {
-    validCellMarker = frameSprite(HIGHLIGHT_FRAME);
-    moveMarker = frameSprite(MOVE_FRAME);
-    if (validCellMarker) {
-        validCellMarker->setScale(nodeScale.x, nodeScale.y);
-        validCellMarker->setVisible(false);
-        lowEffectLayer->addChild(validCellMarker, MARKER_Z);
+    drag.validCellMarker = frameSprite(HIGHLIGHT_FRAME);
+    drag.moveMarker = frameSprite(MOVE_FRAME);
+    if (drag.validCellMarker) {
+        drag.validCellMarker->setScale(nodeScale.x, nodeScale.y);
+        drag.validCellMarker->setVisible(false);
+        lowEffectLayer->addChild(drag.validCellMarker, MARKER_Z);
     }
-    if (moveMarker) {
-        moveMarker->setScale(nodeScale.x, nodeScale.y);
-        moveMarker->setVisible(false);
-        movingLayer->addChild(moveMarker, MARKER_Z);
+    if (drag.moveMarker) {
+        drag.moveMarker->setScale(nodeScale.x, nodeScale.y);
+        drag.moveMarker->setVisible(false);
+        movingLayer->addChild(drag.moveMarker, MARKER_Z);
     }
-    dropMarker = moveMarker;
+    drag.dropMarker = drag.moveMarker;
 }

@@ -61,10 +61,10 @@ void showArrow(MergeBoardBase& board, const pro::IntVec2& pos, float seconds) {
 }
 
 void endGlassDrag(MergeBoardBase& board, const MergeItem* glass) {
-    if (!glass || board.draggedItem.get() != glass) return;
-    board.touchedComponent = nullptr;
-    board.draggedItem = nullptr;
-    if (board.dropMarker) board.dropMarker->setVisible(false);
+    if (!glass || board.drag.draggedItem.get() != glass) return;
+    board.drag.touchedComponent = nullptr;
+    board.drag.draggedItem = nullptr;
+    if (board.drag.dropMarker) board.drag.dropMarker->setVisible(false);
 }
 
 MergeItem* firstFinishingWork(MergeBoardBase& board) {

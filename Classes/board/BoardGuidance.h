@@ -1,14 +1,25 @@
 #pragma once
-// What both boards' hints share: arrows over items, the busy work that finishes first, and the end of a
-// drag whose glass goes away. Included by the boards' source files only.
+// Guidance on a board: what the tutorial lets a touch pick, which the board holds (MergeBoardBase::guidance),
+// and what both boards' hints share: arrows over items, the busy work that finishes first, and the end of a
+// drag whose glass goes away.
 
+#include "engine/core/Object.h"
 #include "pro/IntVec2.h"
+#include "pro/List.h"
 
 namespace engine {
 class Node;
 }
 class MergeBoardBase;
 class MergeItem;
+
+/// Set by the tutorial's steps (BoardTutorial.cpp) and read by the touch code while the tutorial runs.
+struct BoardGuidance {
+    /// The one item that may be picked; none: any item on an allowed position.
+    engine::WeakRef<MergeItem> designatedItem;
+    /// The grid positions whose items may be picked and dropped on.
+    pro::List<pro::IntVec2> allowedPositions;
+};
 
 namespace board_guidance {
 

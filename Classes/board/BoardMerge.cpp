@@ -50,9 +50,9 @@ engine::Vec2 cellCentre(MergeBoardBase* board, const MergeItem* item) {
 }  // namespace
 
 void MergeBoardBase::getCandidateItems() {
-    mergeCandidates.clear();
-    MergeItem* dragged = draggedItem.get();
-    MergeItem* target = hoveredItem.get();
+    drag.mergeCandidates.clear();
+    MergeItem* dragged = drag.draggedItem.get();
+    MergeItem* target = drag.hoveredItem.get();
     if (!dragged || !dragged->isMergable() || !target) return;
     const MergeKind kind = dragged->kind;
     auto equal = [kind](MergeCell* cell, MergeItem* item) {
@@ -68,17 +68,17 @@ void MergeBoardBase::getCandidateItems() {
     }
     if (found.count < MERGE_MIN_COUNT) return;
     for (MergeItem* item : found)
-        mergeCandidates.add(item);
+        drag.mergeCandidates.add(item);
 }
 
 void MergeBoardBase::startCandidateAnims() {
-    MergeItem* target = hoveredItem.get();
-    if (!target || mergeCandidates.empty()) return;
-    if (dropMarker) dropMarker->setVisible(false);
+    MergeItem* target = drag.hoveredItem.get();
+    if (!target || drag.mergeCandidates.empty()) return;
+    if (drag.dropMarker) drag.dropMarker->setVisible(false);
     engine::Vec2 t = cellCentre(this, target);
-    for (const auto& weak : mergeCandidates) {
+    for (const auto& weak : drag.mergeCandidates) {
         MergeItem* item = weak.get();
-        if (!item || item == draggedItem.get()) continue;
+        if (!item || item == drag.draggedItem.get()) continue;
         if (MergeCell* cell = item->getCell()) {
             if (engine::Node* glow = cell->findNode(CELL_NODE_HIGHLIGHT)) {
                 glow->setVisible(true);
@@ -100,7 +100,7 @@ void MergeBoardBase::startCandidateAnims() {
 }
 
 void MergeBoardBase::clearCandidateAnims() {
-    for (const auto& weak : mergeCandidates) {
+    for (const auto& weak : drag.mergeCandidates) {
         MergeItem* item = weak.get();
         if (!item) continue;
         if (item->getActionByTag(CANDIDATE_SWAY_TAG)) {
@@ -114,10 +114,10 @@ void MergeBoardBase::clearCandidateAnims() {
 }
 
 bool MergeBoardBase::mergeItems() {
-    MergeItem* target = hoveredItem.get();
+    MergeItem* target = drag.hoveredItem.get();
     if (!target || !target->getCell()) return false;
     std::vector<engine::Ref<MergeItem>> group;
-    for (const auto& weak : mergeCandidates) {
+    for (const auto& weak : drag.mergeCandidates) {
         if (MergeItem* item = weak.get(); item && item->getCell()) group.emplace_back(item);
     }
     if (static_cast<int>(group.size()) < MERGE_MIN_COUNT) return false;
@@ -128,21 +128,21 @@ bool MergeBoardBase::mergeItems() {
     const engine::Vec2 targetPos = cellCentre(this, target);
     const engine::Vec2 worldPos = pro::Util::getWorldPosition(mapLayer, targetPos);
 
-    mergeTargetCells.clear();
+    drag.mergeTargetCells.clear();
     for (const auto& item : group) {
         MergeCell* cell = item->getCell();
         cell->sortKey = pro::Math::squaredDistance(getCellPos(cell->row, cell->col), targetPos);
-        mergeTargetCells.add(cell);
+        drag.mergeTargetCells.add(cell);
     }
     // The exchange sort the searches use: the target's own cell (key 0) comes first.
-    for (int i = 0; i + 1 < mergeTargetCells.count; ++i) {
-        for (int k = i + 1; k < mergeTargetCells.count; ++k) {
-            if (mergeTargetCells[i]->sortKey > mergeTargetCells[k]->sortKey)
-                std::swap(mergeTargetCells[i], mergeTargetCells[k]);
+    for (int i = 0; i + 1 < drag.mergeTargetCells.count; ++i) {
+        for (int k = i + 1; k < drag.mergeTargetCells.count; ++k) {
+            if (drag.mergeTargetCells[i]->sortKey > drag.mergeTargetCells[k]->sortKey)
+                std::swap(drag.mergeTargetCells[i], drag.mergeTargetCells[k]);
         }
     }
 
-    MergeItem* dragged = draggedItem.get();
+    MergeItem* dragged = drag.draggedItem.get();
     for (const auto& item : group) {
         item->runAction(engine::EaseSineOut::create(engine::MoveTo::create(GATHER_TIME, targetPos)));
         if (item.get() == dragged) continue;
@@ -154,7 +154,7 @@ bool MergeBoardBase::mergeItems() {
         }
     }
 
-    std::vector<MergeCell*> cells(mergeTargetCells.begin(), mergeTargetCells.end());
+    std::vector<MergeCell*> cells(drag.mergeTargetCells.begin(), drag.mergeTargetCells.end());
     std::vector<engine::WeakRef<MergeItem>> members(group.begin(), group.end());
     auto resolve = [this, busy, plan, targetPos, worldPos, cells, members]() mutable {
         pro::SoundManager::playEffectSound(SOUND_MERGE);

@@ -58,7 +58,7 @@ MergeComponent* MergeBoardBase::getSelectedItem(const engine::Touch* touch, bool
     for (const pro::IntVec2& p : positions) {
         MergeItem* item = getItem(p);
         if (!item) continue;
-        if (excludeDragged && (item == draggedItem.get() || item == draggedMaster.get())) continue;
+        if (excludeDragged && (item == drag.draggedItem.get() || item == drag.draggedMaster.get())) continue;
         if (item->checkHit(*touch)) return item;
     }
     return nullptr;
@@ -72,7 +72,7 @@ void MergeBoardBase::getSelectedItemAndCell(const engine::Touch* touch, MergeCom
         if (MergeItem* item = asItem(c)) cell = item->getCell();
     } else if ((cell = getSelectedCell(touch))) {
         MergeItem* item = cell->getItem();
-        if (excludeDragged && (item == draggedItem.get() || item == draggedMaster.get())) item = nullptr;
+        if (excludeDragged && (item == drag.draggedItem.get() || item == drag.draggedMaster.get())) item = nullptr;
         c = item;
     }
     if (outComponent) *outComponent = c;

@@ -73,12 +73,12 @@ struct TouchSteps {
 
     /// The node a drag moves: the castle's master, or the item itself.
     MergeItem* dragNode() const {
-        if (BigMergeItem* master = board->draggedMaster.get()) return master;
-        return board->draggedItem.get();
+        if (BigMergeItem* master = board->drag.draggedMaster.get()) return master;
+        return board->drag.draggedItem.get();
     }
 
     bool allowedInTutorial(const MergeItem* item) const {
-        return item && board->allowedPositions.indexOf(pro::IntVec2{item->row, item->col}) >= 0;
+        return item && board->guidance.allowedPositions.indexOf(pro::IntVec2{item->row, item->col}) >= 0;
     }
 
     /// The dragged node goes back to its own cell, at once.
@@ -90,21 +90,21 @@ struct TouchSteps {
 
     /// Ends the touch: nothing it pointed at is kept.
     void clear() const {
-        board->touchedComponent = nullptr;
-        board->draggedItem = nullptr;
-        board->draggedMaster = nullptr;
-        board->hoveredItem = nullptr;
-        board->eatingCastle = nullptr;
-        board->touchPicked = false;
-        board->touchMoved = false;
+        board->drag.touchedComponent = nullptr;
+        board->drag.draggedItem = nullptr;
+        board->drag.draggedMaster = nullptr;
+        board->drag.hoveredItem = nullptr;
+        board->drag.eatingCastle = nullptr;
+        board->drag.touchPicked = false;
+        board->drag.touchMoved = false;
     }
 
     /// A released or cancelled bubble stays where the finger left it over the map, else where the finger
     /// was last over the map.
     void placeBubble(MergeItem* bubble, const engine::Touch* t) const {
         bool overMap = t && pro::HitDetectHelper::hitAllChildren(board->mapLayer, *t);
-        bubble->setPosition(overMap ? board->movingLayer->convertToNodeSpace(t->getLocation()) - board->dragOffset
-                                    : board->bubbleHomePos);
+        bubble->setPosition(overMap ? board->movingLayer->convertToNodeSpace(t->getLocation()) - board->drag.dragOffset
+                                    : board->drag.bubbleHomePos);
     }
 
     /// The castle master standing active on an unlocked cell that eats houses of this index, or null.
@@ -132,8 +132,8 @@ struct TouchSteps {
 
     /// The drop rules, in order; the first that applies decides.
     void drop(MergeCell* cell, MergeItem* target) const {
-        MergeItem* dragged = board->draggedItem.get();
-        BigMergeItem* master = board->draggedMaster.get();
+        MergeItem* dragged = board->drag.draggedItem.get();
+        BigMergeItem* master = board->drag.draggedMaster.get();
         MergeItem* node = dragNode();
         if (board->isTutorialRunning() && !allowedInTutorial(target)) return back(node);
         if (!cell || cell->locked || !cell->active) return back(node);
@@ -146,7 +146,7 @@ struct TouchSteps {
             board->saveState(false);
             return;
         }
-        if (board->mergeCandidates.count >= MERGE_MIN_COUNT) {
+        if (board->drag.mergeCandidates.count >= MERGE_MIN_COUNT) {
             const MergeKind& k = dragged->kind;
             if (isHouseBelowCastle(k) && !hasCastleMaster({k.type, k.index, k.level + 1, 0, 0})) return back(node);
             if (!board->mergeItems()) back(node);
@@ -166,7 +166,7 @@ struct TouchSteps {
             board->saveState(false);
             return;
         }
-        BigMergeItem* eating = board->eatingCastle.get();
+        BigMergeItem* eating = board->drag.eatingCastle.get();
         auto* part = dynamic_cast<BigMergeItem*>(target);
         if (eating && part && isCastlePart(target->kind) && part->getMaster() == eating) {
             forgetOldCell();
@@ -203,7 +203,7 @@ struct TouchSteps {
 }  // namespace
 
 void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) {
-    if (touchPicked || touchedComponent.get()) onTouchesCancelled(touches, event);
+    if (drag.touchPicked || drag.touchedComponent.get()) onTouchesCancelled(touches, event);
     if (busyCount > 0 || !mapLayer || stateClosed) return;
     closeCurrentItemUI();
     TouchSteps steps{this};
@@ -219,122 +219,122 @@ void MergeBoardBase::onTouchesBegan(const std::vector<engine::Touch*>& touches, 
             c = cell->getItem();
         }
         MergeItem* item = asItem(c);
-        touchedComponent = c;
-        draggedItem = item;
+        drag.touchedComponent = c;
+        drag.draggedItem = item;
         if (item && cell && (cell->locked || !cell->active)) {
-            touchedComponent = nullptr;
-            draggedItem = nullptr;
+            drag.touchedComponent = nullptr;
+            drag.draggedItem = nullptr;
         } else if (isTutorialRunning()) {
-            MergeItem* designated = designatedItem.get();
+            MergeItem* designated = guidance.designatedItem.get();
             if (!item || (designated && designated != item) || !steps.allowedInTutorial(item)) {
-                touchedComponent = nullptr;
-                draggedItem = nullptr;
+                drag.touchedComponent = nullptr;
+                drag.draggedItem = nullptr;
             }
         }
-        touchMoved = false;
-        touchStartPos = steps.inMap(t);
-        eatingCastle = nullptr;
-        tappedRegion = 0;
-        draggedMaster = nullptr;
-        MergeItem* dragged = draggedItem.get();
+        drag.touchMoved = false;
+        drag.touchStartPos = steps.inMap(t);
+        drag.eatingCastle = nullptr;
+        drag.tappedRegion = 0;
+        drag.draggedMaster = nullptr;
+        MergeItem* dragged = drag.draggedItem.get();
         if (!dragged) {
-            MergeComponent* picked = touchedComponent.get();
+            MergeComponent* picked = drag.touchedComponent.get();
             if (cell && cell->locked && cell->region >= FIRST_MAGIC_ISLAND) {
-                tappedRegion = cell->region;
+                drag.tappedRegion = cell->region;
             } else if (picked && picked->getComponentType() == COMPONENT_DANDELION) {
-                dragOffset = touchStartPos - picked->getPosition();
+                drag.dragOffset = drag.touchStartPos - picked->getPosition();
                 static_cast<Dandelion*>(picked)->stopMoving();
             }
         } else {
             auto* part = dynamic_cast<BigMergeItem*>(dragged);
             if (part && isCastlePart(dragged->kind) && part->getMaster()) {
-                draggedMaster = part->getMaster();
-                dragOffset = touchStartPos - draggedMaster->getPosition();
+                drag.draggedMaster = part->getMaster();
+                drag.dragOffset = drag.touchStartPos - drag.draggedMaster->getPosition();
             } else {
-                dragOffset = touchStartPos - dragged->getPosition();
-                if (dragged->kind.type == ITEM_BUBBLE) bubbleHomePos = dragged->getPosition();
+                drag.dragOffset = drag.touchStartPos - dragged->getPosition();
+                if (dragged->kind.type == ITEM_BUBBLE) drag.bubbleHomePos = dragged->getPosition();
             }
             if (dragged->kind.type == ITEM_HOUSE && !isCastlePart(dragged->kind) && isActiveHouse(dragged)) {
                 if (BigMergeItem* castle = steps.hungryCastle(dragged->kind.index)) {
-                    eatingCastle = castle;
+                    drag.eatingCastle = castle;
                     showCastleEating(castle, true);
                 }
             }
         }
-        hoveredItem = nullptr;
-        mergeCandidates.clear();
-        touchPicked = touchedComponent.get() != nullptr;
+        drag.hoveredItem = nullptr;
+        drag.mergeCandidates.clear();
+        drag.touchPicked = drag.touchedComponent.get() != nullptr;
     }
-    if (!touchedComponent.get() && !isTutorialRunning()) ScrollZoomLayer::onTouchesBegan(touches, event);
+    if (!drag.touchedComponent.get() && !isTutorialRunning()) ScrollZoomLayer::onTouchesBegan(touches, event);
 }
 
 void MergeBoardBase::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) {
     if (busyCount > 0 || stateClosed) {
-        if (touchPicked) onTouchesCancelled(touches, event);
+        if (drag.touchPicked) onTouchesCancelled(touches, event);
         return;
     }
     if (touches.empty() || !mapLayer) return;
     // What the touch picked went away meanwhile: the touch ends here, leaving nothing behind.
-    if (touchPicked && !touchedComponent.get()) return onTouchesCancelled(touches, event);
+    if (drag.touchPicked && !drag.touchedComponent.get()) return onTouchesCancelled(touches, event);
     TouchSteps steps{this};
     const engine::Touch* t = touches[0];
-    float d = distance(steps.inMap(t), touchStartPos);
-    MergeComponent* picked = touchedComponent.get();
+    float d = distance(steps.inMap(t), drag.touchStartPos);
+    MergeComponent* picked = drag.touchedComponent.get();
     if (!picked) {
         if (isTutorialRunning()) return;
         ScrollZoomLayer::onTouchesMoved(touches, event);
-        if (tappedRegion && !touchMoved && d >= DRAG_THRESHOLD) touchMoved = true;
+        if (drag.tappedRegion && !drag.touchMoved && d >= DRAG_THRESHOLD) drag.touchMoved = true;
         return;
     }
     if (touches.size() > 1) return onTouchesCancelled(touches, event);
 
-    MergeItem* dragged = draggedItem.get();
-    if (!touchMoved && d >= DRAG_THRESHOLD) {
+    MergeItem* dragged = drag.draggedItem.get();
+    if (!drag.touchMoved && d >= DRAG_THRESHOLD) {
         if (dragged && dragged->isMovable()) {
             if (dragged->kind.type != ITEM_BUBBLE) {
                 MergeItem* node = steps.dragNode();
                 makeAsEffect(node);
                 node->onStartMoving();
             }
-            touchMoved = true;
+            drag.touchMoved = true;
         } else if (!dragged && picked->getComponentType() == COMPONENT_DANDELION) {
-            touchMoved = true;
+            drag.touchMoved = true;
         }
     }
-    if (!touchMoved) return;
+    if (!drag.touchMoved) return;
 
-    engine::Vec2 pos = movingLayer->convertToNodeSpace(t->getLocation()) - dragOffset;
+    engine::Vec2 pos = movingLayer->convertToNodeSpace(t->getLocation()) - drag.dragOffset;
     if (dragged) {
         steps.dragNode()->setPosition(pos);
         MergeItem* x = asItem(getSelectedItem(t, true, false));
         MergeCell* cell = x ? x->getCell() : nullptr;
         if (!x && (cell = getSelectedCell(t))) {
             x = cell->getItem();
-            if (x == dragged || x == draggedMaster.get()) x = nullptr;
+            if (x == dragged || x == drag.draggedMaster.get()) x = nullptr;
         }
         if (dragged->kind.type == ITEM_BUBBLE) {
-            if (pro::HitDetectHelper::hitAllChildren(mapLayer, *t)) bubbleHomePos = pos;
+            if (pro::HitDetectHelper::hitAllChildren(mapLayer, *t)) drag.bubbleHomePos = pos;
         } else if (cell && cell == dragged->getCell()) {
-            if (dropMarker) dropMarker->setVisible(false);
+            if (drag.dropMarker) drag.dropMarker->setVisible(false);
         } else {
             if (cell && cell->isLiving()) {
-                if (moveMarker) moveMarker->setVisible(false);
-                dropMarker = validCellMarker;
+                if (drag.moveMarker) drag.moveMarker->setVisible(false);
+                drag.dropMarker = drag.validCellMarker;
             } else {
-                if (validCellMarker) validCellMarker->setVisible(false);
-                dropMarker = moveMarker;
+                if (drag.validCellMarker) drag.validCellMarker->setVisible(false);
+                drag.dropMarker = drag.moveMarker;
             }
-            if (dropMarker) {
-                dropMarker->setPosition(pos);
-                dropMarker->setVisible(true);
+            if (drag.dropMarker) {
+                drag.dropMarker->setPosition(pos);
+                drag.dropMarker->setVisible(true);
             }
         }
         // A hovered item that went away leaves its group behind: that counts as a change too.
-        if (x != hoveredItem.get() || (!x && !mergeCandidates.empty())) {
+        if (x != drag.hoveredItem.get() || (!x && !drag.mergeCandidates.empty())) {
             clearCandidateAnims();
-            hoveredItem = x;
+            drag.hoveredItem = x;
             getCandidateItems();
-            if (!mergeCandidates.empty()) startCandidateAnims();
+            if (!drag.mergeCandidates.empty()) startCandidateAnims();
         }
     } else {
         picked->setPosition(pos);
@@ -348,31 +348,31 @@ void MergeBoardBase::onTouchesMoved(const std::vector<engine::Touch*>& touches, 
 
 void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) {
     if (stateClosed) return;
-    if (touchPicked && !touchedComponent.get()) return onTouchesCancelled(touches, event);
+    if (drag.touchPicked && !drag.touchedComponent.get()) return onTouchesCancelled(touches, event);
     TouchSteps steps{this};
-    if (!touchedComponent.get()) {
+    if (!drag.touchedComponent.get()) {
         if (isTutorialRunning()) return;
         ScrollZoomLayer::onTouchesEnded(touches, event);
-        int region = tappedRegion;
-        tappedRegion = 0;
-        if (region && !touchMoved && scene) scene->showMagicIslandDlg(region);
-        touchMoved = false;
+        int region = drag.tappedRegion;
+        drag.tappedRegion = 0;
+        if (region && !drag.touchMoved && scene) scene->showMagicIslandDlg(region);
+        drag.touchMoved = false;
         return;
     }
     if (touches.size() != 1) return onTouchesCancelled(touches, event);
-    if (BigMergeItem* castle = eatingCastle.get()) showCastleEating(castle, false);
+    if (BigMergeItem* castle = drag.eatingCastle.get()) showCastleEating(castle, false);
     const engine::Touch* t = touches[0];
-    MergeItem* dragged = draggedItem.get();
+    MergeItem* dragged = drag.draggedItem.get();
 
-    if (!touchMoved) {
-        engine::Ref<MergeComponent> tapped(dragged ? dragged : touchedComponent.get());
+    if (!drag.touchMoved) {
+        engine::Ref<MergeComponent> tapped(dragged ? dragged : drag.touchedComponent.get());
         bool save = tapped->onClick();
         steps.clear();
         if (save) saveState(false);
         return;
     }
     if (!dragged) {
-        if (MergeComponent* picked = touchedComponent.get(); picked->getComponentType() == COMPONENT_DANDELION)
+        if (MergeComponent* picked = drag.touchedComponent.get(); picked->getComponentType() == COMPONENT_DANDELION)
             static_cast<Dandelion*>(picked)->startMoving();
         steps.clear();
         return;
@@ -387,21 +387,21 @@ void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, 
     }
     engine::Ref<MergeItem> node(steps.dragNode());
     engine::Ref<MergeItem> keep(dragged);
-    if (dropMarker) dropMarker->setVisible(false);
+    if (drag.dropMarker) drag.dropMarker->setVisible(false);
     node->onEndMoving();
 
-    engine::Vec2 pos = movingLayer->convertToNodeSpace(t->getLocation()) - dragOffset;
-    if (draggedMaster.get()) pos.y += cellSize.height / 2;
+    engine::Vec2 pos = movingLayer->convertToNodeSpace(t->getLocation()) - drag.dragOffset;
+    if (drag.draggedMaster.get()) pos.y += cellSize.height / 2;
     engine::Touch at = *t;
     at.location = movingLayer->convertToWorldSpace(pos);
     MergeCell* cell = getSelectedCell(&at);
     MergeItem* target = cell ? cell->getItem() : nullptr;
-    if (target == dragged && !draggedMaster.get()) {
+    if (target == dragged && !drag.draggedMaster.get()) {
         cell = nullptr;
         target = nullptr;
     }
     clearCandidateAnims();
-    hoveredItem = target;
+    drag.hoveredItem = target;
     getCandidateItems();
     steps.drop(cell, target);
     steps.clear();
@@ -409,9 +409,9 @@ void MergeBoardBase::onTouchesEnded(const std::vector<engine::Touch*>& touches, 
 
 void MergeBoardBase::onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event*) {
     TouchSteps steps{this};
-    if (BigMergeItem* castle = eatingCastle.get()) showCastleEating(castle, false);
-    if (touchMoved) {
-        MergeItem* dragged = draggedItem.get();
+    if (BigMergeItem* castle = drag.eatingCastle.get()) showCastleEating(castle, false);
+    if (drag.touchMoved) {
+        MergeItem* dragged = drag.draggedItem.get();
         MergeItem* node = steps.dragNode();
         if (dragged && dragged->kind.type == ITEM_BUBBLE) {
             pro::SoundManager::playEffectSound(SOUND_TILE_MOVE);
@@ -420,7 +420,7 @@ void MergeBoardBase::onTouchesCancelled(const std::vector<engine::Touch*>& touch
             saveState(false);
             return;
         }
-        if (dropMarker) dropMarker->setVisible(false);
+        if (drag.dropMarker) drag.dropMarker->setVisible(false);
         clearCandidateAnims();
         if (node) {
             pro::SoundManager::playEffectSound(SOUND_TILE_MOVE);
@@ -429,8 +429,8 @@ void MergeBoardBase::onTouchesCancelled(const std::vector<engine::Touch*>& touch
         }
     }
     // A dandelion held still by the finger drifts on, moved or not: held for good it would never leave.
-    if (MergeComponent* picked = touchedComponent.get();
-        picked && !draggedItem.get() && picked->getComponentType() == COMPONENT_DANDELION)
+    if (MergeComponent* picked = drag.touchedComponent.get();
+        picked && !drag.draggedItem.get() && picked->getComponentType() == COMPONENT_DANDELION)
         static_cast<Dandelion*>(picked)->startMoving();
     steps.clear();
 }

@@ -63,7 +63,7 @@ void allowEquals(MergeBoard1& board, const MergeItem* item) {
         },
         nullptr, &equals);
     for (MergeItem* other : equals)
-        board.allowedPositions.add({other->row, other->col});
+        board.guidance.allowedPositions.add({other->row, other->col});
 }
 
 /// The first item of a type on an uncovered cell, in grid order; null when none.
@@ -120,7 +120,7 @@ void setItemsVisible(MergeBoard1& board, bool visible, const std::function<bool(
 
 void MergeBoard1::processTutorial() {
     pro::IntVec2 remembered{0, 0};
-    for (const pro::IntVec2& pos : allowedPositions) {
+    for (const pro::IntVec2& pos : guidance.allowedPositions) {
         if (getItem(pos)) {
             remembered = pos;
             break;
@@ -145,7 +145,7 @@ void MergeBoard1::processTutorial() {
             getUnlockedCellsAndItems([](MergeCell*, MergeItem* item) { return item && item->kind.type == ITEM_UNLOCK; },
                                      nullptr, &keys);
             for (MergeItem* key : keys)
-                allowedPositions.add({key->row, key->col});
+                guidance.allowedPositions.add({key->row, key->col});
             break;
         }
         case STEP_TREES:
@@ -182,7 +182,8 @@ void MergeBoard1::processTutorial() {
         case STEP_FEEDING:
             // The feeding dialog may be closed without feeding: the animal stays open to a tap, so that the
             // dialog can be opened again.
-            if (MergeItem* animal = firstOfType(*this, ITEM_ANIMAL)) allowedPositions.add({animal->row, animal->col});
+            if (MergeItem* animal = firstOfType(*this, ITEM_ANIMAL))
+                guidance.allowedPositions.add({animal->row, animal->col});
             break;
         case STEP_THROW_BALL:
             guided = pointAtFirst(*this, ITEM_MAGICBALL);
@@ -222,7 +223,7 @@ void MergeBoard1::showTutorialHand(const pro::IntVec2& from, const pro::IntVec2&
         {engine::MoveTo::create(HAND_SLIDE_SECONDS, end), engine::MoveTo::create(HAND_SLIDE_SECONDS, start)})));
 
     MergeItem* item = getItem(from);
-    designatedItem = designate ? item : nullptr;
+    guidance.designatedItem = designate ? item : nullptr;
     if (item) allowEquals(*this, item);
 }
 
@@ -232,7 +233,7 @@ void MergeBoard1::showTutorialArrow(const pro::IntVec2& pos) {
         point.y += board_guidance::arrowLift(item->kind.type, board_guidance::ArrowKind::TUTORIAL);
         // A producer is the one to tap, not its equals.
         if (item->kind.type == ITEM_RESOURCE) {
-            allowedPositions.add(pos);
+            guidance.allowedPositions.add(pos);
         } else {
             allowEquals(*this, item);
         }
@@ -258,8 +259,8 @@ void MergeBoard1::hideTutorialArrow() {
 
 void MergeBoard1::clearTutorial() {
     clearTutorial1();
-    designatedItem = nullptr;
-    allowedPositions.clear();
+    guidance.designatedItem = nullptr;
+    guidance.allowedPositions.clear();
 }
 
 void MergeBoard1::clearTutorial1() {

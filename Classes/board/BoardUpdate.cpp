@@ -150,7 +150,7 @@ void MergeBoardBase::saveState(bool) {
 void MergeBoardBase::closeState() {
     // A touch under way ends here with its item back in place, and its panel closes: nothing is played
     // after the last save.
-    if (touchPicked || touchedComponent.get()) onTouchesCancelled({}, nullptr);
+    if (drag.touchPicked || drag.touchedComponent.get()) onTouchesCancelled({}, nullptr);
     closeCurrentItemUI();
     if (built) saveState(true);
     stateClosed = true;

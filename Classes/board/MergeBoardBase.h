@@ -11,15 +11,18 @@
 //
 // The code is split by concern: MergeBoardBase.cpp (frame and geometry), BoardConstruction.cpp (building,
 // the item factory), BoardSearch.cpp (grid searches), BoardUpdate.cpp (per-frame step, catch-up, saving,
-// effects, panels), BoardTouch.cpp (touches), BoardPicking.cpp (what lies under a finger), BoardMerge.cpp (the merge,
-// its rule in MergeRules.h), BoardMove.cpp (pushing items aside, castles, layer changes), BubbleFlight.cpp (where
-// bubbles float to) and BoardRegions.cpp (regions opening, the witch's flights, the dragon board's location
-// mark; the witch herself in Witch.h).
+// effects, panels), BoardTouch.cpp (touches; their state in BoardDrag.h), BoardPicking.cpp (what lies under a
+// finger), BoardMerge.cpp (the merge, its rule in MergeRules.h), BoardMove.cpp (pushing items aside, castles,
+// layer changes), BubbleFlight.cpp (where bubbles float to), BoardGuidance.h (what the tutorial lets a touch
+// pick, the hints' arrows) and BoardRegions.cpp (regions opening, the witch's flights, the dragon board's
+// location mark; the witch herself in Witch.h).
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "board/BoardDrag.h"
+#include "board/BoardGuidance.h"
 #include "data/MergeBoardInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
@@ -29,11 +32,9 @@
 
 namespace engine {
 class EventMouse;
-class Sprite;
 struct Touch;
 }  // namespace engine
 class AnimalMergeItem;
-class BigMergeItem;
 class BubbleMergeItem;
 class CastleMergeItem;
 class Dandelion;
@@ -376,31 +377,10 @@ public:
     /// The board's state, created by the concrete board's constructor.
     std::unique_ptr<MergeGameStateBase> state;
 
-    // Drop markers under a dragged item; dropMarker is the one in use.
-    engine::Sprite* dropMarker = nullptr;
-    engine::Sprite* validCellMarker = nullptr;
-    engine::Sprite* moveMarker = nullptr;
-
-    // Touch and drag state. Everything a touch points at is watched, so a component that goes away in the
-    // middle of a gesture reads as null.
-    engine::WeakRef<MergeComponent> touchedComponent;
-    engine::WeakRef<MergeItem> draggedItem;
-    engine::WeakRef<BigMergeItem> draggedMaster;
-    /// The current touch picked something at its start; it stays the board's even when that goes away.
-    bool touchPicked = false;
-    bool touchMoved = false;
-    engine::Vec2 touchStartPos{0, 0};
-    engine::Vec2 dragOffset{0, 0};
-    engine::Vec2 bubbleHomePos{0, 0};
-    /// The castle shown eating while a house it can eat is held (a castle master).
-    engine::WeakRef<BigMergeItem> eatingCastle;
-    int tappedRegion = 0;
-    engine::WeakRef<MergeItem> hoveredItem;
-    pro::List<engine::WeakRef<MergeItem>> mergeCandidates;
-    pro::List<MergeCell*> mergeTargetCells;
-    // Tutorial guidance: the one item that may be picked (none: any on an allowed position).
-    engine::WeakRef<MergeItem> designatedItem;
-    pro::List<pro::IntVec2> allowedPositions;
+    /// What the touch in progress picked and drags, its drop markers and the merge group under it.
+    BoardDrag drag;
+    /// What the tutorial lets a touch pick.
+    BoardGuidance guidance;
 
     /// Content position and scale when the view was last saved.
     engine::Vec2 lastViewPos{0, 0};

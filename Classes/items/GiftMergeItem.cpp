@@ -140,7 +140,7 @@ void GiftMergeItem::onReady() {
 bool GiftMergeItem::onUpdate(float dt) {
     // A tap's end comes in the frame of its start or later; by the next frame of any other touch the
     // countdown it closed is simply closed.
-    if (hideOnTap_ && (!board || board->touchedComponent.get() != this)) hideOnTap_ = false;
+    if (hideOnTap_ && (!board || board->drag.touchedComponent.get() != this)) hideOnTap_ = false;
     if (!givesGifts() || getState() != 1) return false;
     const int32_t d = moveWholeSeconds(dt, elapsed, kind.time);
     if (d == 0) return false;

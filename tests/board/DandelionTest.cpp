@@ -95,7 +95,7 @@ TEST_F(DandelionTest, ItDriftsTwelveUnitsASecondAcrossTheBoardAndBeyondAndAFinge
         director->getEventDispatcher()->dispatchTouches(phase, {&t});
     };
     send(engine::EventDispatcher::TouchPhase::BEGAN, at);
-    EXPECT_EQ(board->touchedComponent.get(), d);
+    EXPECT_EQ(board->drag.touchedComponent.get(), d);
     const engine::Vec2 held = d->getPosition();
     play(2);
     EXPECT_EQ(d->getPosition(), held);
@@ -114,7 +114,7 @@ TEST_F(DandelionTest, ItDriftsTwelveUnitsASecondAcrossTheBoardAndBeyondAndAFinge
     EXPECT_EQ(d->getNumberOfRunningActions(), 0u);
     send(engine::EventDispatcher::TouchPhase::CANCELLED, at);
     EXPECT_EQ(d->getNumberOfRunningActions(), 1u);
-    EXPECT_EQ(board->touchedComponent.get(), nullptr);
+    EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
 
     // A move runs the board's width and 500 more: from the far left it just reaches the right edge, where
     // it goes, after (3120 + 500) / 12 = 301.7 s.

@@ -312,15 +312,15 @@ TEST_F(FocusTest, AGlassThatGoesWhileDraggedEndsTheDrag) {
     MergeBoard1* board = island(Layout(8, 6));
     TestItem* glass = put(board, 2, 2, GLASS);
     TestItem* other = put(board, 3, 3, GLASS);
-    board->touchedComponent = glass;
-    board->draggedItem = glass;
-    board->dropMarker->setVisible(true);
+    board->drag.touchedComponent = glass;
+    board->drag.draggedItem = glass;
+    board->drag.dropMarker->setVisible(true);
     board_guidance::endGlassDrag(*board, other);
-    EXPECT_EQ(board->draggedItem.get(), glass);
+    EXPECT_EQ(board->drag.draggedItem.get(), glass);
     board_guidance::endGlassDrag(*board, glass);
-    EXPECT_EQ(board->draggedItem.get(), nullptr);
-    EXPECT_EQ(board->touchedComponent.get(), nullptr);
-    EXPECT_FALSE(board->dropMarker->isVisible());
+    EXPECT_EQ(board->drag.draggedItem.get(), nullptr);
+    EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
+    EXPECT_FALSE(board->drag.dropMarker->isVisible());
 }
 
 }  // namespace
@@ -343,10 +343,10 @@ TEST_F(FocusTest, TheCurrentAnimalAndTheGuidanceAfterARestart) {
     EXPECT_EQ(board->animalWeights[1], 25);
     EXPECT_EQ(board->animals[1], board->getItem(50, 2));
     // Guidance is not saved: the next step sets it up again.
-    EXPECT_TRUE(board->allowedPositions.empty());
+    EXPECT_TRUE(board->guidance.allowedPositions.empty());
     EXPECT_FALSE(board->tutorialHand);
     board->processTutorial();
-    EXPECT_EQ(board->allowedPositions.count, 1);
+    EXPECT_EQ(board->guidance.allowedPositions.count, 1);
     EXPECT_TRUE(board->tutorialHand && board->tutorialHand->isVisible());
 }
 

@@ -14,7 +14,7 @@ class MergeTest : public TouchBoardTest {
 protected:
     std::vector<P> candidatePositions(MergeBoardBase* board) {
         std::vector<P> out;
-        for (const auto& weak : board->mergeCandidates)
+        for (const auto& weak : board->drag.mergeCandidates)
             out.emplace_back(weak->row, weak->col);
         return out;
     }
@@ -80,18 +80,18 @@ TEST_F(MergeTest, CandidatesAreTheTargetsDiagonalGroupOfEqualLivingItems) {
     put(board, 3, 3, GOLD2);              // not equal
     put(board, 3, 1)->mergeable = false;  // equal, touching the chain, not mergeable
     put(board, 1, 0);                     // touches only the dragged item, which is not expanded
-    board->draggedItem = dragged;
-    board->hoveredItem = target;
+    board->drag.draggedItem = dragged;
+    board->drag.hoveredItem = target;
     board->getCandidateItems();
     EXPECT_EQ(candidatePositions(board), (std::vector<P>{{0, 0}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}));
 
     // A pair is no group.
     TestItem* lone = put(board, 7, 5);
-    board->hoveredItem = lone;
+    board->drag.hoveredItem = lone;
     board->getCandidateItems();
-    EXPECT_EQ(board->mergeCandidates.count, 0);
-    board->draggedItem = nullptr;
-    board->hoveredItem = nullptr;
+    EXPECT_EQ(board->drag.mergeCandidates.count, 0);
+    board->drag.draggedItem = nullptr;
+    board->drag.hoveredItem = nullptr;
 }
 
 TEST_F(MergeTest, ResultsTakeTheNearestCellsTargetFirstAndLeftoversTheNext) {
@@ -108,16 +108,16 @@ TEST_F(MergeTest, ResultsTakeTheNearestCellsTargetFirstAndLeftoversTheNext) {
         TestItem* dragged = put(board, 10, 0);
         for (int i = 0; i < c.n - 1; ++i)
             chain.push_back(put(board, 1 + i, 2));
-        board->draggedItem = dragged;
-        board->hoveredItem = chain[0];
+        board->drag.draggedItem = dragged;
+        board->drag.hoveredItem = chain[0];
         board->getCandidateItems();
-        ASSERT_EQ(board->mergeCandidates.count, c.n);
-        TestItem* leftover = c.leftovers ? static_cast<TestItem*>(board->mergeCandidates[c.n - 1].get()) : nullptr;
+        ASSERT_EQ(board->drag.mergeCandidates.count, c.n);
+        TestItem* leftover = c.leftovers ? static_cast<TestItem*>(board->drag.mergeCandidates[c.n - 1].get()) : nullptr;
         ASSERT_TRUE(board->mergeItems());
         EXPECT_EQ(board->busyCount, 1);
         settle();
         std::vector<P> cells;
-        for (MergeCell* cell : board->mergeTargetCells)
+        for (MergeCell* cell : board->drag.mergeTargetCells)
             cells.emplace_back(cell->row, cell->col);
         ASSERT_EQ(cells.size(), static_cast<size_t>(c.n));
         EXPECT_EQ(cells[0], P(1, 2)) << "the target's own cell first";
@@ -136,8 +136,8 @@ TEST_F(MergeTest, ResultsTakeTheNearestCellsTargetFirstAndLeftoversTheNext) {
         }
         EXPECT_EQ(board->getItem(10, 0), nullptr);
         EXPECT_EQ(board->busyCount, 0);
-        board->draggedItem = nullptr;
-        board->hoveredItem = nullptr;
+        board->drag.draggedItem = nullptr;
+        board->drag.hoveredItem = nullptr;
     }
 }
 
@@ -157,15 +157,15 @@ TEST_F(MergeTest, OnTheDragonBoardTheFountainsComeAfterTheResultsAndTheLeftoverA
         chain.reserve(c.n);
         for (int i = 0; i < c.n - 1; ++i)
             chain.push_back(put(board, 1 + i, 2, WISH2));
-        board->draggedItem = dragged;
-        board->hoveredItem = chain[0];
+        board->drag.draggedItem = dragged;
+        board->drag.hoveredItem = chain[0];
         board->getCandidateItems();
-        ASSERT_EQ(board->mergeCandidates.count, c.n);
-        MergeItem* leftover = c.leftovers ? board->mergeCandidates[c.n - 1].get() : nullptr;
+        ASSERT_EQ(board->drag.mergeCandidates.count, c.n);
+        MergeItem* leftover = c.leftovers ? board->drag.mergeCandidates[c.n - 1].get() : nullptr;
         ASSERT_TRUE(board->mergeItems());
         settle();
         std::vector<P> cells;
-        for (MergeCell* cell : board->mergeTargetCells)
+        for (MergeCell* cell : board->drag.mergeTargetCells)
             cells.emplace_back(cell->row, cell->col);
         ASSERT_EQ(cells.size(), static_cast<size_t>(c.n));
         for (int i = 0; i < c.n; ++i) {
@@ -186,8 +186,8 @@ TEST_F(MergeTest, OnTheDragonBoardTheFountainsComeAfterTheResultsAndTheLeftoverA
                 EXPECT_EQ(item->getPosition(), board->getCellPos(cells[i]));
             }
         }
-        board->draggedItem = nullptr;
-        board->hoveredItem = nullptr;
+        board->drag.draggedItem = nullptr;
+        board->drag.hoveredItem = nullptr;
     }
 }
 
@@ -243,8 +243,8 @@ TEST_F(MergeTest, AMergeAtTheTutorialsMergeStepsMovesTheTutorialOn) {
     for (int col : {2, 4}) {
         for (int row : {2, 3, 4})
             put(board, row, col);
-        board->allowedPositions.add({2, col});
-        board->allowedPositions.add({4, col});
+        board->guidance.allowedPositions.add({2, col});
+        board->guidance.allowedPositions.add({4, col});
     }
     frame();
     MergeGameData* data = MergeGameData::getInstance();

@@ -69,7 +69,7 @@ TEST_F(MoveTest, DropsThatFitNoRuleGoHomeWithoutSaving) {
         EXPECT_EQ(item->getPosition(), board->getCellPos(2, 2)) << c.what;
         EXPECT_EQ(board->getItem(3, 3), fixed) << c.what;
         EXPECT_FALSE(saved()) << c.what;
-        EXPECT_FALSE(board->moveMarker->isVisible() || board->validCellMarker->isVisible()) << c.what;
+        EXPECT_FALSE(board->drag.moveMarker->isVisible() || board->drag.validCellMarker->isVisible()) << c.what;
     }
 }
 

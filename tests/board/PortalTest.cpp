@@ -54,7 +54,7 @@ TEST_F(PortalTest, ATapBelowLevelNineSaysWhenItOpensAndFromNineOpensTheWayAtOnce
         tapPortal(board);
         EXPECT_EQ(floaterScene->unlockHints, c.hints) << c.level;
         EXPECT_EQ(floaterScene->portalDialogs, c.dialogs) << c.level;
-        EXPECT_EQ(board->touchedComponent.get(), nullptr);
+        EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
     }
     // Hidden, it answers nothing.
     board->showZonesPortal(false);

@@ -59,7 +59,7 @@ TEST_F(TouchTest, ASecondFingerPutsTheDraggedItemBack) {
         EXPECT_EQ(item->getParent(), board->itemLayer) << asNewTouch;
         EXPECT_EQ(item->getPosition(), board->getCellPos(2, 2));
         EXPECT_EQ(item->ends, item->starts);
-        EXPECT_FALSE(board->moveMarker->isVisible());
+        EXPECT_FALSE(board->drag.moveMarker->isVisible());
         send(Phase::ENDED, {&finger, &other});
         EXPECT_EQ(board->getItem(2, 2), item);
     }
@@ -106,24 +106,24 @@ TEST_F(TouchTest, ItemsThatGoAwayMidGestureLeaveNoTrace) {
     at(finger, Phase::BEGAN, start);
     at(finger, Phase::MOVED, start + (over - start) * 0.5f);
     at(finger, Phase::MOVED, board->getCellWorldPos(2, 2));
-    ASSERT_EQ(board->mergeCandidates.count, 3);
+    ASSERT_EQ(board->drag.mergeCandidates.count, 3);
     frame(0.2f);
     EXPECT_NE(partner->getPosition(), board->getCellPos(3, 2)) << "the partner sways toward the target";
 
     // The hovered item goes: its group's display goes with it at the next move.
     target->destroy();
     at(finger, Phase::MOVED, board->getCellWorldPos(2, 2));
-    EXPECT_EQ(board->mergeCandidates.count, 0);
+    EXPECT_EQ(board->drag.mergeCandidates.count, 0);
     EXPECT_EQ(partner->getPosition(), board->getCellPos(3, 2));
     EXPECT_FALSE(board->getCell(3, 2)->findNode(CELL_NODE_HIGHLIGHT)->isVisible());
 
     // The dragged item goes: the touch ends at the next event, markers hidden, nothing pointed at.
     dragged->destroy();
     at(finger, Phase::MOVED, board->getCellWorldPos(4, 2));
-    EXPECT_EQ(board->touchedComponent.get(), nullptr);
-    EXPECT_FALSE(board->touchPicked);
-    EXPECT_FALSE(board->moveMarker->isVisible());
-    EXPECT_FALSE(board->validCellMarker->isVisible());
+    EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
+    EXPECT_FALSE(board->drag.touchPicked);
+    EXPECT_FALSE(board->drag.moveMarker->isVisible());
+    EXPECT_FALSE(board->drag.validCellMarker->isVisible());
     at(finger, Phase::ENDED, board->getCellWorldPos(4, 2));
     EXPECT_EQ(board->getItem(3, 2), partner);
     EXPECT_EQ(itemsOf(board).size(), 1u);
@@ -182,8 +182,8 @@ TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
     TestItem* designated = put(board, 3, 4, DIAMOND1);
     frame();
     MergeGameData::getInstance()->tutorialStep = TUTORIAL_LAST_STEP;
-    board->allowedPositions.add({2, 2});
-    board->allowedPositions.add({3, 4});
+    board->guidance.allowedPositions.add({2, 2});
+    board->guidance.allowedPositions.add({3, 4});
     auto tap = [&](TestItem* item) {
         int before = item->clicks;
         engine::Vec2 p = board->getCellWorldPos(item->row, item->col);
@@ -193,10 +193,10 @@ TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
     };
     EXPECT_EQ(tap(other), 0) << "not on an allowed position";
     EXPECT_EQ(tap(allowed), 1);
-    board->designatedItem = designated;
+    board->guidance.designatedItem = designated;
     EXPECT_EQ(tap(allowed), 0) << "another item is designated";
     EXPECT_EQ(tap(designated), 1);
-    board->designatedItem = nullptr;
+    board->guidance.designatedItem = nullptr;
 
     // The view stays put under a finger on nothing.
     engine::Vec2 view = board->getViewPosition();
@@ -207,7 +207,7 @@ TEST_F(TouchTest, DuringTheTutorialOnlyTheAllowedItemsAnswer) {
     EXPECT_EQ(board->getViewPosition(), view);
 
     // An allowed item dropped on an empty cell, even an allowed one, goes home.
-    board->allowedPositions.add({6, 2});
+    board->guidance.allowedPositions.add({6, 2});
     for (pro::IntVec2 to : {pro::IntVec2{6, 0}, pro::IntVec2{6, 2}}) {
         drag(board, {2, 2}, to);
         EXPECT_EQ(board->getItem(2, 2), allowed);

@@ -54,10 +54,10 @@ protected:
         settle();
         for (const auto& board : boards) {
             EXPECT_EQ(board->busyCount, 0) << "the board is left busy";
-            EXPECT_EQ(board->touchedComponent.get(), nullptr);
-            EXPECT_EQ(board->draggedItem.get(), nullptr);
-            EXPECT_EQ(board->draggedMaster.get(), nullptr);
-            EXPECT_FALSE(board->touchPicked);
+            EXPECT_EQ(board->drag.touchedComponent.get(), nullptr);
+            EXPECT_EQ(board->drag.draggedItem.get(), nullptr);
+            EXPECT_EQ(board->drag.draggedMaster.get(), nullptr);
+            EXPECT_FALSE(board->drag.touchPicked);
         }
         BoardTest::TearDown();
     }

@@ -32,7 +32,7 @@ protected:
     }
 
     static std::vector<pro::IntVec2> allowed(MergeBoard1* board) {
-        return {board->allowedPositions.begin(), board->allowedPositions.end()};
+        return {board->guidance.allowedPositions.begin(), board->guidance.allowedPositions.end()};
     }
     static bool handShown(MergeBoard1* board) { return board->tutorialHand && board->tutorialHand->isVisible(); }
     static bool arrowShown(MergeBoard1* board) { return board->tutorialArrow && board->tutorialArrow->isVisible(); }
@@ -49,7 +49,7 @@ TEST_F(TutorialTest, TheHandShowsADragAndAllowsTheItemsEqualToItsStartInRegionOn
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(59, 7));
     EXPECT_EQ(board->tutorialHand->getAnchorPoint(), engine::Vec2(0.5f, 0));  // the fingertip on the cell
     EXPECT_EQ(board->tutorialHand->getParent(), board->movingLayer);
-    EXPECT_EQ(board->designatedItem.get(), nullptr);
+    EXPECT_EQ(board->guidance.designatedItem.get(), nullptr);
     EXPECT_EQ(allowed(board), (std::vector<pro::IntVec2>{{50, 3}, {59, 7}}));
     frame(0.8f);
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(58, 8));
@@ -59,7 +59,7 @@ TEST_F(TutorialTest, TheHandShowsADragAndAllowsTheItemsEqualToItsStartInRegionOn
     // Only the item at the start cell may be dragged once it is designated.
     board->clearTutorial();
     board->showTutorialHand({59, 7}, {56, 8}, true);
-    EXPECT_EQ(board->designatedItem.get(), start);
+    EXPECT_EQ(board->guidance.designatedItem.get(), start);
 }
 
 TEST_F(TutorialTest, StepsFiveToSevenFollowTheTreeTheyMoved) {
@@ -84,14 +84,14 @@ TEST_F(TutorialTest, StepsFiveToSevenFollowTheTreeTheyMoved) {
     other->removeFromParent();
     step(board, 6);
     TestItem* moved = dynamic_cast<TestItem*>(board->getItem(58, 6));
-    EXPECT_EQ(board->designatedItem.get(), moved);
+    EXPECT_EQ(board->guidance.designatedItem.get(), moved);
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(58, 6));
     EXPECT_EQ(allowed(board), (std::vector<pro::IntVec2>{{58, 6}}));
 
     // The view takes in both ends of the last drag, wherever it was left.
     board->focus(board->getCellPos(56, 0));
     step(board, 7);
-    EXPECT_EQ(board->designatedItem.get(), nullptr);
+    EXPECT_EQ(board->guidance.designatedItem.get(), nullptr);
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(56, 10));
     frame(1.1f);
     for (const pro::IntVec2& cell : {pro::IntVec2{56, 10}, pro::IntVec2{58, 6}}) {
@@ -100,11 +100,11 @@ TEST_F(TutorialTest, StepsFiveToSevenFollowTheTreeTheyMoved) {
     }
 
     // Nothing left on an allowed cell: the hand starts at (0, 0) and nothing is allowed.
-    board->allowedPositions.clear();
-    board->allowedPositions.add({30, 30});
+    board->guidance.allowedPositions.clear();
+    board->guidance.allowedPositions.add({30, 30});
     step(board, 6);
     EXPECT_EQ(board->tutorialHand->getPosition(), board->getCellPos(0, 0));
-    EXPECT_EQ(board->designatedItem.get(), nullptr);
+    EXPECT_EQ(board->guidance.designatedItem.get(), nullptr);
     EXPECT_TRUE(allowed(board).empty());
 }
 
@@ -120,14 +120,14 @@ TEST_F(TutorialTest, CellsTheGuidancePointsAtComeIntoTheViewThatThePlayerCannotP
     // The view far from the tree to be merged: the hand slides there, and the view follows.
     board->moveTo(board->getViewPosition() + engine::Vec2{-900, 0});
     ASSERT_FALSE(inView(56, 10));
-    board->allowedPositions.add({56, 8});
+    board->guidance.allowedPositions.add({56, 8});
     step(board, 7);
     settleView(board);
     EXPECT_TRUE(inView(56, 10));
     EXPECT_TRUE(inView(56, 8));
     // Cells in view already leave it where it is.
     const engine::Vec2 view = board->getViewPosition();
-    board->allowedPositions.add({56, 8});
+    board->guidance.allowedPositions.add({56, 8});
     step(board, 7);
     settleView(board);
     EXPECT_EQ(board->getViewPosition(), view);
@@ -213,10 +213,10 @@ TEST_F(TutorialTest, ASkippedTutorialAllowsWithoutPointingAndClearingDropsTheAll
     EXPECT_FALSE(handShown(board));
     EXPECT_FALSE(arrowShown(board));
     EXPECT_FALSE(allowed(board).empty());
-    EXPECT_NE(board->designatedItem.get(), nullptr);
+    EXPECT_NE(board->guidance.designatedItem.get(), nullptr);
     board->clearTutorial();
     EXPECT_TRUE(allowed(board).empty());
-    EXPECT_EQ(board->designatedItem.get(), nullptr);
+    EXPECT_EQ(board->guidance.designatedItem.get(), nullptr);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(MergeItemTest, AnItemThatReplacesItselfLivesUntilItsCodeReturns) {
     layout.item(1, 1, DIAMOND1);
     MergeBoard1* board = build(layout);
     engine::WeakRef<MergeItem> emitter(board->getItem(1, 1));
-    board->touchedComponent = emitter.get();
-    board->draggedItem = emitter.get();
+    board->drag.touchedComponent = emitter.get();
+    board->drag.draggedItem = emitter.get();
     pro::List<MergeKind> kinds;
     kinds.add(GOLD1);
     kinds.add(GOLD2);
@@ -100,8 +100,8 @@ TEST_F(MergeItemTest, AnItemThatReplacesItselfLivesUntilItsCodeReturns) {
     emitter->emitNewItems(kinds, true, nullptr);
     frame();  // the pool lets go of whatever it held
     EXPECT_FALSE(emitter);
-    EXPECT_FALSE(board->touchedComponent);
-    EXPECT_FALSE(board->draggedItem);
+    EXPECT_FALSE(board->drag.touchedComponent);
+    EXPECT_FALSE(board->drag.draggedItem);
     EXPECT_EQ(board->getItem(1, 1)->kind.level, 1);  // the first lands on the emitter's own cell
     EXPECT_TRUE(board->getCell(0, 1)->active);
     EXPECT_TRUE(board->getCell(0, 2)->active);

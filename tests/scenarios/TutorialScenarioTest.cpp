@@ -85,8 +85,8 @@ void expectFreePlay() {
     EXPECT_EQ(HelpDialog::_instance, nullptr);
     EXPECT_TRUE(!board->tutorialHand.get() || !board->tutorialHand.get()->isVisible());
     EXPECT_TRUE(!board->tutorialArrow.get() || !board->tutorialArrow.get()->isVisible());
-    EXPECT_TRUE(board->allowedPositions.empty());
-    EXPECT_EQ(board->designatedItem.get(), nullptr);
+    EXPECT_TRUE(board->guidance.allowedPositions.empty());
+    EXPECT_EQ(board->guidance.designatedItem.get(), nullptr);
     EXPECT_EQ(scene->getRegisteredPopupCount(), 0);
 }
 

@@ -253,7 +253,7 @@ private:
                 Vec2 p = arrow->getPosition();
                 text += fmt::format(", arrow at {:.0f} {:.0f}", p.x, p.y);
             }
-            text += fmt::format(", {} allowed", board->allowedPositions.count);
+            text += fmt::format(", {} allowed", board->guidance.allowedPositions.count);
         }
         return text;
     }
@@ -363,8 +363,8 @@ private:
         if (engine::Sprite* hand = board.tutorialHand.get(); hand && shownInScene(hand)) return followHand(board);
         if (Node* arrow = board.tutorialArrow.get(); arrow && shownInScene(arrow)) return followArrow(board, arrow);
         // A card that shows the item to tap (the key at step 3): what may be touched is what it shows.
-        if (board.isTutorialRunning() && !board.allowedPositions.empty() && HelpDialog::_instance) {
-            for (const pro::IntVec2& pos : board.allowedPositions) {
+        if (board.isTutorialRunning() && !board.guidance.allowedPositions.empty() && HelpDialog::_instance) {
+            for (const pro::IntVec2& pos : board.guidance.allowedPositions) {
                 if (board.getItem(pos)) return tapCell(board, pos);
             }
         }
@@ -416,7 +416,7 @@ private:
             }
         }
         pro::IntVec2 from = nearestCell(board, a), to = nearestCell(board, b);
-        MergeItem* designated = board.designatedItem.get();
+        MergeItem* designated = board.guidance.designatedItem.get();
         if (designated && pro::IntVec2{designated->row, designated->col} == to) std::swap(from, to);
         if (!designated && !board.getItem(from)) std::swap(from, to);
         // Where both ends hold items, the second try goes the other way.
@@ -436,7 +436,7 @@ private:
         const Vec2 tip = arrow->getPosition();
         pro::IntVec2 best{-1, -1};
         float bestDistance = 0;
-        for (const pro::IntVec2& pos : board.allowedPositions) {
+        for (const pro::IntVec2& pos : board.guidance.allowedPositions) {
             MergeItem* item = board.getItem(pos);
             if (!item) continue;
             Vec2 p = board.getCellPos(pos);

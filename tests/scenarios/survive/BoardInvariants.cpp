@@ -75,7 +75,7 @@ std::string checkWands(const MergeBoardBase& board) {
 }
 
 bool isAtRest(const MergeBoardBase& board) {
-    return board.busyCount == 0 && !board.touchedComponent.get() && !board.draggedItem.get();
+    return board.busyCount == 0 && !board.drag.touchedComponent.get() && !board.drag.draggedItem.get();
 }
 
 }  // namespace survive

@@ -18,7 +18,7 @@ TEST_F(TutorialDropTest, ADropThatDoesNotMergeGoesHomeWhileTheTutorialRuns) {
     frame();
     MergeGameData::getInstance()->tutorialStep = TUTORIAL_LAST_STEP;
     for (pro::IntVec2 p : {pro::IntVec2{2, 2}, pro::IntVec2{5, 4}})
-        board->allowedPositions.add(p);
+        board->guidance.allowedPositions.add(p);
     drag(board, {2, 2}, {5, 4});
     settle();
     EXPECT_EQ(board->getItem(2, 2), dragged);
