@@ -36,4 +36,10 @@ for preset in $presets; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs" --timeout 600
+    if [ "$preset" = release ]; then
+        # The benchmark at its short size, with the rasteriser's threads as a player has them: its figures
+        # are printed (they depend on the machine), and only a run that can't finish fails.
+        echo "== benchmark"
+        env -u LP_NUM_THREADS build/release/bin/hoofhaven-bench
+    fi
 done

@@ -1,6 +1,7 @@
-// Every test runs without a display or a sound card, and after each one the objects made during it and
-// kept by nobody are given back, as a frame's end would. And the sources keep their layers: includes
-// point down.
+// Every test runs without a display or a sound card; trouble that a test meets unasked (a missing asset,
+// frame, node or text that it set no handler of its own for) fails it by name; and after each one the
+// objects made during it and kept by nobody are given back, as a frame's end would. And the sources keep
+// their layers: includes point down.
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,27 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace {
 
-struct DrainAfterEachTest : ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { engine::drainAutoreleasePool(); }
+struct AroundEachTest : ::testing::EmptyTestEventListener {
+    // Before the fixture's set-up, which may install a handler of its own (the play driver does).
+    void OnTestStart(const ::testing::TestInfo&) override {
+        engine::setFailureHandler([](const std::string& what) { ADD_FAILURE() << "trouble: " << what; });
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        engine::setFailureHandler(nullptr);
+        engine::drainAutoreleasePool();
+    }
 };
 
 const bool registered = [] {
     // Unless the caller chose otherwise: an offscreen GLES surface and a silent sound device.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new DrainAfterEachTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AroundEachTest);
     return true;
 }();
 

@@ -200,7 +200,6 @@ void SplashScene::waitForLoader() {
     if (loader.joinable()) loader.join();
 }
 
-bool SplashScene::isJumpTaken() { return jumpTaken; }
 void SplashScene::setJumpTaken(bool taken) { jumpTaken = taken; }
 
 void SplashScene::updateLoad(float dt) {

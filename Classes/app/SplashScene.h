@@ -67,7 +67,6 @@ public:
     /// Waits until the last worker started has finished (the application's exit).
     static void waitForLoader();
     /// Whether this process has had its jump (a test starts a process afresh).
-    static bool isJumpTaken();
     static void setJumpTaken(bool taken);
 
     float getTargetPercent() const { return targetPercent_; }

@@ -19,9 +19,6 @@ MergeBoard2::MergeBoard2() { state = std::make_unique<MergeGameState2>(); }
 
 MergeBoard2::~MergeBoard2() { finalSave(); }
 
-// NOLINTNEXTLINE(bugprone-virtual-near-miss): getState, typed
-MergeGameState2* MergeBoard2::getState2() const { return static_cast<MergeGameState2*>(state.get()); }
-
 void MergeBoard2::initWithInfo(int number, const MergeBoardInfo& info, MergeGameSceneBase* owner) {
     engine::LayerColor* colour = initFrame(number, info, owner, BACKGROUND, true);
     engine::Rect box = colour->getBoundingBox();

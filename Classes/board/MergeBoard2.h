@@ -20,8 +20,6 @@ public:
     /// A separate arrow over the item at pos that removes itself after seconds.
     void showArrow(const pro::IntVec2& pos, float seconds);
 
-    MergeGameState2* getState2() const;  // NOLINT(bugprone-virtual-near-miss): getState, typed
-
     static constexpr engine::Color4B BACKGROUND{0, 24, 36, 255};
     /// The location mark stands while the current region is below this.
     static constexpr int LAST_MARKED_REGION = 8;

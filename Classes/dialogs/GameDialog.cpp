@@ -174,6 +174,12 @@ engine::Node* GameDialog::nodeIn(engine::Node* parent, const char* path) {
     return n;
 }
 
+engine::Node* GameDialog::numberedIn(engine::Node* parent, int n) {
+    engine::Node* found = parent ? parent->getChildByName(pro::Util::getString(n)) : nullptr;
+    if (!found) engine::fail("dialog: no node {} below \"{}\"", n, parent ? parent->getName() : "");
+    return found;
+}
+
 engine::Node* GameDialog::node(const char* path) const { return nodeIn(root_, path); }
 
 DialogText GameDialog::text(const char* path) const {

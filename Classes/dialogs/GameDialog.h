@@ -118,6 +118,8 @@ public:
 
     /// A node below another by name ("a/b": b below a), loudly; for a dialog and the parts it is made of.
     static engine::Node* nodeIn(engine::Node* parent, const char* path);
+    /// The child of a parent by its number, loudly: numbered nodes nest (a page "3" holds a card "3").
+    static engine::Node* numberedIn(engine::Node* parent, int n);
     /// The room a picture takes where its layout placed it: its size times its scale.
     static engine::Size roomOf(const engine::Node* picture);
     /// Shows a frame in a sprite, centred and as large as fits in box (in its parent's units); loud when the

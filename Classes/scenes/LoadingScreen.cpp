@@ -27,8 +27,6 @@ void LoadingScreen::init(engine::Node* layer, int z) {
     curtain_ = curtain;
 }
 
-engine::Node* LoadingScreen::getNode() const { return curtain_.get(); }
-
 void LoadingScreen::reset(bool, int, bool) {
     if (auto* curtain = curtain_.get()) curtain->setOpacity(OPAQUE);
 }

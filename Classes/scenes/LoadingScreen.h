@@ -44,8 +44,6 @@ public:
     /// From now on the curtain takes every new touch, whatever lies beneath: the scene under it is leaving.
     void takeTouches();
 
-    engine::Node* getNode() const;
-
 private:
     void play(const char* animation, bool transparentAfter, std::function<void()> onDone);
 

@@ -79,12 +79,6 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     });
 }
 
-void EventDispatcher::removeAllEventListeners() {
-    for (auto& l : listeners_)
-        l->registered_ = false;
-    listeners_.clear();
-}
-
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     for (auto& l : listeners_) {
         if (l->node_ && isInside(l->node_, node, recursive)) l->paused_ = true;

@@ -23,7 +23,6 @@ public:
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeCustomEventListeners(const std::string& name);
-    void removeAllEventListeners();
     void pauseEventListenersForTarget(Node* node, bool recursive = false);
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
     void setEnabled(bool on) { enabled_ = on; }

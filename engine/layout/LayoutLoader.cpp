@@ -51,11 +51,6 @@ void LayoutLoader::registerType(const std::string& type, Reader reader) {
     readers()[type] = std::move(reader);
 }
 
-bool LayoutLoader::isTypeRegistered(const std::string& type) {
-    ensureBuiltins();
-    return readers().count(type) > 0;
-}
-
 std::shared_ptr<const LayoutValue> LayoutLoader::describe(const std::string& file) {
     auto parsed = loadLayoutFile(file);
     if (parsed && !parsed->root) fail("layout {} has no root node", file);

@@ -35,7 +35,6 @@ public:
 
     /// Adds or replaces the reader of a type.
     static void registerType(const std::string& type, Reader reader);
-    static bool isTypeRegistered(const std::string& type);
 
     /// The node tree of a layout file (autoreleased); null, loudly, when the file is missing or broken.
     static Node* createNode(const std::string& file);

@@ -43,11 +43,6 @@ void Skin::add(int slot, std::unique_ptr<Attachment> attachment) {
     slots_[slot][key] = std::move(attachment);
 }
 
-const std::unordered_map<std::string, std::unique_ptr<Attachment>>* Skin::forSlot(int slot) const {
-    if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return nullptr;
-    return &slots_[slot];
-}
-
 SkeletonData::~SkeletonData() = default;
 
 int SkeletonData::findBone(const std::string& name) const {

@@ -96,8 +96,6 @@ public:
     std::string name;
     const Attachment* find(int slot, const std::string& name) const;
     void add(int slot, std::unique_ptr<Attachment> attachment);
-    /// Attachments of one slot by name (empty for a slot that has none in this skin).
-    const std::unordered_map<std::string, std::unique_ptr<Attachment>>* forSlot(int slot) const;
 
 private:
     std::vector<std::unordered_map<std::string, std::unique_ptr<Attachment>>> slots_;

@@ -143,19 +143,11 @@ Label* Button::getTitleRenderer() {
 void Button::setTitleText(const std::string& text) { getTitleRenderer()->setString(text); }
 std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
 void Button::setTitleFontName(const std::string& file) { getTitleRenderer()->setFontFile(file); }
-std::string Button::getTitleFontName() const { return title_ ? title_->getFontFile() : std::string(); }
 void Button::setTitleFontSize(float size) { getTitleRenderer()->setFontSize(size); }
-float Button::getTitleFontSize() const { return title_ ? title_->getFontSize() : 24; }
 void Button::setTitleColor(const Color3B& color) {
     Label* t = getTitleRenderer();
     t->setTextColor(Color4B(color, t->getTextColor().a));
 }
-Color3B Button::getTitleColor() const {
-    if (!title_) return Color3B::WHITE;
-    const Color4B& c = title_->getTextColor();
-    return {c.r, c.g, c.b};
-}
-void Button::setTitleAlignment(TextHAlignment h, TextVAlignment v) { getTitleRenderer()->setAlignment(h, v); }
 
 void Button::setPressedActionEnabled(bool on) {
     pressedAction_ = on;

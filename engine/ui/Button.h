@@ -33,12 +33,8 @@ public:
     void setTitleText(const std::string& text);
     std::string getTitleText() const;
     void setTitleFontName(const std::string& file);
-    std::string getTitleFontName() const;
     void setTitleFontSize(float size);
-    float getTitleFontSize() const;
     void setTitleColor(const Color3B& color);
-    Color3B getTitleColor() const;
-    void setTitleAlignment(TextHAlignment h, TextVAlignment v = TextVAlignment::CENTER);
     /// The title's label, made on first use (so outline, shadow and the rest can be set on it).
     Label* getTitleRenderer();
     Label* getTitleLabel() { return getTitleRenderer(); }

@@ -104,11 +104,6 @@ void EditBox::setFontSize(float size) {
     refresh();
 }
 
-void EditBox::setPlaceholderFontName(const std::string& file) {
-    placeholder_->setFontFile(file);
-    refresh();
-}
-
 void EditBox::setPlaceholderFontSize(float size) {
     placeholder_->setFontSize(size);
     refresh();

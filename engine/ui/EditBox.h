@@ -59,7 +59,6 @@ public:
     void setFontSize(float size);
     void setFontColor(const Color4B& color) { label_->setTextColor(color); }
     void setFontColor(const Color3B& color) { label_->setTextColor(Color4B(color)); }
-    void setPlaceholderFontName(const std::string& file);
     void setPlaceholderFontSize(float size);
     void setPlaceholderFontColor(const Color4B& color) { placeholder_->setTextColor(color); }
     void setPlaceholderFontColor(const Color3B& color) { placeholder_->setTextColor(Color4B(color)); }

@@ -1,5 +1,6 @@
 // The launcher and the play tool refuse to start, with one clear line and nothing written, when they
 // can't run properly: no display, no OpenGL ES, an unwritable directory, or another copy on the same directory.
+// A play script stops at the line that failed, and trouble the game reports fails the run by name.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tools/play/Driver.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +104,22 @@ TEST_F(StartUpTest, APlayScriptEndsWithZeroOrStopsAtTheLineThatFailed) {
     Result bad = runCommand("printf 'wait 0.1\\nfrobnicate 3\\nwait 1\\n' | " + play);
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("line 2: frobnicate 3"), std::string::npos) << bad.output;
+}
+
+TEST_F(StartUpTest, TroubleFailsTheNextCommandAndStaysOnTheRunsRecord) {
+    fs::create_directories(dir);
+    play::Driver driver({.dataDir = dir.string(), .now = 1709985600, .java = false});
+    std::string why;
+    ASSERT_TRUE(driver.start(&why)) << why;
+    std::ostringstream out;
+    // Met between two commands, as the frames of a test's own waits meet it: the next command fails.
+    engine::fail("no frame {}", "a.png");
+    EXPECT_EQ(driver.execute("wait 0.1", out), "trouble: no frame a.png");
+    EXPECT_EQ(driver.execute("wait 0.1", out), "");
+    // Met with no command after it; the run's record holds both.
+    engine::fail("no text {}", "b");
+    driver.stop();
+    EXPECT_EQ(driver.troubleSeen(), (std::vector<std::string>{"no frame a.png", "no text b"}));
 }
 
 }  // namespace

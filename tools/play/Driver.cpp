@@ -30,6 +30,8 @@ namespace {
 
 constexpr float FRAME = 1.f / 60;
 constexpr float TAP_PATIENCE = 30;  // seconds of game time a tap waits for its node
+/// How many of a run's troubles the driver keeps for troubleSeen: enough to name what went wrong.
+constexpr size_t TROUBLE_KEPT = 20;
 
 std::map<std::string, Driver::Command>& commands() {
     static std::map<std::string, Driver::Command> table;
@@ -111,7 +113,11 @@ bool Driver::start(std::string* error) {
     int64_t launch = settings_.now > 0 ? settings_.now : engine::now();
     engine::setClock([this, launch] { return launch + static_cast<int64_t>(std::floor(seconds_)); });
     engine::setFixedSeed(true, settings_.seed);
-    engine::setFailureHandler([this](const std::string& what) { failures_.push_back(what); });
+    seen_.clear();
+    engine::setFailureHandler([this](const std::string& what) {
+        failures_.push_back(what);
+        if (seen_.size() < TROUBLE_KEPT) seen_.push_back(what);
+    });
     host::Options options;
     options.dataDir = settings_.dataDir;
     options.headless = true;

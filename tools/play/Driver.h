@@ -65,6 +65,9 @@ public:
     /// The node a touch at its centre would reach, searched by a path of names; null if none yet.
     engine::Node* findTarget(const std::vector<std::string>& path, std::string* why);
     float gameSeconds() const { return seconds_; }
+    /// The trouble the game reported since the launch (the first few, in order), whether or not the
+    /// command that met it was asked about it: what a whole run met.
+    const std::vector<std::string>& troubleSeen() const { return seen_; }
 
 private:
     std::string tap(const std::string& path);
@@ -76,6 +79,7 @@ private:
     double seconds_ = 0;
     bool started_ = false;
     std::vector<std::string> failures_;
+    std::vector<std::string> seen_;
     std::vector<engine::Touch> fingers_;  // down between `touch down` and `touch up`
 };
 

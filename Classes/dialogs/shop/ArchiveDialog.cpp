@@ -43,13 +43,6 @@ MergeKind lineKind(int tab, int k, int l) {
     }
 }
 
-/// The child of a parent by its number, loudly: numbered nodes nest (a page "3" holds a card "3").
-engine::Node* numbered(engine::Node* parent, int n) {
-    engine::Node* found = parent ? parent->getChildByName(pro::Util::getString(n)) : nullptr;
-    if (!found) engine::fail("dialog: no node {} below \"{}\"", n, parent ? parent->getName() : "");
-    return found;
-}
-
 }  // namespace
 
 bool isArchiveAnimalComplete(const MergeGameData& data, int animal) {
@@ -88,7 +81,7 @@ bool ArchiveDialog::initWithDialog(ARCHIVE_BUTTON_ITEM tab, MergeGameSceneBase* 
     engine::Node* buttons = node("archivebtns");
     engine::Node* book = node("root");
     for (int i = 0; i < ARCHIVE_TABS; ++i) {
-        tabs_[i] = numbered(buttons, i + 1);
+        tabs_[i] = numberedIn(buttons, i + 1);
         pages_[i] = book ? book->getChildByName(name(i + 1)) : nullptr;
         if (!pages_[i]) engine::fail("archive: no page {}", i + 1);
     }
@@ -133,7 +126,7 @@ void ArchiveDialog::buildAnimalPage() {
     engine::Node* content = page->getInnerContainer();
     float above = 0;
     for (int a = 1; a <= ANIMAL_COUNT; ++a) {
-        engine::Node* row = numbered(content, a);
+        engine::Node* row = numberedIn(content, a);
         if (!row) continue;
         float y = h - ARCHIVE_ROW_GAP * static_cast<float>(a) - halves[a - 1] - above;
         above += 2 * halves[a - 1];
@@ -142,7 +135,7 @@ void ArchiveDialog::buildAnimalPage() {
             setShown(child(row, t), false);
         std::string head = getAnimalHeadSpriteFrameName(a);
         if (complete_[a - 1] || locked_[a - 1]) {
-            engine::Node* compact = numbered(row, 4);
+            engine::Node* compact = numberedIn(row, 4);
             setShown(compact, true);
             engine::Node* frame = nodeIn(compact, "picframe");
             engine::Node* lock = nodeIn(compact, "locked");
@@ -156,7 +149,7 @@ void ArchiveDialog::buildAnimalPage() {
             }
             continue;
         }
-        engine::Node* templ = numbered(row, gArchiveAnimalTemplate[a - 1]);
+        engine::Node* templ = numberedIn(row, gArchiveAnimalTemplate[a - 1]);
         setShown(templ, true);
         const int* hidden = gArchiveHiddenConnectors[a - 1];
         for (int c = hidden[0]; c > 0 && c <= hidden[1]; ++c) {

@@ -45,13 +45,6 @@ std::string name(int i) { return pro::Util::getString(i); }
 
 engine::Node* child(engine::Node* parent, const char* n) { return parent ? parent->getChildByName(n) : nullptr; }
 
-/// The child of a parent by its number, loudly: numbered nodes nest (a page "3" holds a card "3").
-engine::Node* numbered(engine::Node* parent, int n) {
-    engine::Node* found = parent ? parent->getChildByName(pro::Util::getString(n)) : nullptr;
-    if (!found) engine::fail("dialog: no node {} below \"{}\"", n, parent ? parent->getName() : "");
-    return found;
-}
-
 }  // namespace
 
 int shopEnergyPrice(int packsToday) { return std::min(300 + 100 * std::max(packsToday, 0), 900); }
@@ -214,7 +207,7 @@ void ShopDialog::buildFoodPage() {
 void ShopDialog::buildEnergyPage() {
     engine::Node* energy = pages_[SHOP_BUTTON_ENERGY];
     for (int row = 0; row < 3; ++row) {
-        engine::Node* cell = numbered(energy, row + 1);
+        engine::Node* cell = numberedIn(energy, row + 1);
         if (!cell) continue;
         textIn(cell, "label").setKey("Energy");
         textIn(cell, "amount").setString("+" + name(gShopEnergyAmounts[row]));

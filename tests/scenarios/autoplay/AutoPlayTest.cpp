@@ -95,9 +95,10 @@ TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
         ASSERT_TRUE(player.visitDragonEvent(&why)) << why << "\n" << player.history();
         report("with the dragon event", driver, player);
     }
-    for (const std::string& line : player.trouble())
-        EXPECT_EQ(line.find("trouble:"), std::string::npos) << line;
     driver.stop();
+    // Whatever move met it, and at the exit too.
+    for (const std::string& what : driver.troubleSeen())
+        ADD_FAILURE() << "the game reported trouble: " << what;
 }
 
 TEST_F(AutoPlayTest, ALateSaveFreesTheEleventhAnimalAndOpensRegion31) {
@@ -114,9 +115,10 @@ TEST_F(AutoPlayTest, ALateSaveFreesTheEleventhAnimalAndOpensRegion31) {
         player.playUntil([] { return FreePlayer::freedAnimals() >= 11 && FreePlayer::region() >= 31; }, 10 * DAY, &why);
     report("late save", driver, player);
     ASSERT_TRUE(reached) << why << "\n" << FreePlayer::describe() << player.history();
-    for (const std::string& line : player.trouble())
-        EXPECT_EQ(line.find("trouble:"), std::string::npos) << line;
     driver.stop();
+    // Whatever move met it, and at the exit too.
+    for (const std::string& what : driver.troubleSeen())
+        ADD_FAILURE() << "the game reported trouble: " << what;
 }
 
 }  // namespace

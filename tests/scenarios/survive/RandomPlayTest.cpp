@@ -3,9 +3,10 @@
 // clock set forward and back (across midnight and into a new week), and now and then a new launch on what
 // was saved. Inputs follow each other after a short pause, as a player taps on while the board still moves.
 // After every input the board's grid and item nodes agree and its wands add up; every few inputs, and at
-// the end, the board also comes to rest within the settle time. Now and then the screen is drawn, so that
-// the drawing runs under the sanitizers too. A failure names the save, the seed and the input, so that
-// HOOFHAVEN_SURVIVE="save seed" plays that run alone, up to the input that broke.
+// the end, the board also comes to rest within the settle time; and no launch meets a missing asset, node
+// or text. Now and then the screen is drawn, so that the drawing runs under the sanitizers too. A failure
+// names the save, the seed and the input, so that HOOFHAVEN_SURVIVE="save seed" plays that run alone, up
+// to the input that broke.
 //
 // Short by default, a few thousand inputs a save; HOOFHAVEN_FULL=1 plays 1,000,000 in all.
 
@@ -76,6 +77,8 @@ TEST_P(RandomPlayTest, StaysWholeThroughRandomInput) {
         save.c_str(), seed, player.played, player.launches, player.boardChecks, player.dragonChecks, player.restChecks,
         player.merges, player.crownLevel, player.experience, seconds);
     EXPECT_EQ(broke, "");
+    for (const std::string& what : player.trouble)
+        ADD_FAILURE() << "the game reported trouble, " << what;
     EXPECT_GT(player.boardChecks, player.played / 4) << "the play hardly reached a board";
     EXPECT_GT(player.restChecks, player.played / RandomPlayer::REST_EVERY / 4)
         << "the play hardly saw the board at rest";

@@ -143,6 +143,8 @@ void RandomPlayer::close() {
         experience = data->expCount;
     }
     driver_->stop();
+    for (const std::string& what : driver_->troubleSeen())
+        trouble.push_back("launch " + std::to_string(launches) + ": " + what);
     driver_.reset();
 }
 

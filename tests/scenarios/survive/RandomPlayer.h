@@ -44,6 +44,8 @@ public:
     long restChecks = 0;    // of them after the board came to rest
     long launches = 0;
     long merges = 0;  // drags after which the board held fewer items
+    /// The trouble the game reported (a missing asset, node or text), with the launch it came in.
+    std::vector<std::string> trouble;
     /// The player's crown level and experience when the game last closed: how far the play went.
     int crownLevel = 0;
     int experience = 0;
