@@ -21,6 +21,7 @@
 #include "app/CloudSave.h"
 #include "data/MergeGameState.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/LoopbackPort.h"
 #include "engine/scene/Director.h"
 
 extern char** environ;
@@ -80,13 +81,7 @@ class BadService {
 public:
     explicit BadService(bool babble) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t size = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
+        port = bindLoopback(fd);
         ::listen(fd, 8);
         if (!babble) return;  // the kernel completes connections; nobody ever reads or writes
         thread = std::thread([this] {

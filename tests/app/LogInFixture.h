@@ -20,6 +20,16 @@
 
 namespace login_test {
 
+/// The application's pointers to the game's singletons, which the bars' fixture deletes after each test,
+/// and the splash's download flag, as a new start finds them.
+inline void forgetAppGlobals() {
+    s_MergeGameData = nullptr;
+    s_TaskManager = nullptr;
+    s_RewardManager = nullptr;
+    s_DailyAchieveManager = nullptr;
+    g_downloadFinish = false;
+}
+
 class LogInFixture : public bars_test::BarsTest {
 protected:
     void SetUp() override {
@@ -37,11 +47,7 @@ protected:
         // What the login and the splash leave behind, once the scenes have gone.
         engine::net::HttpClient::destroyInstance(0);
         ::unsetenv("HOOFHAVEN_CLOUD");
-        s_MergeGameData = nullptr;
-        s_TaskManager = nullptr;
-        s_RewardManager = nullptr;
-        s_DailyAchieveManager = nullptr;
-        g_downloadFinish = false;
+        forgetAppGlobals();
     }
 
     /// A new login scene, running.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenes/BarsTest.h"
+#include "LogInFixture.h"
 #include "app/AppGlobals.h"
 #include "app/SplashScene.h"
 #include "engine/scene/Director.h"
@@ -31,12 +32,7 @@ protected:
     void TearDown() override {
         SplashScene::waitForLoader();
         BarsTest::TearDown();
-        // The fixture deleted the singletons itself.
-        s_MergeGameData = nullptr;
-        s_TaskManager = nullptr;
-        s_RewardManager = nullptr;
-        s_DailyAchieveManager = nullptr;
-        g_downloadFinish = false;
+        login_test::forgetAppGlobals();
     }
 
     SplashScene* open() {

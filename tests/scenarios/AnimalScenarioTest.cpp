@@ -25,10 +25,6 @@ constexpr int CAGE_ROW = 55, CAGE_COL = 7;
 constexpr int KEY_ROW = 58, KEY_COL = 8;  // the middle of the chain: the merge lands here
 constexpr int KEY2_ROW = 59, KEY2_COL = 7;
 
-std::string cell(int row, int col) { return std::to_string(row) + " " + std::to_string(col); }
-
-std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
-
 using AnimalScenarioTest = PlayScenarioTest;
 
 /// The tip over the animal lies on screen, above the animal's feet and across its middle.
@@ -55,11 +51,11 @@ TEST_F(AnimalScenarioTest, KeysFreeTheFirstAnimalWhichEatsAcrossARestartAndPays)
     auto shot = [&](const char* name) {
         return "shot " + (shots / (std::string("animal-") + name + ".png")).string() + "\n";
     };
-    const std::string key = cell(KEY_ROW, KEY_COL);
+    const std::string key = cellArgs(KEY_ROW, KEY_COL);
 
     // Three flower keys merge into the magic key, which points at itself; tapped, it flies to the cage.
     std::string script = launch();
-    script += "drag " + cell(KEY2_ROW, KEY2_COL) + " " + key + "\nwait 2\ntree\n" + shot("key");
+    script += "drag " + cellArgs(KEY2_ROW, KEY2_COL) + " " + key + "\nwait 2\ntree\n" + shot("key");
     script += "tap-cell " + key + "\nwait 0.7\n" + shot("opening") + "wait 0.7\n" + shot("burst");
     script += "wait 2\ntree\n" + shot("freed");
     Result first = play(data, SCREEN, script);

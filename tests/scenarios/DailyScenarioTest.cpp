@@ -46,17 +46,11 @@ int count(const std::string& part, const std::string& name) {
 
 TEST_F(DailyScenarioTest, TheLuckyDrawAndTheSignInAcrossMidnightAndTheNextDay) {
     fs::path data = freshData("daily", {});
-    {
-        // A player of the lottery's level without a diamond.
-        auto* files = engine::FileUtils::getInstance();
-        std::string before = files->getWritablePath();
-        files->setWritablePath(data.string());
-        engine::KeyValueStore::getInstance()->setIntegerForKey("cro", LOTTERY_LEVEL);
-        engine::KeyValueStore::getInstance()->setIntegerForKey("dia", 0);
-        engine::KeyValueStore::getInstance()->flush();
-        engine::KeyValueStore::destroyInstance();
-        files->setWritablePath(before);
-    }
+    // A player of the lottery's level without a diamond.
+    editStore(data, [](engine::KeyValueStore& store) {
+        store.setIntegerForKey("cro", LOTTERY_LEVEL);
+        store.setIntegerForKey("dia", 0);
+    });
     // Twenty minutes before a local midnight.
     const long midnight = pro::Util::getTodayStartTime(1709985600) + 86400;
     const int64_t start = midnight - 1200;

@@ -34,10 +34,9 @@ using DandelionScenarioTest = PlayScenarioTest;
 
 TEST_F(DandelionScenarioTest, AFlightCrossesTheIslandOneIsCaughtIntoASaplingAndThePortalSaysWhenItOpens) {
     fs::path data = freshData("dandelion", {MergeTask(TASK_MERGE_OBJECTS, {}, 3)});
-    const std::string launch = std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n";
     // The island as a first game saves it, then opened up to its fourth region, where dandelions fly and
     // the portal stands uncovered.
-    Result first = play(data, SCREEN, launch);
+    Result first = play(data, SCREEN, launch());
     ASSERT_EQ(first.status, 0) << first.output;
     rapidjson::Document state = readState(data);
     ASSERT_TRUE(state.IsObject() && state.HasMember("region") && state.HasMember("unlocked") &&
@@ -54,7 +53,7 @@ TEST_F(DandelionScenarioTest, AFlightCrossesTheIslandOneIsCaughtIntoASaplingAndT
         return "shot " + (shots / (std::string("dandelion-") + name + ".png")).string() + "\n";
     };
     // Ten minutes of play away launch a flight left of the island; two more minutes bring it over.
-    std::string script = launch + "away 601\nwait 1\naway 130\nwait 1\ntree\n" + shot("flight");
+    std::string script = launch() + "away 601\nwait 1\naway 130\nwait 1\ntree\n" + shot("flight");
     script += "tap dandelion/puff\nwait 1\ntree\n" + shot("caught");
     // The portal below level 9: the hint at which level it opens.
     script += "tap-cell 48 4\nwait 0.5\ntree\n" + shot("portal");

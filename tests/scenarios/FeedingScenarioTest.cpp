@@ -23,8 +23,6 @@ constexpr int PANDA_ROW = 59, PANDA_COL = 7;
 constexpr int CAGE_ROW = 58, CAGE_COL = 8;
 constexpr int KEY_ROW = 59, KEY_COL = 8;
 
-std::string cell(int row, int col) { return std::to_string(row) + " " + std::to_string(col); }
-
 class FeedingScenarioTest : public PlayScenarioTest {
 protected:
     /// With the Java side, whose rewarded videos pay a moment after they are asked for.
@@ -83,7 +81,7 @@ TEST_F(FeedingScenarioTest, FeedBuyFinishClaimAndFreeAnAnimal) {
     fs::path data = prepared("play");
     std::string script = launch();
     // The alpaca wants two pumpkins and has one: Feed opens the purchase of the missing one.
-    script += "tap-cell " + cell(ALPACA_ROW, ALPACA_COL) + "\nwait 0.5\ntree\n" + shot("alpaca");
+    script += "tap-cell " + cellArgs(ALPACA_ROW, ALPACA_COL) + "\nwait 0.5\ntree\n" + shot("alpaca");
     script += "tap FeedingDlg/btn_feed\nwait 0.5\ntree\n" + shot("buy");
     script += "tap BuyFoodDlg/btn_diamond\nwait 0.5\ntree\n";
     // Now it has both: fed, it eats for 30 s, which may be skipped for free, and its meal is claimed.
@@ -101,9 +99,9 @@ TEST_F(FeedingScenarioTest, FeedBuyFinishClaimAndFreeAnAnimal) {
     script += "tap FeedingDlg/btn_diamond\nwait 0.5\ntree\n";
     script += "tap FeedingDlg/btn_claim\nwait 1\ntree\n";
     // The sloth's cage shows the key that frees it; tapped, the key flies to it and it is freed.
-    script += "tap-cell " + cell(CAGE_ROW, CAGE_COL) + "\nwait 0.5\ntree\n" + shot("unlock");
+    script += "tap-cell " + cellArgs(CAGE_ROW, CAGE_COL) + "\nwait 0.5\ntree\n" + shot("unlock");
     script += "tap AnimalUnlockDlg/btn_ok\nwait 0.5\n";
-    script += "tap-cell " + cell(KEY_ROW, KEY_COL) + "\nwait 4\ntree\n" + shot("completed");
+    script += "tap-cell " + cellArgs(KEY_ROW, KEY_COL) + "\nwait 4\ntree\n" + shot("completed");
     script += "tap AnimalCompletedDlg/btn_click\nwait 3\ntree\n";
     Result r = play(data, "720x1280", script);
     ASSERT_EQ(r.status, 0) << r.output;
@@ -158,12 +156,12 @@ TEST_F(FeedingScenarioTest, EveryDialogInThreeLanguagesAndThreeShapes) {
         SCOPED_TRACE(what);
         fs::path data = prepared(what, look.index);
         std::string script = launch();
-        script += "tap-cell " + cell(ALPACA_ROW, ALPACA_COL) + "\nwait 0.5\n" + shot(what + "-feeding");
+        script += "tap-cell " + cellArgs(ALPACA_ROW, ALPACA_COL) + "\nwait 0.5\n" + shot(what + "-feeding");
         script += "tap FeedingDlg/btn_feed\nwait 0.5\n" + shot(what + "-buyfood") + "back\nwait 0.5\n";
         script += "tap animal_state/6/btn\nwait 0.3\ntap FeedingDlg/btn_feed\nwait 0.5\n";
         script += "tap BuyFoodDlg/btn_diamond\nwait 0.5\ntap FeedingDlg/btn_feed\nwait 1\n" + shot(what + "-price");
-        script += "back\nwait 0.5\ntap-cell " + cell(CAGE_ROW, CAGE_COL) + "\nwait 0.5\n" + shot(what + "-unlock");
-        script += "back\nwait 0.5\ntap-cell " + cell(KEY_ROW, KEY_COL) + "\nwait 4\n" + shot(what + "-completed");
+        script += "back\nwait 0.5\ntap-cell " + cellArgs(CAGE_ROW, CAGE_COL) + "\nwait 0.5\n" + shot(what + "-unlock");
+        script += "back\nwait 0.5\ntap-cell " + cellArgs(KEY_ROW, KEY_COL) + "\nwait 4\n" + shot(what + "-completed");
         script += "back\nwait 1\n";
         Result r = play(data, look.screen, script);
         EXPECT_EQ(r.status, 0) << r.output;

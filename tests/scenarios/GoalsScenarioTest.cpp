@@ -25,17 +25,12 @@ constexpr int DAY = 24 * 3600;
 /// Writes values into the store of a data directory, as an earlier session left them.
 void store(const fs::path& data, std::initializer_list<std::pair<const char*, int>> ints,
            std::initializer_list<std::pair<const char*, std::string>> strings) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    auto* kv = engine::KeyValueStore::getInstance();
-    for (const auto& [key, value] : ints)
-        kv->setIntegerForKey(key, value);
-    for (const auto& [key, value] : strings)
-        kv->setStringForKey(key, value);
-    kv->flush();
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
+    editStore(data, [&](engine::KeyValueStore& kv) {
+        for (const auto& [key, value] : ints)
+            kv.setIntegerForKey(key, value);
+        for (const auto& [key, value] : strings)
+            kv.setStringForKey(key, value);
+    });
 }
 
 std::string topCount(const std::string& tree, const char* counter) {

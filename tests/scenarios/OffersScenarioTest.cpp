@@ -43,23 +43,6 @@ constexpr MergeKind BOX1{ITEM_BOX, 0, 1, 0, 0};
 
 std::string cell(Cell c) { return std::to_string(c.row) + " " + std::to_string(c.col); }
 
-/// Reads or changes the key-value store of a data directory, as the game finds it at launch.
-void withStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& fn) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    fn(*engine::KeyValueStore::getInstance());
-    engine::KeyValueStore::getInstance()->flush();
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
-}
-
-int stored(const fs::path& data, const char* key) {
-    int value = -1;
-    withStore(data, [&](engine::KeyValueStore& kv) { value = kv.getIntegerForKey(key, -1); });
-    return value;
-}
-
 int countOf(const rapidjson::Document& state, const MergeKind& k) {
     int n = 0;
     for (const auto& row : state["items"].GetArray()) {
@@ -75,7 +58,7 @@ bool shows(const std::string& tree, const std::string& node) {
 
 TEST_F(OffersScenarioTest, TheHalloweenGiftAGlassBoughtAndTwoCountdownsFinishedNow) {
     fs::path data = freshData("offers", {MergeTask(TASK_MERGE_OBJECTS, {}, 30)});
-    withStore(data, [](engine::KeyValueStore& kv) {
+    editStore(data, [](engine::KeyValueStore& kv) {
         kv.setIntegerForKey("cro", LEVEL);
         kv.setIntegerForKey("dia", DIAMONDS);
         kv.setIntegerForKey("pow", 80);
@@ -136,8 +119,8 @@ TEST_F(OffersScenarioTest, TheHalloweenGiftAGlassBoughtAndTwoCountdownsFinishedN
     EXPECT_FALSE(shows(done, "SpeedAndFinishTimeDlg"));
 
     // Paid once each: 50 diamonds of the gift, 100 for the glass, 120 for the tree, 1 for the producer.
-    EXPECT_EQ(stored(data, "dia"), DIAMONDS + 50 - 100 - 120 - 1);
-    EXPECT_EQ(stored(data, "gol"), 100);
+    EXPECT_EQ(storedInteger(data, "dia"), DIAMONDS + 50 - 100 - 120 - 1);
+    EXPECT_EQ(storedInteger(data, "gol"), 100);
     rapidjson::Document after = readState(data);
     EXPECT_EQ(countOf(after, KEY5), 2) << "the merged key and the glass's";
     const MergeKind made = savedKind(after, PRODUCER.row, PRODUCER.col);
@@ -166,7 +149,7 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
     for (int region = 1; region <= 4; ++region)
         state["unlocked"].PushBack(region, state.GetAllocator());
     writeState(data, state);
-    withStore(data, [](engine::KeyValueStore& kv) { kv.setIntegerForKey("dia", DIAMONDS); });
+    editStore(data, [](engine::KeyValueStore& kv) { kv.setIntegerForKey("dia", DIAMONDS); });
 
     // In the game itself, so that the flights can be watched as they come: about every other one carries
     // the gift as its last dandelion. Flights come until one does, with the gift clear of the others; none
@@ -244,7 +227,7 @@ TEST_F(OffersScenarioTest, ADandelionBringsTheExtraRewardsWhoseVideoIsNotReadyWi
     EXPECT_TRUE(shows(seen[1], "ExtraRewardsDlg")) << "no video came: the dialog waits";
     EXPECT_FALSE(shows(seen[2], "ExtraRewardsDlg"));
     // Closed without a video: no gift, no bubble, nothing charged.
-    EXPECT_EQ(stored(data, "dia"), DIAMONDS);
+    EXPECT_EQ(storedInteger(data, "dia"), DIAMONDS);
     rapidjson::Document after = readState(data);
     ASSERT_TRUE(after.IsObject());
     EXPECT_TRUE(!after.HasMember("bubbles") || after["bubbles"].Size() == 0) << "no gift bubble";

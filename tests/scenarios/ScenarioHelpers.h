@@ -8,18 +8,34 @@
 #include <rapidjson/writer.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/MergeKind.h"
 #include "engine/core/Types.h"
 #include "scenarios/PlayScenario.h"
+#include "scenes/MergeGameSceneBase.h"
 
 namespace scenario {
+
+/// Whether the big checks run at full size (HOOFHAVEN_FULL=1) rather than short.
+inline bool fullSize() {
+    const char* value = std::getenv("HOOFHAVEN_FULL");
+    return value && std::string(value) == "1";
+}
+
+/// The board of the game scene running in this process, once its scene is built; null before.
+inline MergeBoardBase* runningBoard() {
+    MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
+    return scene ? scene->getBoard() : nullptr;
+}
 
 /// Reads or changes the key-value store of a data directory, as the game finds it at launch.
 inline void editStore(const fs::path& data, const std::function<void(engine::KeyValueStore&)>& edit) {
@@ -29,6 +45,22 @@ inline void editStore(const fs::path& data, const std::function<void(engine::Key
     edit(*engine::KeyValueStore::getInstance());
     engine::KeyValueStore::destroyInstance();
     files->setWritablePath(before);
+}
+
+/// An integer of the key-value store of a data directory; -1 when it holds none.
+inline int storedInteger(const fs::path& data, const char* key) {
+    int value = -1;
+    editStore(data, [&](engine::KeyValueStore& store) { value = store.getIntegerForKey(key, -1); });
+    return value;
+}
+
+/// The names of a path such as "RightBar/btn_signin", as the play driver looks nodes up by them.
+inline std::vector<std::string> pathNames(const std::string& path) {
+    std::vector<std::string> names;
+    std::istringstream in(path);
+    for (std::string name; std::getline(in, name, '/');)
+        names.push_back(name);
+    return names;
 }
 
 /// "ROW COL", as the play tool's cell commands take them.

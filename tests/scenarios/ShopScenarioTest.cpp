@@ -16,15 +16,11 @@ protected:
     /// A player past the tutorial at crown level 6, with the first animal freed and two wands.
     fs::path player() {
         fs::path data = freshData("shop", {});
-        auto* files = engine::FileUtils::getInstance();
-        std::string before = files->getWritablePath();
-        files->setWritablePath(data.string());
-        auto* store = engine::KeyValueStore::getInstance();
-        for (auto [key, value] : {std::pair{"cro", 6}, {"gol", 2000}, {"dia", 20}, {"tua", 1}, {"wn", 2}, {"wc", 2}})
-            store->setIntegerForKey(key, value);
-        store->flush();
-        engine::KeyValueStore::destroyInstance();
-        files->setWritablePath(before);
+        editStore(data, [](engine::KeyValueStore& store) {
+            for (auto [key, value] :
+                 {std::pair{"cro", 6}, {"gol", 2000}, {"dia", 20}, {"tua", 1}, {"wn", 2}, {"wc", 2}})
+                store.setIntegerForKey(key, value);
+        });
         return data;
     }
 };

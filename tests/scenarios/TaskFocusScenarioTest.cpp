@@ -16,8 +16,6 @@ constexpr const char* SCREEN = "720x1280";
 constexpr int BOX_ROW = 60, BOX_COL = 6;
 constexpr MergeKind BIG_BOX{ITEM_BOX, 0, 3, 0, 0};
 
-std::string launch() { return std::string(LOGIN_OFFLINE) + "wait-loading\nwait 10\ntap btnPlay\nwait 4\n"; }
-
 /// The board's view as the tree prints it: x and y.
 std::pair<int, int> view(const std::string& tree) {
     std::smatch m;

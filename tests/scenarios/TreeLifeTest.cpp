@@ -63,29 +63,14 @@ int linesWith(const std::string& tree, const std::string& what) {
     return n;
 }
 
-/// An integer of the player's store in a data folder.
-int stored(const fs::path& data, const char* key) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    int value = engine::KeyValueStore::getInstance()->getIntegerForKey(key, -1);
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
-    return value;
-}
-
 /// Sets integers of the player's store in a data folder, with the energy clock stopped.
 void store(const fs::path& data, const std::vector<std::pair<const char*, int>>& values) {
-    auto* files = engine::FileUtils::getInstance();
-    std::string before = files->getWritablePath();
-    files->setWritablePath(data.string());
-    for (const auto& [key, value] : values)
-        engine::KeyValueStore::getInstance()->setIntegerForKey(key, value);
-    // Full energy with its regeneration clock stopped, as a player at the cap has it.
-    engine::KeyValueStore::getInstance()->setStringForKey("lpbt", "0");
-    engine::KeyValueStore::getInstance()->flush();
-    engine::KeyValueStore::destroyInstance();
-    files->setWritablePath(before);
+    editStore(data, [&](engine::KeyValueStore& kv) {
+        for (const auto& [key, value] : values)
+            kv.setIntegerForKey(key, value);
+        // Full energy with its regeneration clock stopped, as a player at the cap has it.
+        kv.setStringForKey("lpbt", "0");
+    });
 }
 
 /// "a/b" as its first number.
@@ -132,8 +117,8 @@ TEST_F(TreeLifeTest, ThreeHarvestsDeathAndRemovalByTouches) {
     // The tree gave way to three saplings, the first in its own cell; the wand is back.
     EXPECT_EQ(cellOn(data / "state1.json"), packItemNumber(SAPLING));
     EXPECT_EQ(countOn(data / "state1.json", SAPLING), 3);
-    EXPECT_EQ(stored(data, "wc"), 2);
-    EXPECT_EQ(stored(data, "pow"), 75);
+    EXPECT_EQ(storedInteger(data, "wc"), 2);
+    EXPECT_EQ(storedInteger(data, "pow"), 75);
     for (const char* name :
          {"tree-ripe.png", "tree-regrowing.png", "tree-remove.png", "tree-removing.png", "tree-cleared.png"})
         EXPECT_GT(fs::file_size(shots / name), 1000u) << name;

@@ -17,6 +17,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/LoopbackPort.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -87,14 +88,9 @@ public:
 /// A port nobody listens on: connections to it are refused at once.
 int deadPort() {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    const int port = bindLoopback(fd);
     ::close(fd);
-    return ntohs(address.sin_port);
+    return port;
 }
 
 HttpRequest post(const std::string& url, const std::string& tag, const std::string& data) {

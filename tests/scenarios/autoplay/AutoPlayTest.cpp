@@ -10,13 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
+#include "scenarios/ScenarioHelpers.h"
 #include "scenarios/autoplay/FreePlayer.h"
 #include "scenarios/autoplay/TutorialPlayer.h"
 #include "scenarios/saves/PreparedSaves.h"
@@ -33,23 +31,13 @@ constexpr double DAY = 86400;
 /// What is left of the late save's witch: a few of its magic balls.
 constexpr int WEAK_WITCH = 500;
 
-bool full() {
-    const char* value = std::getenv("HOOFHAVEN_FULL");
-    return value && std::string(value) == "1";
-}
-
 /// The late save's witch guards region 31 with her whole life, which takes hundreds of top magic balls; this
 /// player has lately worn her down to a few hits.
 void weakenWitch(const fs::path& data, int life) {
-    std::ifstream in(data / "state1.json");
-    rapidjson::Document state;
-    state.Parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).c_str());
-    ASSERT_TRUE(state.IsObject() && state.HasMember("wtlife"));
-    state["wtlife"].SetInt(life);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    state.Accept(writer);
-    std::ofstream(data / "state1.json") << out.GetString();
+    scenario::arrangeState(data, [life](rapidjson::Document& state) {
+        ASSERT_TRUE(state.HasMember("wtlife"));
+        state["wtlife"].SetInt(life);
+    });
 }
 
 class AutoPlayTest : public ::testing::Test {
@@ -65,16 +53,11 @@ protected:
     /// Launches the game on data and runs the script of a player's first touches.
     bool launch(play::Driver& driver, const std::string& script, std::string* why) {
         if (!driver.start(why)) return false;
-        std::ostringstream out;
-        for (std::istringstream lines(script); std::getline(lines, *why);) {
-            std::string error = driver.execute(*why, out);
-            if (!error.empty()) {
-                *why += ": " + error;
-                return false;
-            }
-        }
-        why->clear();
-        return true;
+        std::istringstream lines(script);
+        std::ostringstream out, errors;
+        const bool ran = driver.run(lines, out, errors);
+        *why = errors.str();
+        return ran;
     }
 
     /// The figures of a run, for the report.
@@ -90,12 +73,10 @@ protected:
     std::chrono::steady_clock::time_point started;
 };
 
-constexpr const char* TO_ISLAND = "wait 1\ntap btn_guestMode\nwait 1\nwait-loading\nwait 10\ntap btnPlay\nwait 4\n";
-
 TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
     const fs::path data = root / "fresh";
     fs::create_directories(data);
-    const bool whole = full();
+    const bool whole = scenario::fullSize();
     std::string why;
     play::Driver driver({.dataDir = data.string(), .now = START, .seed = 7});
     ASSERT_TRUE(driver.start(&why)) << why;
@@ -109,14 +90,6 @@ TEST_F(AutoPlayTest, AFreshInstallPlaysToItsGoals) {
         },
         (whole ? 60 : 3) * DAY, &why);
     report("fresh install", driver, player);
-    if (!reached && std::getenv("FP_DEBUG")) {
-        std::ostringstream out;
-        driver.execute("tap-cell 34 8", out);
-        driver.execute("wait 1", out);
-        driver.execute("shot /tmp/fp_fail.png", out);
-        driver.execute("tree", out);
-        std::ofstream("/tmp/fp_tree.txt") << out.str();
-    }
     ASSERT_TRUE(reached) << why << "\n" << FreePlayer::describe() << player.history();
     if (whole) {
         ASSERT_TRUE(player.visitDragonEvent(&why)) << why << "\n" << player.history();
@@ -135,7 +108,7 @@ TEST_F(AutoPlayTest, ALateSaveFreesTheEleventhAnimalAndOpensRegion31) {
     weakenWitch(data, WEAK_WITCH);
     std::string why;
     play::Driver driver({.dataDir = data.string(), .now = saves::SAVED_AT, .seed = 11});
-    ASSERT_TRUE(launch(driver, TO_ISLAND, &why)) << why;
+    ASSERT_TRUE(launch(driver, scenario::launch(), &why)) << why;
     ASSERT_EQ(FreePlayer::freedAnimals(), 10) << FreePlayer::describe();
     FreePlayer player(driver);
     bool reached =

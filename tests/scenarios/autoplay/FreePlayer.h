@@ -53,6 +53,7 @@ public:
 private:
     using Move = bool (FreePlayer::*)();
 
+    // The round (FreePlayer.cpp).
     /// One input (a touch, a drag, a key, the clock away); false when the game reported trouble.
     bool send(const std::string& command);
     void wait(float seconds);
@@ -60,6 +61,8 @@ private:
     void settle();
     /// A target tried a little while ago is left alone until the clock has moved on.
     bool tried(const std::string& key, double cooldown = 300);
+
+    // How it touches (FreePlayerTouches.cpp).
     /// Touches the node a path of names leads to, when a touch would reach it now.
     bool tapPath(const std::string& path);
     bool tapNode(engine::Node* node);
@@ -73,13 +76,21 @@ private:
     /// Touches the item on a cell, then the main button of the panel it opens.
     void pressPanelButton(int row, int col);
 
-    // The moves, in the order they are tried.
+    // Finding what to play on (FreePlayerBoardMoves.cpp).
+    /// The first item on a living cell that wanted accepts and that was not tried lately as "what ROW COL".
+    bool untried(const char* what, const std::function<bool(MergeItem*)>& wanted, int* row, int* col);
+    /// Touches the first such item, or presses the main button of its panel; false when there is none.
+    bool tapFirst(const char* what, const std::function<bool(MergeItem*)>& wanted);
+    bool pressFirst(const char* what, const std::function<bool(MergeItem*)>& wanted);
+
+    // The moves, in the order they are tried: on dialogs and bars (FreePlayerDialogs.cpp), merging
+    // (FreePlayerMerge.cpp), and the rest on the board (FreePlayerBoardMoves.cpp).
     bool answerDialog();
-    bool collectPickups();
-    bool freeAnimal();
-    bool merge();
-    bool throwBall();
     bool collectResults();
+    bool freeAnimal();
+    bool throwBall();
+    bool merge();
+    bool collectPickups();
     bool feedAnimal();
     bool buildHouse();
     bool startProducer();

@@ -82,7 +82,7 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
         play::Driver driver(play::Settings{.dataDir = data.string(), .now = clock, .seed = 3, .java = false});
         ASSERT_EQ(survive::startOnIsland(driver), "");
         ASSERT_EQ(driver.execute("wait 4", out), "");
-        MergeBoardBase& board = *survive::islandBoard();
+        MergeBoardBase& board = *scenario::runningBoard();
         const std::string good = scenario::readText(file);
         ASSERT_FALSE(good.empty());
         std::ofstream(data / "good.json") << good;
@@ -128,7 +128,7 @@ TEST_F(DiskFullTest, TheLastGoodSaveStaysAndTheNextSaveAfterRoomReturnsWorks) {
     play::Driver driver(
         play::Settings{.dataDir = data.string(), .now = saved["lasttime"].GetInt64() - 60, .seed = 3, .java = false});
     ASSERT_EQ(survive::startOnIsland(driver), "");
-    EXPECT_EQ(survive::differenceFromFile(*survive::islandBoard(), saved), "");
+    EXPECT_EQ(survive::differenceFromFile(*scenario::runningBoard(), saved), "");
     driver.stop();
     for (const auto& entry : scenario::fs::directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();

@@ -30,10 +30,7 @@ namespace {
 using scenario::fs::path;
 using Clock = std::chrono::steady_clock;
 
-int killsWanted() {
-    const char* full = std::getenv("HOOFHAVEN_FULL");
-    return full && std::string(full) == "1" ? 500 : 10;
-}
+int killsWanted() { return scenario::fullSize() ? 500 : 10; }
 
 constexpr int64_t START_TIME = 1709985600;
 constexpr int RANDOM_COMMANDS = 60;
@@ -122,7 +119,7 @@ protected:
         play::Driver driver(play::Settings{.dataDir = data.string(), .now = savedAt - 60, .seed = 7, .java = false});
         std::string why = survive::startOnIsland(driver);
         ASSERT_EQ(why, "") << "round " << round;
-        EXPECT_EQ(survive::differenceFromFile(*survive::islandBoard(), saved), "") << "round " << round;
+        EXPECT_EQ(survive::differenceFromFile(*scenario::runningBoard(), saved), "") << "round " << round;
         driver.stop();
         for (const auto& entry : scenario::fs::directory_iterator(data)) {
             EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)

@@ -18,12 +18,6 @@
 
 namespace survive {
 
-/// The running island's board, once its scene is built; null before.
-inline MergeBoardBase* islandBoard() {
-    MergeGameSceneBase* scene = MergeGameSceneBase::_instance;
-    return scene ? scene->getBoard() : nullptr;
-}
-
 /// Launches the game in this process and plays to the first frame of the island: offline, as a guest.
 /// Empty on success, else what went wrong. The board's timers have had one frame at most.
 inline std::string startOnIsland(play::Driver& driver) {
@@ -35,9 +29,9 @@ inline std::string startOnIsland(play::Driver& driver) {
         if (!why.empty()) return std::string(line) + ": " + why;
     }
     constexpr int PATIENCE_FRAMES = 600;
-    for (int i = 0; i < PATIENCE_FRAMES && !islandBoard(); ++i)
+    for (int i = 0; i < PATIENCE_FRAMES && !scenario::runningBoard(); ++i)
         driver.frames(1.f / 60);
-    return islandBoard() ? "" : "the island never came";
+    return scenario::runningBoard() ? "" : "the island never came";
 }
 
 inline bool contains(const rapidjson::Value& list, int value) {
