@@ -1,6 +1,7 @@
 // The built layouts and particle files of the board's items, panels and effects: each loads without
 // trouble, has the nodes the game takes from it (of the kind it takes them as) and the animations it
-// plays; loops end as they begin; a few of them look right on screen.
+// plays; loops end as they begin; a few of them look right on screen (with HOOFHAVEN_SHOTS=DIR saved as
+// DIR/board-layouts.png to look at).
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,8 @@ TEST_F(LayoutAssetsTest, ACastleACageTheCountdownAndTheArrowOnTheBoard) {
     place("merge/additive/resource_collect_time.csb", {520, 360}, board);
     Node* arrow = place("merge/effects/arrow.csb", {360, 1100}, 0.67f);
     frame();
-    if (const char* path = std::getenv("LAYOUT_ASSETS_SHOT")) Platform::saveScreenshot(path);
+    if (const char* shots = std::getenv("HOOFHAVEN_SHOTS"))
+        Platform::saveScreenshot(std::string(shots) + "/board-layouts.png");
     auto isBackground = [&](float x, float y) { return pixelAt(x, y) == Color4B(29, 136, 204, 255); };
     EXPECT_FALSE(isBackground(200, 900)) << "the castle";
     EXPECT_FALSE(isBackground(540, 820 + 0.65f * 58)) << "the cage's lock";
