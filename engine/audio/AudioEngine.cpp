@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -18,18 +16,10 @@ namespace engine {
 
 namespace {
 
-// A file this large (compressed) is a long piece, music say: it is streamed from the file as it plays
-// rather than decoded whole, which would keep about 10 MB in memory for each minute of stereo.
-constexpr std::uintmax_t kStreamBytes = 512 * 1024;
-
 struct Clip {
     Mix_Chunk* chunk = nullptr;
-    Mix_Music* stream = nullptr;
     float seconds = 0;
 };
-
-// The channel of a play of a streamed clip: the mixer streams one at a time, beside the channels.
-constexpr int kStreamChannel = -2;
 
 struct Play {
     int channel = -1;
@@ -47,7 +37,6 @@ Uint16 gFormat = AUDIO_S16SYS;
 std::map<std::string, Clip> gClips;
 std::map<int, Play> gPlays;
 int gChannelOwner[kChannels];  // id playing on each channel, 0 for none
-int gStreamOwner = 0;          // id of the streamed play, 0 for none
 int gNextId = 1;
 
 // Finished channels are noticed here rather than in the mixer's callback, which runs on the audio
@@ -59,10 +48,6 @@ void reapFinished() {
             gPlays.erase(gChannelOwner[c]);
             gChannelOwner[c] = 0;
         }
-    }
-    if (gStreamOwner && !Mix_PlayingMusic()) {
-        gPlays.erase(gStreamOwner);
-        gStreamOwner = 0;
     }
 }
 
@@ -77,20 +62,13 @@ Clip* clip(const std::string& file) {
     }
     Clip c;
     if (gOpen) {
-        std::error_code error;
-        auto bytes = std::filesystem::file_size(path, error);
-        if (!error && bytes >= kStreamBytes) {
-            c.stream = Mix_LoadMUS(path.c_str());
-            if (c.stream) c.seconds = static_cast<float>(std::max(0.0, Mix_MusicDuration(c.stream)));
-        } else {
-            c.chunk = Mix_LoadWAV(path.c_str());
-            int bytesPerFrame = (SDL_AUDIO_BITSIZE(gFormat) / 8) * gChannelsOut;
-            if (c.chunk) c.seconds = static_cast<float>(c.chunk->alen) / static_cast<float>(bytesPerFrame * gFrequency);
-        }
-        if (!c.chunk && !c.stream) {
+        c.chunk = Mix_LoadWAV(path.c_str());
+        if (!c.chunk) {
             fail("sound {} can't be read: {}", file, Mix_GetError());
             return nullptr;
         }
+        int bytesPerFrame = (SDL_AUDIO_BITSIZE(gFormat) / 8) * gChannelsOut;
+        c.seconds = static_cast<float>(c.chunk->alen) / static_cast<float>(bytesPerFrame * gFrequency);
     }
     return &(gClips[file] = c);
 }
@@ -99,14 +77,6 @@ Play* find(int id) {
     reapFinished();
     auto it = gPlays.find(id);
     return it == gPlays.end() ? nullptr : &it->second;
-}
-
-void haltAll() {
-    if (!gOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    std::fill(std::begin(gChannelOwner), std::end(gChannelOwner), 0);
-    gStreamOwner = 0;
 }
 
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
@@ -136,6 +106,7 @@ bool AudioEngine::lazyInit() {
 void AudioEngine::end() {
     std::lock_guard lock(gMutex);
     if (gOpen) {
+        Mix_HaltChannel(-1);
         uncacheAll();
         Mix_CloseAudio();
         Mix_Quit();
@@ -161,13 +132,6 @@ int AudioEngine::play2d(const std::string& file, bool loop, float volume) {
         gChannelOwner[channel] = id;
         Mix_Volume(channel, toMixVolume(volume));
         play.channel = channel;
-    } else if (gOpen && c->stream) {
-        // A new stream ends the one before.
-        if (Mix_PlayMusic(c->stream, loop ? -1 : 1) != 0) return INVALID_AUDIO_ID;
-        gPlays.erase(gStreamOwner);
-        gStreamOwner = id;
-        Mix_VolumeMusic(toMixVolume(volume));
-        play.channel = kStreamChannel;
     }
     gPlays[id] = play;
     return id;
@@ -178,7 +142,6 @@ void AudioEngine::pause(int id) {
     if (Play* p = find(id)) {
         p->paused = true;
         if (p->channel >= 0) Mix_Pause(p->channel);
-        if (p->channel == kStreamChannel) Mix_PauseMusic();
     }
 }
 
@@ -187,7 +150,6 @@ void AudioEngine::resume(int id) {
     if (Play* p = find(id)) {
         p->paused = false;
         if (p->channel >= 0) Mix_Resume(p->channel);
-        if (p->channel == kStreamChannel) Mix_ResumeMusic();
     }
 }
 
@@ -200,30 +162,23 @@ void AudioEngine::stop(int id) {
     if (channel >= 0) {
         gChannelOwner[channel] = 0;
         Mix_HaltChannel(channel);
-    } else if (channel == kStreamChannel) {
-        gStreamOwner = 0;
-        Mix_HaltMusic();
     }
 }
 
 void AudioEngine::stopAll() {
     std::lock_guard lock(gMutex);
-    haltAll();
+    if (gOpen) Mix_HaltChannel(-1);
     gPlays.clear();
 }
 
 void AudioEngine::pauseAll() {
     std::lock_guard lock(gMutex);
-    if (!gOpen) return;
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    if (gOpen) Mix_Pause(-1);
 }
 
 void AudioEngine::resumeAll() {
     std::lock_guard lock(gMutex);
-    if (!gOpen) return;
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    if (gOpen) Mix_Resume(-1);
 }
 
 void AudioEngine::setVolume(int id, float volume) {
@@ -231,7 +186,6 @@ void AudioEngine::setVolume(int id, float volume) {
     if (Play* p = find(id)) {
         p->volume = std::clamp(volume, 0.f, 1.f);
         if (p->channel >= 0) Mix_Volume(p->channel, toMixVolume(volume));
-        if (p->channel == kStreamChannel) Mix_VolumeMusic(toMixVolume(volume));
     }
 }
 
@@ -260,10 +214,9 @@ void AudioEngine::preload(const std::string& file) {
 
 void AudioEngine::uncacheAll() {
     std::lock_guard lock(gMutex);
-    haltAll();
+    if (gOpen) Mix_HaltChannel(-1);
     for (auto& [name, c] : gClips) {
         if (c.chunk) Mix_FreeChunk(c.chunk);
-        if (c.stream) Mix_FreeMusic(c.stream);
     }
     gClips.clear();
     gPlays.clear();

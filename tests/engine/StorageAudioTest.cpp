@@ -95,7 +95,7 @@ TEST(FileUtilsTest, AtomicWriteReplacesOrLeavesTheOldFile) {
     fs::remove(file);
 }
 
-/// Seconds of silence as a WAV file.
+/// A second of silence as a WAV file.
 std::string writeWav(const fs::path& path, int seconds) {
     const int rate = 22050;
     std::vector<int16_t> samples(static_cast<size_t>(rate) * seconds);
@@ -110,36 +110,18 @@ std::string writeWav(const fs::path& path, int seconds) {
 }
 
 TEST(AudioTest, PlaysWithIdsOnTheDummyDeviceAndIsLoudAboutMissingFiles) {
-    // A short sound is decoded into memory; a long one is streamed from its file. Both play the same way.
-    std::vector<fs::path> files;
-    for (int seconds : {2, 15}) {
-        SCOPED_TRACE(seconds);
-        files.push_back(fs::temp_directory_path() /
-                        ("hoofhaven-" + std::to_string(::getpid()) + "-" + std::to_string(seconds) + ".wav"));
-        std::string file = writeWav(files.back(), seconds);
-        int id = AudioEngine::play2d(file, true, 0.5f);
-        ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
-        EXPECT_NEAR(AudioEngine::getDuration(id), static_cast<float>(seconds), 0.05f);
-        EXPECT_FLOAT_EQ(AudioEngine::getVolume(id), 0.5f);
-        AudioEngine::pause(id);
-        EXPECT_FALSE(AudioEngine::isPlaying(id));
-        AudioEngine::resume(id);
-        EXPECT_TRUE(AudioEngine::isPlaying(id));
-        AudioEngine::stop(id);
-        EXPECT_FALSE(AudioEngine::isPlaying(id));
-    }
-
-    // One stream plays at a time: a second one ends the first, and sounds in memory play on beside them.
-    int sound = AudioEngine::play2d(files[0].string(), true);
-    int first = AudioEngine::play2d(files[1].string(), true);
-    EXPECT_TRUE(AudioEngine::isPlaying(first));
-    int second = AudioEngine::play2d(files[1].string(), true);
-    EXPECT_FALSE(AudioEngine::isPlaying(first));
-    EXPECT_TRUE(AudioEngine::isPlaying(second));
-    EXPECT_TRUE(AudioEngine::isPlaying(sound));
-    AudioEngine::stopAll();
-    EXPECT_FALSE(AudioEngine::isPlaying(second));
-    EXPECT_FALSE(AudioEngine::isPlaying(sound));
+    fs::path wav = fs::temp_directory_path() / ("hoofhaven-" + std::to_string(::getpid()) + ".wav");
+    std::string file = writeWav(wav, 2);
+    int id = AudioEngine::play2d(file, true, 0.5f);
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 2.0f, 0.05f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(id), 0.5f);
+    AudioEngine::pause(id);
+    EXPECT_FALSE(AudioEngine::isPlaying(id));
+    AudioEngine::resume(id);
+    EXPECT_TRUE(AudioEngine::isPlaying(id));
+    AudioEngine::stop(id);
+    EXPECT_FALSE(AudioEngine::isPlaying(id));
 
     std::vector<std::string> trouble;
     setFailureHandler([&](const std::string& what) { trouble.push_back(what); });
@@ -148,8 +130,7 @@ TEST(AudioTest, PlaysWithIdsOnTheDummyDeviceAndIsLoudAboutMissingFiles) {
     ASSERT_EQ(trouble.size(), 1u);
     EXPECT_NE(trouble[0].find("none.mp3"), std::string::npos);
     AudioEngine::end();
-    for (const fs::path& f : files)
-        fs::remove(f);
+    fs::remove(wav);
 }
 
 }  // namespace
