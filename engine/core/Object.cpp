@@ -26,7 +26,11 @@ Object::~Object() {
 }
 
 void Object::release() noexcept {
-    if (--refs_ == 0) delete this;
+    if (--refs_ != 0) return;
+    // Watchers see it gone as soon as its destruction starts: while the destructors of its derived classes
+    // and of its members run, the object is no longer what a WeakRef<T> promises.
+    if (weak_) weak_->alive = false;
+    delete this;
 }
 
 void Object::autorelease() { pool().push_back(this); }

@@ -192,4 +192,26 @@ TEST_F(SceneGraphTest, AnOutlinedSpriteDrawsOnlyInsideItsOutlineAndFlipsWithIt) 
     EXPECT_THAT(pixelAt(570, 770), IsRgb(255, 255, 255));
 }
 
+TEST(WeakRefTest, AWatchedNodeReadsAsGoneWhileItsDestructionRuns) {
+    // A child that goes with its parent and still watches it, as an item watches its board: by the time the
+    // child's destructor runs, the parent's own part is gone, and the watch must say so.
+    struct Watcher : Node {
+        WeakRef<Node> parent;
+        bool* sawParent = nullptr;
+        ~Watcher() override { *sawParent = parent.get() != nullptr; }
+    };
+    bool sawParent = true;
+    Ref<Node> parent = Node::create();
+    auto* child = new Watcher();
+    child->autorelease();
+    child->parent = parent.get();
+    child->sawParent = &sawParent;
+    parent->addChild(child);
+    drainAutoreleasePool();
+    WeakRef<Node> watch(parent.get());
+    parent = nullptr;
+    EXPECT_FALSE(sawParent);
+    EXPECT_FALSE(watch);
+}
+
 }  // namespace
