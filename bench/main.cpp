@@ -202,14 +202,8 @@ std::vector<double> idleAllocations(bench::Session& game, int frames, bool trace
 /// Where a finger taps the node at the end of a path of names; false, with the reason in `why`, when it
 /// isn't there. The search walks the whole scene, which is the play tool's work, not the game's.
 bool findTap(bench::Session& game, const std::string& pathText, Vec2& at, std::string* whyNot = nullptr) {
-    std::vector<std::string> path;
-    for (size_t from = 0; from <= pathText.size();) {
-        size_t slash = std::min(pathText.find('/', from), pathText.size());
-        path.push_back(pathText.substr(from, slash - from));
-        from = slash + 1;
-    }
     std::string why;
-    engine::Node* target = game.driver().findTarget(path, &why);
+    engine::Node* target = game.driver().findTarget(play::Driver::pathNames(pathText), &why);
     if (!target) {
         if (whyNot) *whyNot = why;
         return false;

@@ -64,7 +64,6 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         forget(listener);
         return true;
     });
-    listener->registered_ = false;
 }
 
 namespace {

@@ -488,14 +488,4 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t par
 
 void Node::draw(Renderer&, const Affine&, uint32_t) {}
 
-void Node::assignDrawOrder(uint32_t& counter) {
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->assignDrawOrder(counter);
-    drawOrder_ = ++counter;
-    for (; i < children_.size(); ++i)
-        children_[i]->assignDrawOrder(counter);
-}
-
 }  // namespace engine

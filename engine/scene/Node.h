@@ -210,7 +210,8 @@ public:
     virtual void draw(Renderer& renderer, const Affine& transform, uint32_t flags);
     /// The world transform as of the last visit.
     const Affine& getWorldTransform() const { return worldTransform_; }
-    /// Position of this node in the last computed drawing order (higher is drawn later).
+    /// Place of this node in drawing order among the nodes with input listeners, as the event dispatcher
+    /// last worked it out (higher is drawn later).
     uint32_t getDrawOrder() const { return drawOrder_; }
 
 protected:
@@ -228,7 +229,6 @@ private:
     friend class EventDispatcher;
     void insertChild(Node* child, int z);
     void detachChild(size_t index, bool cleanup);
-    void assignDrawOrder(uint32_t& counter);
     /// The content box in the parent's space, kept until the local transform changes.
     const Rect& parentSpaceBox() const;
     /// Whether a child may be skipped while the screen, in this node's space, is `view`.

@@ -49,7 +49,7 @@ public:
     }
     bool shows(const std::string& path) {
         std::string why;
-        return driver_.findTarget(pathNames(path), &why) != nullptr;
+        return driver_.findTarget(play::Driver::pathNames(path), &why) != nullptr;
     }
     std::string output() const { return out_.str(); }
 

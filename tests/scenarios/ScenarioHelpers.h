@@ -14,7 +14,6 @@
 #include <iterator>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,15 +51,6 @@ inline int storedInteger(const fs::path& data, const char* key) {
     int value = -1;
     editStore(data, [&](engine::KeyValueStore& store) { value = store.getIntegerForKey(key, -1); });
     return value;
-}
-
-/// The names of a path such as "RightBar/btn_signin", as the play driver looks nodes up by them.
-inline std::vector<std::string> pathNames(const std::string& path) {
-    std::vector<std::string> names;
-    std::istringstream in(path);
-    for (std::string name; std::getline(in, name, '/');)
-        names.push_back(name);
-    return names;
 }
 
 /// "ROW COL", as the play tool's cell commands take them.

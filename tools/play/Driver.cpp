@@ -298,8 +298,10 @@ Node* Driver::findTarget(const std::vector<std::string>& path, std::string* why)
     return target;
 }
 
+std::vector<std::string> Driver::pathNames(const std::string& path) { return split(path, '/'); }
+
 std::string Driver::tap(const std::string& pathText) {
-    std::vector<std::string> path = split(pathText, '/');
+    std::vector<std::string> path = pathNames(pathText);
     std::string why;
     Rect last(-1, -1, -1, -1);
     // Wait until the node is there, reachable and at rest (not still flying in).

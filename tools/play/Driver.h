@@ -64,6 +64,8 @@ public:
     void dragAlong(const std::vector<engine::Vec2>& points, float secondsPerStep = 1.f / 60);
     /// The node a touch at its centre would reach, searched by a path of names; null if none yet.
     engine::Node* findTarget(const std::vector<std::string>& path, std::string* why);
+    /// The names of a path such as "RightBar/btn_signin", as `tap` and findTarget take them.
+    static std::vector<std::string> pathNames(const std::string& path);
     float gameSeconds() const { return seconds_; }
     /// The trouble the game reported since the launch (the first few, in order), whether or not the
     /// command that met it was asked about it: what a whole run met.

@@ -39,7 +39,7 @@ bool FreePlayer::tapNode(engine::Node* node) {
 
 bool FreePlayer::tapPath(const std::string& path) {
     std::string why;
-    engine::Node* node = driver_.findTarget(scenario::pathNames(path), &why);
+    engine::Node* node = driver_.findTarget(play::Driver::pathNames(path), &why);
     if (!node) return false;
     tapNode(node);
     return true;
