@@ -56,10 +56,12 @@ FrameTime Session::frame() {
     driver_->frames(FRAME);
     director()->draw();
     FrameTime t;
-    t.work = msSince(start);
+    // The draw calls' time in the driver is the software rasteriser's own vertex and setup work.
+    t.submit = director()->getRenderer()->lastFrameSubmitMs();
+    t.work = msSince(start) - t.submit;
     auto drawn = Clock::now();
     glFinish();
-    t.raster = msSince(drawn);
+    t.raster = t.submit + msSince(drawn);
     return t;
 }
 

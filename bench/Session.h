@@ -15,9 +15,11 @@ class MergeBoardBase;
 namespace bench {
 
 /// One frame's time in milliseconds: the game's own work (the tick, and draw() up to its return: the
-/// tree walk, culling, batching and handing the batches to GL) and what glFinish then waits for.
+/// tree walk, culling and batching) and the rasteriser's (its vertex and setup work inside the draw
+/// calls, and what glFinish then waits for).
 struct FrameTime {
     double work = 0, raster = 0;
+    double submit = 0;  // the draw calls' part of `raster`
     double whole() const { return work + raster; }
 };
 

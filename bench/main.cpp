@@ -8,8 +8,8 @@
 // A measured frame is a tick of 1/60 s and a draw while the view pans across the island (the scroll
 // layer's content moves every frame, as under a finger, so the board also saves its state every frame).
 // It is timed in two parts: the game's own work, from the tick to the return of draw() (update, tree
-// walk, culling, batching, and handing the batches to GL, which only queues them), and the rasteriser's,
-// the time glFinish then waits for.
+// walk, culling, batching), and the rasteriser's: the time its draw calls take (the software rasteriser
+// shades the vertices and bins the triangles in the calling thread) and the time glFinish then waits for.
 //
 // Figures, each ratio taken within this one run:
 // - the game's work in a panning frame of the 80 x 40 island against the rasteriser's time for it;
@@ -99,7 +99,7 @@ Vec2 panOffset(int n, float height) {
 }
 
 struct PanStats {
-    std::vector<double> work, raster, whole, bare;
+    std::vector<double> work, raster, submit, whole, bare;
     int maxDrawCalls = 0;
     int visibleCells = 0;
 };
@@ -127,6 +127,7 @@ void pan(bench::Session& game, int blocks, int blockFrames, int& n, PanStats& st
             bench::FrameTime t = game.frame();
             stats.work.push_back(t.work);
             stats.raster.push_back(t.raster);
+            stats.submit.push_back(t.submit);
             stats.whole.push_back(t.whole());
             stats.maxDrawCalls = std::max(stats.maxDrawCalls, game.lastDrawCalls());
         }
@@ -472,9 +473,9 @@ int main() {
     std::printf("# %d x %d late island, %d cells on screen; %zu panning frames of each size in %d launches\n", BIG_ROWS,
                 BIG_COLS, big.visibleCells, big.whole.size(), size.launches);
     std::printf(
-        "# 80 x 40 frame: work %.3f ms, rasteriser %.3f ms, whole %.3f ms; 40 x 12 frame %.3f ms; "
-        "bare GLES 2 %.3f ms\n",
-        work, raster, whole, smallWhole, bareMs);
+        "# 80 x 40 frame: work %.3f ms, rasteriser %.3f ms (%.3f of it in the draw calls), whole %.3f ms; "
+        "40 x 12 frame %.3f ms (work %.3f); bare GLES 2 %.3f ms\n",
+        work, raster, median(big.submit), whole, smallWhole, median(small.work), bareMs);
     std::printf("# save %.3f ms, bare write and rename %.3f ms; island built in %.1f ms\n", saveMs, bareSave, build);
     for (const auto& [name, ms] : dialogs)
         std::printf("# dialog %s opens in %.1f ms\n", name.c_str(), ms);

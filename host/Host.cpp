@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <jni.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@ namespace host {
 
 namespace {
 constexpr float EXIT_GRACE_SECONDS = 2;
+constexpr int LARGE_BLOCK_BYTES = 2 << 20;
 int gLock = -1;
 std::unique_ptr<engine::Application> gApp;
 std::string gDir;
@@ -166,6 +168,10 @@ bool startJava(const JavaOptions& options, std::string* why) {
 void stopJava() { engine::jni::callStatic<void>(ACTIVITY, "onDestroy", "()V"); }
 
 bool start(const Options& options, std::string* error) {
+    // Large blocks (decoded pictures and sounds, the pages' storage in the software GL) come from the
+    // system and go back to it when freed, instead of staying behind as free room in the heap.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK_BYTES);
     auto* files = engine::FileUtils::getInstance();
     if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
     gDir = files->getWritablePath();

@@ -25,6 +25,8 @@ public:
     virtual void step(float dt) = 0;
     /// Applies the fraction t (0..1) of the action.
     virtual void update(float t) = 0;
+    /// Shows now what the action put off while its target lay below a node off screen.
+    virtual void catchUp() {}
 
     /// The manager has taken the action away mid-step; containers stop stepping their children.
     virtual void markRemoved() { removed_ = true; }

@@ -96,6 +96,14 @@ void ActionManager::resumeTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
+void ActionManager::catchUp(const Node* target) {
+    Entry* e = find(target);
+    if (!e) return;
+    for (size_t j = 0; j < e->actions.size(); ++j) {
+        if (Ref<Action> action = e->actions[j]) action->catchUp();
+    }
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     for (size_t i = 0; i < entries_.size(); ++i) {

@@ -129,8 +129,23 @@ void Timeline::bind() {
     }
 }
 
+void Timeline::show() {
+    for (const Node* n = target_->getParent(); n; n = n->getParent()) {
+        if (n->liesOffScreen()) {
+            putOff_ = true;
+            return;
+        }
+    }
+    apply(time_);
+}
+
+void Timeline::catchUp() {
+    if (putOff_ && target_) apply(time_);
+}
+
 void Timeline::apply(float t) {
     using P = TimelineData::Property;
+    putOff_ = false;
     for (size_t i = 0; i < data_->tracks.size(); ++i) {
         const auto& track = data_->tracks[i];
         if (track.property == P::EVENT || track.keys.empty()) continue;
@@ -240,18 +255,18 @@ void Timeline::step(float dt) {
     if (fresh_) {
         // The first frame of a play: show the start and run its events, then count this frame's time.
         fresh_ = false;
-        apply(time_);
+        show();
         if (!fire(start_ - 1, start_)) return;
     }
     float to = time_ + std::max(dt * speed_, 0.f) * FRAMES_PER_SECOND;
     if (to < static_cast<float>(end_)) {
         time_ = to;
-        apply(time_);
+        show();
         fire(fired_, static_cast<int>(std::floor(time_ + 1e-3f)));
         return;
     }
     time_ = static_cast<float>(end_);
-    apply(time_);
+    show();
     if (!fire(fired_, end_)) return;
     if (lastFrame_) {
         bool wasRunning = target->isRunning();
@@ -268,7 +283,7 @@ void Timeline::step(float dt) {
     float length = static_cast<float>(end_ - start_);
     time_ = static_cast<float>(start_) + (length > 0 ? std::fmod(to - static_cast<float>(end_), length) : 0.f);
     fired_ = start_ - 1;
-    apply(time_);
+    show();
     fire(fired_, static_cast<int>(std::floor(time_ + 1e-3f)));
 }
 

@@ -106,12 +106,16 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float) override {}
+    void catchUp() override;
 
 private:
     void startRange(int start, int end, bool loop);
     void bind();
     /// Shows frame `t` (fractional between keyframes) on every bound node.
     void apply(float t);
+    /// In a step: shows the frame reached, or puts that off while the target lies below a node that
+    /// its parent skipped for lying off screen (the tracks only change nodes below that one).
+    void show();
     /// Fires what lies in frames (from, to]; false when a callback took over.
     bool fire(int from, int to);
     bool unchanged(unsigned generation) const { return generation == generation_ && target_; }
@@ -128,6 +132,7 @@ private:
     float speed_ = 1;
     unsigned generation_ = 0;  // bumped by every play, goto and stop
     bool loop_ = false, playing_ = false, paused_ = false, fresh_ = false, pendingShow_ = false;
+    bool putOff_ = false;  // a step's frame is not shown yet
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -113,6 +114,7 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     scissors_.clear();
     stencils_.clear();
     drawCalls_ = 0;
+    submitMs_ = 0;
     Target screen;
     screen.width = static_cast<int>(framePixels.width);
     screen.height = static_cast<int>(framePixels.height);
@@ -129,6 +131,7 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
 void Renderer::endFrame() {
     flush();
     lastDrawCalls_ = drawCalls_;
+    lastSubmitMs_ = submitMs_;
 }
 
 Renderer::Cover Renderer::coverOf(const Vertex* vertices, size_t count) const {
@@ -264,6 +267,7 @@ void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, Program* progr
 
 void Renderer::drawBatch(Batch& b) {
     if (!b.indices.empty()) {
+        const auto start = std::chrono::steady_clock::now();
         Program* program = b.program;
         if (program == default_ && !b.grey && !b.additive && defaultWithoutGrey_) program = defaultWithoutGrey_.get();
         if (program) program->use(projection_);
@@ -276,6 +280,7 @@ void Renderer::drawBatch(Batch& b) {
                      b.indices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indices.size()), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
+        submitMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     b.vertices.clear();
     b.indices.clear();

@@ -85,6 +85,9 @@ public:
     const Rect& visibleRect() const { return visible_; }
     int drawCallsThisFrame() const { return drawCalls_; }
     int lastFrameDrawCalls() const { return lastDrawCalls_; }
+    /// Milliseconds that the last frame's draw calls spent in the GL driver, which for a software
+    /// rasteriser is its own vertex and setup work.
+    double lastFrameSubmitMs() const { return lastSubmitMs_; }
     /// Reads RGBA pixels of the current target, rows from the bottom.
     void readPixels(int x, int y, int w, int h, uint8_t* out);
 
@@ -143,6 +146,7 @@ private:
     Program* stencilProgram_ = nullptr;  // replaces every program while a thresholded shape draws
     Rect visible_;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
+    double submitMs_ = 0, lastSubmitMs_ = 0;
     float projection_[16] = {};
 };
 

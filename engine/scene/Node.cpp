@@ -56,7 +56,11 @@ void Node::insertChild(Node* child, int z) {
     childrenChanged();
 }
 
-void Node::childrenChanged() { EventDispatcher::markGraphDirty(); }
+void Node::childrenChanged() {
+    cullValid_ = false;
+    noteCullChange();  // a leaf may be culled by its content box, a node with children only by a cull box
+    EventDispatcher::markGraphDirty();
+}
 
 void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
 
@@ -91,6 +95,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
+    setCulledOut(child, false);
     childrenChanged();
     child->release();
 }
@@ -158,6 +163,7 @@ void Node::sortAllChildren() {
         return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
     });
     reorderDirty_ = false;
+    cullValid_ = false;
 }
 
 void Node::setUserObject(Object* object) {
@@ -171,19 +177,19 @@ void Node::setUserObject(Object* object) {
 void Node::setPosition(const Vec2& p) {
     if (p == position_) return;
     position_ = p;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     if (anchor == anchor_) return;
     anchor_ = anchor;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setContentSize(const Size& size) {
     if (size == size_) return;
     size_ = size;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
     onContentSizeChanged();
 }
 
@@ -191,29 +197,29 @@ void Node::setScale(float sx, float sy) {
     if (sx == scaleX_ && sy == scaleY_) return;
     scaleX_ = sx;
     scaleY_ = sy;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setRotationSkew(float x, float y) {
     if (x == rotationX_ && y == rotationY_) return;
     rotationX_ = x;
     rotationY_ = y;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setSkewX(float degrees) {
     skewX_ = degrees;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setSkewY(float degrees) {
     skewY_ = degrees;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
-    transformDirty_ = worldDirty_ = true;
+    markTransformDirty();
 }
 
 const Affine& Node::getNodeToParentTransform() const {
@@ -234,23 +240,7 @@ const Affine& Node::getNodeToParentTransform() const {
     t.ty = pos.y - shifted.y;
     localTransform_ = t;
     transformDirty_ = false;
-    parentBoxDirty_ = true;
     return localTransform_;
-}
-
-const Rect& Node::parentSpaceBox() const {
-    const Affine& t = getNodeToParentTransform();
-    if (parentBoxDirty_) {
-        parentBox_ = t.applyRect(Rect(0, 0, size_.width, size_.height));
-        parentBoxDirty_ = false;
-    }
-    return parentBox_;
-}
-
-bool Node::isOutside(const Rect& view) const {
-    if (cullBox_.size.width > 0 && cullBox_.size.height > 0)
-        return !getNodeToParentTransform().applyRect(cullBox_).intersects(view);
-    return children_.empty() && drawsWithinContentBox() && !parentSpaceBox().intersects(view);
 }
 
 Affine Node::getNodeToParentTransform(const Node* ancestor) const {
@@ -456,6 +446,45 @@ namespace {
 constexpr size_t CULL_FROM_CHILDREN = 8;
 }  // namespace
 
+void Node::rebuildCull() {
+    cull_.assign(children_.size(), ChildCull{});
+    cullBelowZero_ = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->cullSlot_ = static_cast<uint32_t>(i);
+        cull_[i].offScreen = children_[i]->culledOut_;
+        if (children_[i]->zOrder_ < 0) cullBelowZero_ = i + 1;
+    }
+    cullValid_ = true;
+}
+
+void Node::refreshCull(size_t index) {
+    const Node* child = children_[index];
+    ChildCull& e = cull_[index];
+    e.stale = false;
+    e.shown = child->visible_;
+    e.boxed = true;
+    if (child->cullBox_.size.width > 0 && child->cullBox_.size.height > 0)
+        e.box = child->getNodeToParentTransform().applyRect(child->cullBox_);
+    else if (child->children_.empty() && child->drawsWithinContentBox())
+        e.box = child->getNodeToParentTransform().applyRect(Rect(0, 0, child->size_.width, child->size_.height));
+    else
+        e.boxed = false;
+}
+
+void Node::setCulledOut(Node* child, bool out) {
+    if (child->culledOut_ == out) return;
+    child->culledOut_ = out;
+    if (out) return;
+    // Back: timelines below it show the frame they have reached.
+    ActionManager* manager = actions();
+    auto catchUp = [manager](auto& self, Node* n) -> void {
+        manager->catchUp(n);
+        for (Node* c : n->children_)
+            self(self, c);
+    };
+    catchUp(catchUp, child);
+}
+
 void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {
     if (!visible_) {
         // Skipped while hidden, so its world transform must be made afresh once it shows again.
@@ -464,26 +493,60 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t par
     }
     uint32_t flags = processParentFlags(parentTransform, parentFlags);
     sortAllChildren();
-    // The screen carried into this node's space, so that leaves off screen cost one box test.
+    const bool listed = children_.size() >= CULL_FROM_CHILDREN;
+    if (!cullValid_ && !cull_.empty()) {
+        // Children skipped unseen may have missed a move of this node.
+        for (Node* c : children_)
+            c->worldDirty_ = true;
+        cull_.clear();
+    }
+    if (listed && !cullValid_) rebuildCull();
+    // The screen carried into this node's space, so that children off screen cost one box test.
     Rect view;
-    const bool cull = children_.size() >= CULL_FROM_CHILDREN &&
-                      worldTransform_.a * worldTransform_.d - worldTransform_.b * worldTransform_.c != 0;
+    const bool cull = listed && worldTransform_.a * worldTransform_.d - worldTransform_.b * worldTransform_.c != 0;
     if (cull) view = worldTransform_.inverse().applyRect(renderer.visibleRect());
-    auto visitChild = [&](Node* child) {
-        // A hidden child costs no box test (a board hides most of its cell highlights).
-        if (!child->visible_ || (cull && child->isOutside(view))) {
-            // Skipped, so its world transform must be made afresh once it comes back on screen.
-            if (flags & VISIT_TRANSFORM_DIRTY) child->worldDirty_ = true;
+    auto visitChild = [&](size_t i) {
+        Node* child = children_[i];
+        if (!listed || !cullValid_) {  // few children, or a child's visit changed them
+            if (!child->visible_) {
+                if (flags & VISIT_TRANSFORM_DIRTY) child->worldDirty_ = true;
+                return;
+            }
+            if (child->culledOut_) setCulledOut(child, false);
+            if (listed) child->worldDirty_ = true;  // it may have been skipped unseen
+            child->visit(renderer, worldTransform_, flags);
             return;
+        }
+        // Hidden and off-screen children are skipped without touching them (a board hides most of its
+        // cell highlights, and most of its items lie off screen).
+        ChildCull& e = cull_[i];
+        if (e.stale) refreshCull(i);
+        const bool off = e.shown && cull && e.boxed && !e.box.intersects(view);
+        if (off != e.offScreen) {
+            e.offScreen = off;
+            setCulledOut(child, off);
+        }
+        if (!e.shown || off) {
+            e.skipped = true;
+            return;
+        }
+        if (e.skipped) {
+            e.skipped = false;
+            child->worldDirty_ = true;
         }
         child->visit(renderer, worldTransform_, flags);
     };
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        visitChild(children_[i]);
+    if (listed) {  // the children are sorted, and those below z 0 counted
+        for (; i < cullBelowZero_ && i < children_.size(); ++i)
+            visitChild(i);
+    } else {
+        for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+            visitChild(i);
+    }
     draw(renderer, worldTransform_, flags);
     for (; i < children_.size(); ++i)
-        visitChild(children_[i]);
+        visitChild(i);
 }
 
 void Node::draw(Renderer&, const Affine&, uint32_t) {}

@@ -135,10 +135,20 @@ public:
     /// Promises that this node and everything below it draw within `box` (in this node's own space): while
     /// the box lies off screen the parent skips the whole subtree after one box test. For nodes with
     /// children, such as a board's items with their pictures, timers and marks; an empty box withdraws it.
-    void setCullBox(const Rect& box) { cullBox_ = box; }
+    void setCullBox(const Rect& box) {
+        cullBox_ = box;
+        noteCullChange();
+    }
+    /// True while this node's parent, at its last visit, skipped it for lying off screen. Timelines
+    /// running below such a node keep time but put off showing their frames until it is back.
+    bool liesOffScreen() const { return culledOut_; }
 
     // Looks.
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) {
+        if (visible == visible_) return;
+        visible_ = visible;
+        noteCullChange();
+    }
     bool isVisible() const { return visible_; }
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return opacity_; }
@@ -217,7 +227,10 @@ public:
 protected:
     /// Computes the world transform; returns the flags for children.
     uint32_t processParentFlags(const Affine& parentTransform, uint32_t parentFlags);
-    void markTransformDirty() { transformDirty_ = worldDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = worldDirty_ = true;
+        noteCullChange();
+    }
     virtual void onContentSizeChanged() {}
     void childrenChanged();
 
@@ -229,10 +242,26 @@ private:
     friend class EventDispatcher;
     void insertChild(Node* child, int z);
     void detachChild(size_t index, bool cleanup);
-    /// The content box in the parent's space, kept until the local transform changes.
-    const Rect& parentSpaceBox() const;
-    /// Whether a child may be skipped while the screen, in this node's space, is `view`.
-    bool isOutside(const Rect& view) const;
+
+    // Culling. A node with many children keeps, beside them, what its visit needs to know of each:
+    // its box in this node's space and whether it shows. Off-screen children then cost a look at
+    // this list, not at the child. A child marks its entry stale whenever its box or visibility change.
+    struct ChildCull {
+        Rect box;                // where the child and everything below it draw, when `boxed`
+        bool boxed = false;      // it has a cull box, or is a leaf that draws within its content box
+        bool shown = true;       // the child's visibility
+        bool stale = true;       // the child changed since its entry was taken
+        bool skipped = true;     // not drawn at the last visit: its world transform is made afresh
+        bool offScreen = false;  // skipped for lying off screen (the child's `culledOut_`)
+    };
+    void noteCullChange() {
+        if (parent_ && parent_->cullValid_) parent_->cull_[cullSlot_].stale = true;
+    }
+    /// Takes one entry per child afresh, after the children changed or were sorted.
+    void rebuildCull();
+    void refreshCull(size_t index);
+    /// Sets whether a child lies off screen; on its return, what was put off below it is shown.
+    static void setCulledOut(Node* child, bool out);
 
     std::string name_;
     int tag_ = -1;
@@ -252,9 +281,12 @@ private:
     mutable bool transformDirty_ = true;
     bool worldDirty_ = true;
     mutable Affine localTransform_;
-    mutable Rect parentBox_;
-    mutable bool parentBoxDirty_ = true;
     Rect cullBox_;
+    std::vector<ChildCull> cull_;  // one per child, in their order, while `cullValid_`
+    size_t cullBelowZero_ = 0;     // how many of the listed children lie below z 0
+    uint32_t cullSlot_ = 0;        // this node's entry in its parent's list
+    bool cullValid_ = false;
+    bool culledOut_ = false;
     Affine worldTransform_;
 
     uint8_t opacity_ = 255, displayedOpacity_ = 255;

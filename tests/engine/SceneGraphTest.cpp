@@ -163,6 +163,68 @@ TEST_F(SceneGraphTest, ANodeShownAgainStandsWhereItsParentHasMovedMeanwhile) {
     EXPECT_THAT(pixelAt(50, 50), IsRgb(0, 0, 0));
 }
 
+TEST_F(SceneGraphTest, AChildOfAManyChildLayerIsDrawnWhereItIsWhateverChangedWhileItWasSkipped) {
+    // A parent with this many children keeps a list of their boxes for culling: every change of a child
+    // while it is skipped, or of the parent meanwhile, must still show in the next frame.
+    Scene* scene = Scene::create();
+    Node* board = Node::create();
+    Texture2D* white = director->getTextureCache()->white();
+    std::vector<Sprite*> cells;
+    for (int i = 0; i < 10; ++i) {
+        Sprite* s = Sprite::createWithTexture(white);
+        s->setScale(25);  // 50 x 50 units
+        s->setPosition(100 + 60 * i, 100);
+        s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
+        board->addChild(s);
+        cells.push_back(s);
+    }
+    scene->addChild(board);
+    director->runWithScene(scene);
+    frame();
+    ASSERT_THAT(pixelAt(100, 100), IsRgb(255, 0, 0));
+
+    cells[0]->setPosition(-500, 100);  // moved off screen by itself
+    frame();
+    EXPECT_THAT(pixelAt(100, 100), IsRgb(0, 0, 0));
+    board->setPosition(0, 300);  // the board moves while the cell lies off screen
+    frame();
+    cells[0]->setPosition(100, 100);  // and back: where the board is now
+    frame();
+    EXPECT_THAT(pixelAt(100, 400), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(100, 100), IsRgb(0, 0, 0));
+
+    cells[1]->setVisible(false);
+    frame();
+    EXPECT_THAT(pixelAt(160, 400), IsRgb(0, 0, 0));
+    board->setPosition(0, 600);
+    frame();
+    cells[1]->setVisible(true);
+    frame();
+    EXPECT_THAT(pixelAt(160, 700), IsRgb(0, 255, 0));
+
+    // A leaf is culled by its content box; once it holds children, only a cull box may cull it.
+    cells[2]->setScale(1);
+    cells[2]->setPosition(-300, 0);
+    frame();
+    auto* wide = LayerColor::create({0, 0, 255, 255}, 2000, 60);
+    wide->setPosition(-1500, -30);
+    cells[2]->addChild(wide);
+    frame();
+    EXPECT_THAT(pixelAt(150, 600), IsRgb(0, 0, 255));
+
+    // Down to a few children, which are no longer listed, after the board moved under a hidden one.
+    cells[3]->setVisible(false);
+    frame();
+    board->setPosition(0, 0);
+    frame();
+    for (int i = 9; i >= 4; --i)
+        cells[i]->removeFromParent();
+    cells[3]->setVisible(true);
+    frame();
+    EXPECT_THAT(pixelAt(280, 100), IsRgb(0, 255, 0));
+    EXPECT_THAT(pixelAt(280, 700), IsRgb(0, 0, 0));
+}
+
 }  // namespace
 
 namespace {

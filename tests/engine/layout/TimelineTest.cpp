@@ -191,6 +191,63 @@ TEST_F(TimelineTest, AMissingAnimationOrNodeIsLoudAndHarmless) {
     EXPECT_TRUE(badge->isVisible());
 }
 
+TEST_F(TimelineTest, BelowANodeOffScreenItKeepsTimeAndShowsTheFrameReachedOnceBack) {
+    // The layout as a board's item: a node with a cull box among enough others to be culled.
+    Node* layer = Node::create();
+    Node* item = nullptr;
+    for (int i = 0; i < 10; ++i) {
+        Node* n = Node::create();
+        n->setCullBox(Rect(-50, -50, 100, 100));
+        n->setPosition(100 + 60 * i, 100);
+        layer->addChild(n);
+        if (i == 0) item = n;
+    }
+    root->removeFromParent();
+    item->addChild(root);
+    scene->addChild(layer);
+    root->runAction(timeline);
+    timeline->play("move", false);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 37.5f);
+    layer->setPosition(-5000, 0);
+    frame(0.25f);  // still shown: the item was on screen at the last draw, and is skipped at this one
+    EXPECT_FLOAT_EQ(star->getPositionX(), 150);
+    EXPECT_TRUE(item->liesOffScreen());
+    frame(0.25f);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 150);  // put off
+    EXPECT_FALSE(root->getChildByName("badge")->isVisible());
+    EXPECT_THAT(events, ElementsAre("half", "arrived"));  // the time and what it fires go on
+    EXPECT_EQ(moveEnds, 1);
+    layer->setPosition(0, 0);
+    frame(0.25f);  // back: the last frame is shown before the item is drawn
+    EXPECT_FALSE(item->liesOffScreen());
+    EXPECT_FLOAT_EQ(star->getPositionX(), 600);
+    EXPECT_TRUE(root->getChildByName("badge")->isVisible());
+
+    // A timeline that moves the skipped node itself keeps showing: it may bring the node back.
+    std::string file = write("slide.csb", R"(
+        Node slider { Sprite dot {} }
+        timeline {
+            animation slide: 0 60
+            track . { position { 0: -5000 100; 60: 100 100 } }
+        }
+    )");
+    Node* slider = LayoutLoader::createNode(file);
+    Timeline* slide = LayoutLoader::createTimeline(file);
+    ASSERT_TRUE(slider && slide);
+    slider->setCullBox(Rect(-50, -50, 100, 100));
+    layer->addChild(slider);
+    slider->runAction(slide);
+    slide->play("slide", false);
+    frame(0.25f);
+    frame(0.25f);
+    EXPECT_TRUE(slider->liesOffScreen());
+    frame(0.5f);
+    EXPECT_FLOAT_EQ(slider->getPositionX(), 100);
+    EXPECT_FALSE(slider->liesOffScreen());
+}
+
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
     const std::pair<const char*, float> halfway[] = {
         {"linear", 0.5f}, {"quadIn", 0.25f}, {"quadOut", 0.75f}, {"cubicInOut", 0.5f}, {"step", 0},
