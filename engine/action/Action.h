@@ -25,8 +25,9 @@ public:
     virtual void step(float dt) = 0;
     /// Applies the fraction t (0..1) of the action.
     virtual void update(float t) = 0;
-    /// Shows now what the action put off while its target lay below a node off screen.
-    virtual void catchUp() {}
+    /// Told when its target comes to lie below a node off screen (true), where what it shows may wait,
+    /// and when that ends (false), where it shows at once what it put off.
+    virtual void setBelowOffScreen(bool) {}
 
     /// The manager has taken the action away mid-step; containers stop stepping their children.
     virtual void markRemoved() { removed_ = true; }

@@ -96,11 +96,11 @@ void ActionManager::resumeTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
-void ActionManager::catchUp(const Node* target) {
+void ActionManager::setBelowOffScreen(const Node* target, bool below) {
     Entry* e = find(target);
     if (!e) return;
     for (size_t j = 0; j < e->actions.size(); ++j) {
-        if (Ref<Action> action = e->actions[j]) action->catchUp();
+        if (Ref<Action> action = e->actions[j]) action->setBelowOffScreen(below);
     }
 }
 

@@ -25,8 +25,8 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    /// Lets the target's actions show what they put off while it lay off screen.
-    void catchUp(const Node* target);
+    /// Tells the target's actions whether it lies below a node off screen (Action::setBelowOffScreen).
+    void setBelowOffScreen(const Node* target, bool below);
     void update(float dt);
 
 private:

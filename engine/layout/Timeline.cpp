@@ -102,6 +102,9 @@ void Timeline::setAnimationEndCallFunc(const std::string& name, std::function<vo
 
 void Timeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    belowOffScreen_ = false;
+    for (const Node* n = target ? target->getParent() : nullptr; n && !belowOffScreen_; n = n->getParent())
+        belowOffScreen_ = n->liesOffScreen();
     removed_ = false;  // a timeline may be run again after it was taken off a node
     bind();
     if (pendingShow_) {
@@ -129,18 +132,9 @@ void Timeline::bind() {
     }
 }
 
-void Timeline::show() {
-    for (const Node* n = target_->getParent(); n; n = n->getParent()) {
-        if (n->liesOffScreen()) {
-            putOff_ = true;
-            return;
-        }
-    }
-    apply(time_);
-}
-
-void Timeline::catchUp() {
-    if (putOff_ && target_) apply(time_);
+void Timeline::setBelowOffScreen(bool below) {
+    belowOffScreen_ = below;
+    if (!below && putOff_ && target_) apply(time_);
 }
 
 void Timeline::apply(float t) {

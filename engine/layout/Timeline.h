@@ -106,7 +106,7 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float) override {}
-    void catchUp() override;
+    void setBelowOffScreen(bool below) override;
 
 private:
     void startRange(int start, int end, bool loop);
@@ -115,7 +115,12 @@ private:
     void apply(float t);
     /// In a step: shows the frame reached, or puts that off while the target lies below a node that
     /// its parent skipped for lying off screen (the tracks only change nodes below that one).
-    void show();
+    void show() {
+        if (belowOffScreen_)
+            putOff_ = true;
+        else
+            apply(time_);
+    }
     /// Fires what lies in frames (from, to]; false when a callback took over.
     bool fire(int from, int to);
     bool unchanged(unsigned generation) const { return generation == generation_ && target_; }
@@ -132,6 +137,7 @@ private:
     float speed_ = 1;
     unsigned generation_ = 0;  // bumped by every play, goto and stop
     bool loop_ = false, playing_ = false, paused_ = false, fresh_ = false, pendingShow_ = false;
+    bool belowOffScreen_ = false;
     bool putOff_ = false;  // a step's frame is not shown yet
 };
 

@@ -95,7 +95,14 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
-    setCulledOut(child, false);
+    // Whatever it put off while it lay off screen, or below a node that did, shows now.
+    bool below = child->culledOut_;
+    for (const Node* n = this; n && !below; n = n->parent_)
+        below = n->culledOut_;
+    if (below) {
+        child->culledOut_ = false;
+        tellBelowOffScreen(child, false);
+    }
     childrenChanged();
     child->release();
 }
@@ -471,18 +478,18 @@ void Node::refreshCull(size_t index) {
         e.boxed = false;
 }
 
+void Node::tellBelowOffScreen(Node* n, bool below) {
+    actions()->setBelowOffScreen(n, below);
+    if (n->culledOut_) return;  // below it, its own place on screen decides
+    for (Node* c : n->children_)
+        tellBelowOffScreen(c, below);
+}
+
 void Node::setCulledOut(Node* child, bool out) {
     if (child->culledOut_ == out) return;
     child->culledOut_ = out;
-    if (out) return;
-    // Back: timelines below it show the frame they have reached.
-    ActionManager* manager = actions();
-    auto catchUp = [manager](auto& self, Node* n) -> void {
-        manager->catchUp(n);
-        for (Node* c : n->children_)
-            self(self, c);
-    };
-    catchUp(catchUp, child);
+    for (Node* c : child->children_)
+        tellBelowOffScreen(c, out);
 }
 
 void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t parentFlags) {

@@ -260,8 +260,11 @@ private:
     /// Takes one entry per child afresh, after the children changed or were sorted.
     void rebuildCull();
     void refreshCull(size_t index);
-    /// Sets whether a child lies off screen; on its return, what was put off below it is shown.
+    /// Sets whether a child lies off screen, and tells the actions below it.
     static void setCulledOut(Node* child, bool out);
+    /// Tells the actions of `n` and of everything below it, down to nodes that lie off screen themselves,
+    /// whether they lie below a node off screen.
+    static void tellBelowOffScreen(Node* n, bool below);
 
     std::string name_;
     int tag_ = -1;
