@@ -4,6 +4,7 @@
 
 #include "Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -228,6 +229,38 @@ TEST_F(SceneGraphTest, AChildOfAManyChildLayerIsDrawnWhereItIsWhateverChangedWhi
 }  // namespace
 
 namespace {
+
+TEST_F(SceneGraphTest, AClipGivenItsShapeAfterItListedItsChildrenDrawsThemWhereTheyAre) {
+    // Without a shape a clip draws as a plain node, and with ten children lists them for culling; a child
+    // hidden while the clip moved must stand where the clip is now once the clip has its shape.
+    Scene* scene = Scene::create();
+    ClippingNode* clip = ClippingNode::create();
+    Texture2D* white = director->getTextureCache()->white();
+    std::vector<Sprite*> cells;
+    for (int i = 0; i < 10; ++i) {
+        Sprite* s = Sprite::createWithTexture(white);
+        s->setScale(25);  // 50 x 50 units
+        s->setPosition(100 + 60 * i, 100);
+        s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
+        clip->addChild(s);
+        cells.push_back(s);
+    }
+    scene->addChild(clip);
+    director->runWithScene(scene);
+    frame();
+    ASSERT_THAT(pixelAt(100, 100), IsRgb(255, 0, 0));
+    cells[0]->setVisible(false);
+    frame();
+    clip->setPosition(0, 300);
+    frame();
+    auto* shape = LayerColor::create({255, 255, 255, 255}, 4000, 4000);
+    shape->setPosition(-2000, -2000);
+    clip->setStencil(shape);
+    cells[0]->setVisible(true);
+    frame();
+    EXPECT_THAT(pixelAt(100, 400), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt(100, 100), IsRgb(0, 0, 0));
+}
 
 TEST_F(SceneGraphTest, AnOutlinedSpriteDrawsOnlyInsideItsOutlineAndFlipsWithIt) {
     Scene* scene = Scene::create();

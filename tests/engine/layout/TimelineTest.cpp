@@ -53,10 +53,27 @@ protected:
         for (int i = 0; i < n; ++i)
             director->tick(0.25f);
     }
+    /// Moves the layout into the first of ten boxed nodes on a layer, as a board's item lies among the
+    /// others; gives the layer, which is then on screen.
+    Node* insideAnItemOfALargeLayer() {
+        Node* layer = Node::create();
+        for (int i = 0; i < 10; ++i) {
+            Node* n = Node::create();
+            n->setCullBox(Rect(-50, -50, 100, 100));
+            n->setPosition(100 + 60 * i, 100);
+            layer->addChild(n);
+            if (i == 0) item = n;
+        }
+        root->removeFromParent();
+        item->addChild(root);
+        scene->addChild(layer);
+        return layer;
+    }
 
     Scene* scene = nullptr;
     Ref<Node> root;  // kept when a callback takes it off the stage
     Node* star = nullptr;
+    Node* item = nullptr;  // set by insideAnItemOfALargeLayer
     Ref<Timeline> timeline;
     int lastFrames = 0, moveEnds = 0;
     std::vector<std::string> events;
@@ -246,6 +263,60 @@ TEST_F(TimelineTest, BelowANodeOffScreenItKeepsTimeAndShowsTheFrameReachedOnceBa
     frame(0.5f);
     EXPECT_FLOAT_EQ(slider->getPositionX(), 100);
     EXPECT_FALSE(slider->liesOffScreen());
+}
+
+TEST_F(TimelineTest, BelowANodeOffScreenWhatItDrivesShowsAsIfItHadBeenShownAllAlong) {
+    // A range that ends while put off, whose last-frame callback takes the timeline off its node: once
+    // back, the node shows the end of the range, as it would had it stayed on screen.
+    Node* layer = insideAnItemOfALargeLayer();
+    root->runAction(timeline);
+    timeline->setLastFrameCallFunc([this] { root->stopAction(timeline); });
+    timeline->play("move", false);
+    frame(0.25f);
+    layer->setPosition(-5000, 0);
+    frame(0.25f);  // shown at frame 30, and skipped at this draw
+    frame(0.5f);   // frame 60 reached while put off
+    ASSERT_TRUE(item->liesOffScreen());
+    ASSERT_EQ(root->getNumberOfRunningActions(), 0u);
+    layer->setPosition(0, 0);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 600);
+    EXPECT_TRUE(root->getChildByName("badge")->isVisible());
+}
+
+TEST_F(TimelineTest, BelowANodeOffScreenAHoldReachedMeanwhileLeavesWhatGameCodeSetAfterIt) {
+    // "A held value is set once, so game code may change the node until the next keyframe": the badge's
+    // hold at frame 45 is passed while put off, then game code hides the badge again.
+    Node* layer = insideAnItemOfALargeLayer();
+    Node* badge = root->getChildByName("badge");
+    root->runAction(timeline);
+    timeline->play("move", false);
+    frame(0.25f);
+    layer->setPosition(-5000, 0);
+    frame(0.25f);
+    frame(0.25f);  // frame 45: the badge's hold begins
+    badge->setVisible(false);
+    frame(0.25f);
+    layer->setPosition(0, 0);
+    frame(0.25f);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_FLOAT_EQ(star->getPositionX(), 600);
+}
+
+TEST_F(TimelineTest, ANodeItDrivesThatWasMovedOnScreenKeepsMovingWhileItsLayoutLiesOffScreen) {
+    // The star is taken out of the layout to stand over the board; the timeline still drives it.
+    Node* layer = insideAnItemOfALargeLayer();
+    root->runAction(timeline);
+    timeline->play("move", false);
+    frame(0.25f);
+    Ref<Node> keep(star);
+    star->removeFromParentAndCleanup(false);
+    scene->addChild(star);
+    layer->setPosition(-5000, 0);
+    frame(0.25f);  // frame 30, and the item is skipped at this draw
+    frame(0.25f);  // frame 45
+    ASSERT_TRUE(item->liesOffScreen());
+    EXPECT_FLOAT_EQ(star->getPositionX(), 337.5f);  // quadIn at three quarters of the way
 }
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
