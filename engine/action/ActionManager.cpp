@@ -120,9 +120,6 @@ void ActionManager::update(float dt) {
                 needsReap_ = true;
             }
         }
-        if (std::all_of(e->actions.begin(), e->actions.end(), [](auto& a) { return a == nullptr; })) {
-            needsReap_ = true;
-        }
     }
     updating_ = false;
     reap();
