@@ -118,6 +118,12 @@ void Timeline::stop() {
     Action::stop();
 }
 
+void Timeline::markRemoved() {
+    // Taken off while its frame waited: the frame it reached stays, as if it had been shown.
+    if (putOff_ && target_) apply(time_);
+    Action::markRemoved();
+}
+
 void Timeline::bind() {
     nodes_.assign(data_->tracks.size(), WeakRef<Node>());
     std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);

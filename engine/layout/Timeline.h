@@ -104,6 +104,7 @@ public:
     bool isDone() const override { return false; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void markRemoved() override;
     void step(float dt) override;
     void update(float) override {}
     void setBelowOffScreen(bool below) override;

@@ -242,6 +242,18 @@ TEST_F(TimelineTest, BelowANodeOffScreenItKeepsTimeAndShowsTheFrameReachedOnceBa
     EXPECT_FLOAT_EQ(star->getPositionX(), 600);
     EXPECT_TRUE(root->getChildByName("badge")->isVisible());
 
+    // Taken off while its frame waits, it leaves the frame it reached.
+    timeline->play("move", false);
+    frame(0.25f);
+    layer->setPosition(-5000, 0);
+    frame(0.25f);
+    frame(0.25f);
+    root->stopAction(timeline);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 337.5f);  // quadIn at three quarters of the way
+    layer->setPosition(0, 0);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 337.5f);
+
     // A timeline that moves the skipped node itself keeps showing: it may bring the node back.
     std::string file = write("slide.csb", R"(
         Node slider { Sprite dot {} }
