@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/layout/LayoutFiles.h"
 #include "engine/scene/Scene.h"
 
@@ -277,23 +279,32 @@ TEST_F(TimelineTest, BelowANodeOffScreenItKeepsTimeAndShowsTheFrameReachedOnceBa
     EXPECT_FALSE(slider->liesOffScreen());
 }
 
-TEST_F(TimelineTest, BelowANodeOffScreenWhatItDrivesShowsAsIfItHadBeenShownAllAlong) {
-    // A range that ends while put off, whose last-frame callback takes the timeline off its node: once
-    // back, the node shows the end of the range, as it would had it stayed on screen.
+TEST_F(TimelineTest, BelowANodeOffScreenARangeEndedThereShowsItsLastFrameOnceBackHoweverItsCallbackStopsIt) {
+    // The range ends while put off, and its last-frame callback takes the timeline off its node or stops
+    // it: once back, the node shows the end of the range, as it would had it stayed on screen.
     Node* layer = insideAnItemOfALargeLayer();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc([this] { root->stopAction(timeline); });
-    timeline->play("move", false);
-    frame(0.25f);
-    layer->setPosition(-5000, 0);
-    frame(0.25f);  // shown at frame 30, and skipped at this draw
-    frame(0.5f);   // frame 60 reached while put off
-    ASSERT_TRUE(item->liesOffScreen());
-    ASSERT_EQ(root->getNumberOfRunningActions(), 0u);
-    layer->setPosition(0, 0);
-    frame(0.25f);
-    EXPECT_FLOAT_EQ(star->getPositionX(), 600);
-    EXPECT_TRUE(root->getChildByName("badge")->isVisible());
+    Node* badge = root->getChildByName("badge");
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"taken off its node", [this] { root->stopAction(timeline); }},
+        {"stopped", [this] { timeline->stop(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        root->stopAllActions();
+        star->setPosition(0, 0);
+        root->runAction(timeline);
+        timeline->setLastFrameCallFunc(end);
+        timeline->play("move", false);
+        frame(0.25f);
+        layer->setPosition(-5000, 0);
+        frame(0.25f);  // shown at frame 30, and skipped at this draw
+        frame(0.5f);   // frame 60 reached while put off
+        ASSERT_TRUE(item->liesOffScreen());
+        layer->setPosition(0, 0);
+        frame(0.25f);
+        EXPECT_FLOAT_EQ(star->getPositionX(), 600);
+        EXPECT_TRUE(badge->isVisible());
+    }
 }
 
 TEST_F(TimelineTest, BelowANodeOffScreenAHoldReachedMeanwhileLeavesWhatGameCodeSetAfterIt) {
