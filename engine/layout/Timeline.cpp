@@ -1,6 +1,7 @@
 #include "engine/layout/Timeline.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <unordered_set>
@@ -13,12 +14,6 @@
 namespace engine {
 
 namespace {
-
-/// Properties that move smoothly between keyframes; the rest jump.
-bool isTweened(TimelineData::Property p) {
-    using P = TimelineData::Property;
-    return p == P::POSITION || p == P::SCALE || p == P::ROTATION || p == P::SKEW || p == P::OPACITY || p == P::COLOR;
-}
 
 uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -66,6 +61,7 @@ void Timeline::startRange(int start, int end, bool loop) {
     paused_ = false;
     fresh_ = true;
     std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+    nextHold_ = -FLT_MAX;
 }
 
 void Timeline::gotoFrameAndPause(int frame) {
@@ -74,6 +70,7 @@ void Timeline::gotoFrameAndPause(int frame) {
     time_ = static_cast<float>(std::clamp(frame, 0, data_->duration));
     fired_ = static_cast<int>(time_);
     std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+    nextHold_ = -FLT_MAX;
     if (target_)
         apply(time_);
     else
@@ -102,9 +99,7 @@ void Timeline::setAnimationEndCallFunc(const std::string& name, std::function<vo
 
 void Timeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    belowOffScreen_ = false;
-    for (const Node* n = target ? target->getParent() : nullptr; n && !belowOffScreen_; n = n->getParent())
-        belowOffScreen_ = n->liesOffScreen();
+    belowOffScreen_ = target && target->liesBelowOffScreen();
     removed_ = false;  // a timeline may be run again after it was taken off a node
     bind();
     if (pendingShow_) {
@@ -115,6 +110,8 @@ void Timeline::startWithTarget(Node* target) {
 
 void Timeline::stop() {
     ++generation_;
+    // Stopped while its frame waited: the frame it reached stays, as if it had been shown.
+    if (putOff_ && target_) apply(time_);
     Action::stop();
 }
 
@@ -127,6 +124,7 @@ void Timeline::markRemoved() {
 void Timeline::bind() {
     nodes_.assign(data_->tracks.size(), WeakRef<Node>());
     std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+    nextHold_ = -FLT_MAX;
     std::unordered_set<std::string> missing;
     for (size_t i = 0; i < data_->tracks.size(); ++i) {
         const std::string& name = data_->tracks[i].node;
@@ -138,33 +136,52 @@ void Timeline::bind() {
     }
 }
 
+bool Timeline::drivesOnlyBelowTarget() const {
+    for (const WeakRef<Node>& bound : nodes_) {
+        const Node* n = bound.get();
+        while (n && n != target_)
+            n = n->getParent();
+        if (bound.get() && !n) return false;
+    }
+    return true;
+}
+
 void Timeline::setBelowOffScreen(bool below) {
-    belowOffScreen_ = below;
+    // A node it drives that was moved out from below its target may be on screen: that keeps it showing.
+    belowOffScreen_ = below && drivesOnlyBelowTarget();
     if (!below && putOff_ && target_) apply(time_);
 }
 
-void Timeline::apply(float t) {
+void Timeline::apply(float t, bool holdsOnly) {
     using P = TimelineData::Property;
-    putOff_ = false;
+    if (!holdsOnly) putOff_ = false;
+    auto hold = std::upper_bound(data_->holds.begin(), data_->holds.end(), t, [](float f, int h) { return f < h; });
+    nextHold_ = hold == data_->holds.end() ? FLT_MAX : static_cast<float>(*hold);
     for (size_t i = 0; i < data_->tracks.size(); ++i) {
         const auto& track = data_->tracks[i];
         if (track.property == P::EVENT || track.keys.empty()) continue;
-        Node* node = nodes_.size() > i ? nodes_[i].get() : nullptr;
-        if (!node) continue;
         const auto& keys = track.keys;
         auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float f, auto& k) { return f < k.frame; });
         int index = static_cast<int>(after - keys.begin()) - 1;
         const auto& a = keys[std::max(index, 0)];
+        const bool tweened =
+            index >= 0 && after != keys.end() && a.easing != Easing::STEP && TimelineData::tweens(track.property);
+        if (tweened && holdsOnly) {
+            applied_[i] = NEVER_SHOWN;  // as if shown, so the next hold is set when reached
+            continue;
+        }
+        // A held value is set once, so game code may change the node until the next keyframe.
+        if (!tweened && applied_[i] == index) continue;
+        Node* node = nodes_.size() > i ? nodes_[i].get() : nullptr;
+        if (!node) continue;
         float v[3] = {a.value[0], a.value[1], a.value[2]};
-        if (index >= 0 && after != keys.end() && a.easing != Easing::STEP && isTweened(track.property)) {
+        if (tweened) {
             const auto& b = *after;
             float p = ease(a.easing, (t - a.frame) / static_cast<float>(b.frame - a.frame));
             for (int c = 0; c < 3; ++c)
                 v[c] = a.value[c] + (b.value[c] - a.value[c]) * p;
             applied_[i] = NEVER_SHOWN;
         } else {
-            // A held value is set once, so game code may change the node until the next keyframe.
-            if (applied_[i] == index) continue;
             applied_[i] = index;
         }
         switch (track.property) {
@@ -283,6 +300,7 @@ void Timeline::step(float dt) {
     float length = static_cast<float>(end_ - start_);
     time_ = static_cast<float>(start_) + (length > 0 ? std::fmod(to - static_cast<float>(end_), length) : 0.f);
     fired_ = start_ - 1;
+    nextHold_ = -FLT_MAX;  // back at the start of the range
     show();
     fire(fired_, static_cast<int>(std::floor(time_ + 1e-3f)));
 }

@@ -59,6 +59,13 @@ struct TimelineData {
     std::vector<AnimationInfo> animations;
     std::vector<Track> tracks;
     std::vector<EventRef> events;  // every event key, by frame
+    std::vector<int> holds;        // frames at which some track's value starts to hold, sorted
+
+    /// Properties that move smoothly between keyframes; the rest jump.
+    static bool tweens(Property p) {
+        return p == Property::POSITION || p == Property::SCALE || p == Property::ROTATION || p == Property::SKEW ||
+               p == Property::OPACITY || p == Property::COLOR;
+    }
 };
 
 class Timeline : public Action {
@@ -112,15 +119,21 @@ public:
 private:
     void startRange(int start, int end, bool loop);
     void bind();
-    /// Shows frame `t` (fractional between keyframes) on every bound node.
-    void apply(float t);
+    /// Shows frame `t` (fractional between keyframes) on every bound node; with `holdsOnly`, only the
+    /// values that hold from a keyframe on (those are set once, when reached).
+    void apply(float t, bool holdsOnly = false);
     /// In a step: shows the frame reached, or puts that off while the target lies below a node that
     /// its parent skipped for lying off screen (the tracks only change nodes below that one).
+    /// Whether every node that a track drives still lies below (or is) the target.
+    bool drivesOnlyBelowTarget() const;
     void show() {
-        if (belowOffScreen_)
-            putOff_ = true;
-        else
+        if (!belowOffScreen_) {
             apply(time_);
+            return;
+        }
+        // Held values are still set when reached, so that game code may change them until the next keyframe.
+        putOff_ = true;
+        if (time_ >= nextHold_) apply(time_, true);
     }
     /// Fires what lies in frames (from, to]; false when a callback took over.
     bool fire(int from, int to);
@@ -138,6 +151,7 @@ private:
     float speed_ = 1;
     unsigned generation_ = 0;  // bumped by every play, goto and stop
     bool loop_ = false, playing_ = false, paused_ = false, fresh_ = false, pendingShow_ = false;
+    float nextHold_ = 0;  // the frame from which the held values must be set again
     bool belowOffScreen_ = false;
     bool putOff_ = false;  // a step's frame is not shown yet
 };

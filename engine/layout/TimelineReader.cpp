@@ -150,10 +150,18 @@ void finishLayoutTimeline(TimelineData& t) {
         for (size_t j = 0; j < t.tracks[i].keys.size(); ++j) {
             int frame = t.tracks[i].keys[j].frame;
             last = std::max(last, frame);
-            if (t.tracks[i].property == TimelineData::Property::EVENT) t.events.push_back({frame, i, j});
+            const TimelineData::Track& track = t.tracks[i];
+            if (track.property == TimelineData::Property::EVENT) {
+                t.events.push_back({frame, i, j});
+            } else if (j + 1 == track.keys.size() || track.keys[j].easing == Easing::STEP ||
+                       !TimelineData::tweens(track.property)) {
+                t.holds.push_back(frame);
+            }
         }
     }
     std::stable_sort(t.events.begin(), t.events.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+    std::sort(t.holds.begin(), t.holds.end());
+    t.holds.erase(std::unique(t.holds.begin(), t.holds.end()), t.holds.end());
     if (t.duration < last) t.duration = last;
 }
 

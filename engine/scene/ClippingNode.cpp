@@ -33,17 +33,10 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, uint
         return;
     }
     uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    const Affine& world = getWorldTransform();
     renderer.beginStencil(inverted_, alphaThreshold_);
-    stencil_->visit(renderer, world, flags);
+    stencil_->visit(renderer, getWorldTransform(), flags);
     renderer.endStencil();
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < children_.size() && children_[i]->getLocalZOrder() < 0; ++i)
-        children_[i]->visit(renderer, world, flags);
-    draw(renderer, world, flags);
-    for (; i < children_.size(); ++i)
-        children_[i]->visit(renderer, world, flags);
+    drawWithChildren(renderer, flags);
     renderer.popStencil();
 }
 

@@ -94,11 +94,9 @@ void Node::detachChild(size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-    child->parent_ = nullptr;
     // Whatever it put off while it lay off screen, or below a node that did, shows now.
-    bool below = child->culledOut_;
-    for (const Node* n = this; n && !below; n = n->parent_)
-        below = n->culledOut_;
+    const bool below = child->culledOut_ || child->liesBelowOffScreen();
+    child->parent_ = nullptr;
     if (below) {
         child->culledOut_ = false;
         tellBelowOffScreen(child, false);
@@ -453,6 +451,13 @@ namespace {
 constexpr size_t CULL_FROM_CHILDREN = 8;
 }  // namespace
 
+bool Node::liesBelowOffScreen() const {
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n->culledOut_) return true;
+    }
+    return false;
+}
+
 void Node::rebuildCull() {
     cull_.assign(children_.size(), ChildCull{});
     cullBelowZero_ = 0;
@@ -498,7 +503,10 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint32_t par
         if (parentFlags & VISIT_TRANSFORM_DIRTY) worldDirty_ = true;
         return;
     }
-    uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    drawWithChildren(renderer, processParentFlags(parentTransform, parentFlags));
+}
+
+void Node::drawWithChildren(Renderer& renderer, uint32_t flags) {
     sortAllChildren();
     const bool listed = children_.size() >= CULL_FROM_CHILDREN;
     if (!cullValid_ && !cull_.empty()) {

@@ -142,6 +142,8 @@ public:
     /// True while this node's parent, at its last visit, skipped it for lying off screen. Timelines
     /// running below such a node keep time but put off showing their frames until it is back.
     bool liesOffScreen() const { return culledOut_; }
+    /// True while a node above this one lies off screen.
+    bool liesBelowOffScreen() const;
 
     // Looks.
     virtual void setVisible(bool visible) {
@@ -227,6 +229,8 @@ public:
 protected:
     /// Computes the world transform; returns the flags for children.
     uint32_t processParentFlags(const Affine& parentTransform, uint32_t parentFlags);
+    /// Draws the children below z 0, this node, then the rest, skipping those hidden or off screen.
+    void drawWithChildren(Renderer& renderer, uint32_t flags);
     void markTransformDirty() {
         transformDirty_ = worldDirty_ = true;
         noteCullChange();

@@ -233,28 +233,35 @@ TEST_F(TimelineTest, BelowANodeOffScreenItKeepsTimeAndShowsTheFrameReachedOnceBa
     EXPECT_FLOAT_EQ(star->getPositionX(), 150);
     EXPECT_TRUE(item->liesOffScreen());
     frame(0.25f);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 150);               // the move is put off at frame 45
+    EXPECT_TRUE(root->getChildByName("badge")->isVisible());  // a held value is set when reached
     frame(0.25f);
-    EXPECT_FLOAT_EQ(star->getPositionX(), 150);  // put off
-    EXPECT_FALSE(root->getChildByName("badge")->isVisible());
     EXPECT_THAT(events, ElementsAre("half", "arrived"));  // the time and what it fires go on
     EXPECT_EQ(moveEnds, 1);
     layer->setPosition(0, 0);
-    frame(0.25f);  // back: the last frame is shown before the item is drawn
+    frame(0.25f);
     EXPECT_FALSE(item->liesOffScreen());
-    EXPECT_FLOAT_EQ(star->getPositionX(), 600);
-    EXPECT_TRUE(root->getChildByName("badge")->isVisible());
+    EXPECT_FLOAT_EQ(star->getPositionX(), 600);  // the move's last key holds from frame 60
 
-    // Taken off while its frame waits, it leaves the frame it reached.
+    // Back before the end: the frame reached is shown before the item is drawn.
     timeline->play("move", false);
     frame(0.25f);
     layer->setPosition(-5000, 0);
     frame(0.25f);
     frame(0.25f);
-    root->stopAction(timeline);
-    EXPECT_FLOAT_EQ(star->getPositionX(), 337.5f);  // quadIn at three quarters of the way
+    EXPECT_FLOAT_EQ(star->getPositionX(), 150);
     layer->setPosition(0, 0);
-    frame(0.25f);
+    frame(0);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 337.5f);  // quadIn at three quarters of the way
+
+    // Taken off while its frame waits, it leaves the frame it reached.
+    layer->setPosition(-5000, 0);
+    frame(0);       // skipped at this draw
+    frame(0.125f);  // frame 52.5
     EXPECT_FLOAT_EQ(star->getPositionX(), 337.5f);
+    root->stopAction(timeline);
+    EXPECT_FLOAT_EQ(star->getPositionX(), 459.375f);
+    layer->setPosition(0, 0);
 
     // A timeline that moves the skipped node itself keeps showing: it may bring the node back.
     std::string file = write("slide.csb", R"(
