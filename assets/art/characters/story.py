@@ -29,7 +29,8 @@ def backdrop(stops):
 
 
 def sea(colour=SEA):
-    return [rect(-500, -300, 1000, 300, fill=vertical(light(colour, 0.2), dark(colour, 0.15))),
+    # As wide as the sky, so that on a wide screen both end at the same edge.
+    return [rect(-480, -300, 960, 300, fill=vertical(light(colour, 0.2), dark(colour, 0.15))),
             [stroke(f"M{x} {y}q20-10 40 0", WHITE, 4, 0.6) for x, y in
              ((-300, -250), (-120, -200), (160, -240), (260, -150), (-240, -120), (40, -90))]]
 
