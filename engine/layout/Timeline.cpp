@@ -60,8 +60,7 @@ void Timeline::startRange(int start, int end, bool loop) {
     playing_ = true;
     paused_ = false;
     fresh_ = true;
-    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
-    nextHold_ = -FLT_MAX;
+    forgetShown();
 }
 
 void Timeline::gotoFrameAndPause(int frame) {
@@ -69,8 +68,7 @@ void Timeline::gotoFrameAndPause(int frame) {
     playing_ = fresh_ = false;
     time_ = static_cast<float>(std::clamp(frame, 0, data_->duration));
     fired_ = static_cast<int>(time_);
-    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
-    nextHold_ = -FLT_MAX;
+    forgetShown();
     if (target_)
         apply(time_);
     else
@@ -111,20 +109,19 @@ void Timeline::startWithTarget(Node* target) {
 void Timeline::stop() {
     ++generation_;
     // Stopped while its frame waited: the frame it reached stays, as if it had been shown.
-    if (putOff_ && target_) apply(time_);
+    showWaiting();
     Action::stop();
 }
 
 void Timeline::markRemoved() {
     // Taken off while its frame waited: the frame it reached stays, as if it had been shown.
-    if (putOff_ && target_) apply(time_);
+    showWaiting();
     Action::markRemoved();
 }
 
 void Timeline::bind() {
     nodes_.assign(data_->tracks.size(), WeakRef<Node>());
-    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
-    nextHold_ = -FLT_MAX;
+    forgetShown();
     std::unordered_set<std::string> missing;
     for (size_t i = 0; i < data_->tracks.size(); ++i) {
         const std::string& name = data_->tracks[i].node;
@@ -134,6 +131,11 @@ void Timeline::bind() {
         else if (missing.insert(name).second)
             fail("layout {}: the timeline's node {} is missing", data_->file, name);
     }
+}
+
+void Timeline::forgetShown() {
+    std::fill(applied_.begin(), applied_.end(), NEVER_SHOWN);
+    nextHold_ = -FLT_MAX;
 }
 
 bool Timeline::drivesOnlyBelowTarget() const {
@@ -149,7 +151,7 @@ bool Timeline::drivesOnlyBelowTarget() const {
 void Timeline::setBelowOffScreen(bool below) {
     // A node it drives that was moved out from below its target may be on screen: that keeps it showing.
     belowOffScreen_ = below && drivesOnlyBelowTarget();
-    if (!below && putOff_ && target_) apply(time_);
+    if (!below) showWaiting();
 }
 
 void Timeline::apply(float t, bool holdsOnly) {
@@ -164,8 +166,7 @@ void Timeline::apply(float t, bool holdsOnly) {
         auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float f, auto& k) { return f < k.frame; });
         int index = static_cast<int>(after - keys.begin()) - 1;
         const auto& a = keys[std::max(index, 0)];
-        const bool tweened =
-            index >= 0 && after != keys.end() && a.easing != Easing::STEP && TimelineData::tweens(track.property);
+        const bool tweened = index >= 0 && !TimelineData::holdsFrom(track, static_cast<size_t>(index));
         if (tweened && holdsOnly) {
             applied_[i] = NEVER_SHOWN;  // as if shown, so the next hold is set when reached
             continue;

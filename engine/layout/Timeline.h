@@ -66,6 +66,11 @@ struct TimelineData {
         return p == Property::POSITION || p == Property::SCALE || p == Property::ROTATION || p == Property::SKEW ||
                p == Property::OPACITY || p == Property::COLOR;
     }
+    /// Whether the track's value holds from its key `index` on until the next key, rather than easing
+    /// toward it (the last key holds, and so do jumps and steps).
+    static bool holdsFrom(const Track& track, size_t index) {
+        return index + 1 == track.keys.size() || track.keys[index].easing == Easing::STEP || !tweens(track.property);
+    }
 };
 
 class Timeline : public Action {
@@ -122,10 +127,16 @@ private:
     /// Shows frame `t` (fractional between keyframes) on every bound node; with `holdsOnly`, only the
     /// values that hold from a keyframe on (those are set once, when reached).
     void apply(float t, bool holdsOnly = false);
-    /// In a step: shows the frame reached, or puts that off while the target lies below a node that
-    /// its parent skipped for lying off screen (the tracks only change nodes below that one).
+    /// Nothing shown yet: every held value is set at the next apply, whatever it showed before.
+    void forgetShown();
+    /// Shows the frame reached when a step put it off.
+    void showWaiting() {
+        if (putOff_ && target_) apply(time_);
+    }
     /// Whether every node that a track drives still lies below (or is) the target.
     bool drivesOnlyBelowTarget() const;
+    /// In a step: shows the frame reached, or puts that off while the target lies below a node that
+    /// its parent skipped for lying off screen (the tracks only change nodes below that one).
     void show() {
         if (!belowOffScreen_) {
             apply(time_);

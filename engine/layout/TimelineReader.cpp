@@ -153,8 +153,7 @@ void finishLayoutTimeline(TimelineData& t) {
             const TimelineData::Track& track = t.tracks[i];
             if (track.property == TimelineData::Property::EVENT) {
                 t.events.push_back({frame, i, j});
-            } else if (j + 1 == track.keys.size() || track.keys[j].easing == Easing::STEP ||
-                       !TimelineData::tweens(track.property)) {
+            } else if (TimelineData::holdsFrom(track, j)) {
                 t.holds.push_back(frame);
             }
         }

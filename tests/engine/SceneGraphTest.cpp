@@ -13,7 +13,24 @@ using testing_support::IsRgb;
 
 namespace {
 
-class SceneGraphTest : public testing_support::ScreenTest {};
+class SceneGraphTest : public testing_support::ScreenTest {
+protected:
+    /// Ten 50 x 50 squares along y 100 from x 100, 60 apart, the first red and the rest green: enough
+    /// children for `parent` to keep a list of their boxes for culling.
+    std::vector<Sprite*> rowOfTenCells(Node* parent) {
+        Texture2D* white = director->getTextureCache()->white();
+        std::vector<Sprite*> cells;
+        for (int i = 0; i < 10; ++i) {
+            Sprite* s = Sprite::createWithTexture(white);
+            s->setScale(25);
+            s->setPosition(100 + 60 * i, 100);
+            s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
+            parent->addChild(s);
+            cells.push_back(s);
+        }
+        return cells;
+    }
+};
 
 TEST_F(SceneGraphTest, HigherZDrawsOnTopWhateverTheOrderOfArrival) {
     Scene* scene = Scene::create();
@@ -169,16 +186,7 @@ TEST_F(SceneGraphTest, AChildOfAManyChildLayerIsDrawnWhereItIsWhateverChangedWhi
     // while it is skipped, or of the parent meanwhile, must still show in the next frame.
     Scene* scene = Scene::create();
     Node* board = Node::create();
-    Texture2D* white = director->getTextureCache()->white();
-    std::vector<Sprite*> cells;
-    for (int i = 0; i < 10; ++i) {
-        Sprite* s = Sprite::createWithTexture(white);
-        s->setScale(25);  // 50 x 50 units
-        s->setPosition(100 + 60 * i, 100);
-        s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
-        board->addChild(s);
-        cells.push_back(s);
-    }
+    std::vector<Sprite*> cells = rowOfTenCells(board);
     scene->addChild(board);
     director->runWithScene(scene);
     frame();
@@ -235,16 +243,7 @@ TEST_F(SceneGraphTest, AClipGivenItsShapeAfterItListedItsChildrenDrawsThemWhereT
     // hidden while the clip moved must stand where the clip is now once the clip has its shape.
     Scene* scene = Scene::create();
     ClippingNode* clip = ClippingNode::create();
-    Texture2D* white = director->getTextureCache()->white();
-    std::vector<Sprite*> cells;
-    for (int i = 0; i < 10; ++i) {
-        Sprite* s = Sprite::createWithTexture(white);
-        s->setScale(25);  // 50 x 50 units
-        s->setPosition(100 + 60 * i, 100);
-        s->setColor(i == 0 ? Color3B{255, 0, 0} : Color3B{0, 255, 0});
-        clip->addChild(s);
-        cells.push_back(s);
-    }
+    std::vector<Sprite*> cells = rowOfTenCells(clip);
     scene->addChild(clip);
     director->runWithScene(scene);
     frame();

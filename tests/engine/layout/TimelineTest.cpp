@@ -211,19 +211,7 @@ TEST_F(TimelineTest, AMissingAnimationOrNodeIsLoudAndHarmless) {
 }
 
 TEST_F(TimelineTest, BelowANodeOffScreenItKeepsTimeAndShowsTheFrameReachedOnceBack) {
-    // The layout as a board's item: a node with a cull box among enough others to be culled.
-    Node* layer = Node::create();
-    Node* item = nullptr;
-    for (int i = 0; i < 10; ++i) {
-        Node* n = Node::create();
-        n->setCullBox(Rect(-50, -50, 100, 100));
-        n->setPosition(100 + 60 * i, 100);
-        layer->addChild(n);
-        if (i == 0) item = n;
-    }
-    root->removeFromParent();
-    item->addChild(root);
-    scene->addChild(layer);
+    Node* layer = insideAnItemOfALargeLayer();
     root->runAction(timeline);
     timeline->play("move", false);
     frame(0.25f);
