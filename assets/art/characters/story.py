@@ -15,6 +15,8 @@ from .rig import Rig
 
 SCREEN_W, SCREEN_H = 720, 1280
 BOTTOM = 108  # the main pictures stand this far below the screen
+TALL = 1680  # the skies reach over screens up to 9:21, longer ones show the night around them
+REACH = TALL / 2 - SCREEN_H / 2 - BOTTOM  # how far the sky reaches below the picture's origin
 SKY = ("#7fd3ff", "#bdeaff", "#fff3d6")
 STORM = ("#2a1f4f", "#4b3a86", "#8a6bbf")
 SEA = "#49b6f0"
@@ -28,9 +30,14 @@ def backdrop(stops):
     return rect(-8, -64, 16, 64, fill=vertical(*stops), line=None)
 
 
+def sky_box(cx=0):
+    """Where a main picture's sky is stretched: the screen's middle, as wide and as tall as any screen shows."""
+    return cx - 480, -BOTTOM - SCREEN_H / 2 - TALL / 2, 960, TALL
+
+
 def sea(colour=SEA):
-    # As wide as the sky, so that on a wide screen both end at the same edge.
-    return [rect(-480, -300, 960, 300, fill=vertical(light(colour, 0.2), dark(colour, 0.15))),
+    # As wide as the sky and reaching its bottom edge, so that on a wide or a long screen both end together.
+    return [rect(-480, -300, 960, 300 + REACH, fill=vertical(light(colour, 0.2), dark(colour, 0.15))),
             [stroke(f"M{x} {y}q20-10 40 0", WHITE, 4, 0.6) for x, y in
              ((-300, -250), (-120, -200), (160, -240), (260, -150), (-240, -120), (40, -90))]]
 
@@ -86,11 +93,10 @@ def bolt(x, y, s=1):
 
 def picture(name, centre_x, stops):
     """A main picture's rig: its bones stand on the screen's middle."""
-    rig = Rig(name, scale=1, origin=(0, 0), density=1.0, room=(-520, -1480, 1040, 1500), mipmaps=False)
-    cx, cy = centre_x, -BOTTOM - SCREEN_H / 2
-    rig.bone("sky", at=(cx, cy))
-    rig.slot("sky", "sky", backdrop(stops), fit=(cx - 480, cy - 760, 960, 1520))
-    return rig, cx
+    rig = Rig(name, scale=1, origin=(0, 0), density=1.0, room=(-520, -1480, 1040, 1480 + REACH), mipmaps=False)
+    rig.bone("sky", at=(centre_x, -BOTTOM - SCREEN_H / 2))
+    rig.slot("sky", "sky", backdrop(stops), fit=sky_box(centre_x))
+    return rig
 
 
 def fade(anim, rig, keys, skip=()):
@@ -100,7 +106,7 @@ def fade(anim, rig, keys, skip=()):
 
 
 def happy_island():
-    rig, cx = picture("story/story1", 0, SKY)
+    rig = picture("story/story1", 0, SKY)
     rig.bone("sun", at=(-200, -1020))
     rig.bone("rays", "sun")
     rig.bone("clouds", at=(0, -880))
@@ -115,7 +121,7 @@ def happy_island():
              [flower(x, ISLAND_Y + y, 14, c) for x, y, c in ((-150, 60, "#ff86b4"), (-40, 100, "#ffe05a"),
                                                              (110, 90, "#b68cff"), (200, 50, "#ffffff"),
                                                              (20, -80, "#ff86b4"), (-200, -50, "#ffe05a"))])
-    rig.slot("dark", "dark", backdrop(STORM), fit=(-480, -1508, 960, 1520), show=None)
+    rig.slot("dark", "dark", backdrop(STORM), fit=sky_box(), show=None)
     a1 = rig.animation("anim_1", 1.2)
     fade(a1, rig, [(0, 0), (0.6, 1)], skip=("dark",))
     a1.move("island", (0, 0, 120), (1.0, 0, -10, "quad-out"), (1.2, 0, 0))
@@ -135,19 +141,19 @@ def happy_island():
 
 
 def storm():
-    rig, cx = picture("story/story2", 0, STORM)
+    rig = picture("story/story2", 0, STORM)
     rig.bone("clouds", at=(0, -1000))
     rig.bone("island", at=(0, ISLAND_Y + 120))
     rig.bone("bolt", at=(220, -1000))
     rig.bone("sea", at=(0, -150))
     rig.bone("dark", at=(0, -748))
     rig.slot("clouds", "clouds", storm_cloud(-220, -1120, 200), storm_cloud(140, -1040, 240),
-             storm_cloud(-40, -900, 160), storm_cloud(300, -860, 130))
+             storm_cloud(-40, -710, 160), storm_cloud(300, -860, 130))
     rig.slot("bolt", "bolt", bolt(220, -1000), show=None)
     rig.slot("sea", "sea", sea("#3a6fb0"))
     rig.slot("island", "island", place(0, 120, island("#5aa04a"), palm_tree(-250, ISLAND_Y - 10, 0.8),
                                        palm_tree(250, ISLAND_Y - 20, 0.7)))
-    rig.slot("dark", "dark", backdrop(STORM), fit=(-480, -1508, 960, 1520))
+    rig.slot("dark", "dark", backdrop(STORM), fit=sky_box())
     a3 = rig.animation("anim_3", 1.4)
     a3.alpha("dark", (0, 1), (1.0, 0, "quad-out"))
     a3.show("bolt", (0, None), (0.8, "bolt"), (0.95, None), (1.1, "bolt"), (1.2, None))
@@ -202,7 +208,8 @@ def scared_animal(index, name, scale, height):
 
 
 def witch_arrives():
-    rig = Rig("story/6nvwu", scale=0.25, origin=(0, 0), zoom=1.1, density=1.25, room=(-160, -320, 320, 400))
+    # She stands where the story puts her, 190 below that point: above it the caption would hide her hat.
+    rig = Rig("story/6nvwu", scale=0.25, origin=(0, -190), zoom=1.1, density=1.25, room=(-160, -320, 320, 400))
     witch.figure(rig)
     a3 = rig.animation("anim_3", 1.4)
     a3.move("float", (0, -420, -380), (1.0, 20, 10, "cubic-out"), (1.4, 0, 0))
