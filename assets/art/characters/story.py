@@ -148,7 +148,7 @@ def storm():
     rig.bone("sea", at=(0, -150))
     rig.bone("dark", at=(0, -748))
     rig.slot("clouds", "clouds", storm_cloud(-220, -1120, 200), storm_cloud(140, -1040, 240),
-             storm_cloud(-40, -710, 160), storm_cloud(300, -860, 130))
+             storm_cloud(-40, -680, 160), storm_cloud(300, -860, 130))
     rig.slot("bolt", "bolt", bolt(220, -1000), show=None)
     rig.slot("sea", "sea", sea("#3a6fb0"))
     rig.slot("island", "island", place(0, 120, island("#5aa04a"), palm_tree(-250, ISLAND_Y - 10, 0.8),
@@ -208,8 +208,8 @@ def scared_animal(index, name, scale, height):
 
 
 def witch_arrives():
-    # She stands where the story puts her, 190 below that point: above it the caption would hide her hat.
-    rig = Rig("story/6nvwu", scale=0.25, origin=(0, -190), zoom=1.1, density=1.25, room=(-160, -320, 320, 400))
+    # She stands 220 below the point where the story puts her: any higher and the caption would hide her hat.
+    rig = Rig("story/6nvwu", scale=0.25, origin=(0, -220), zoom=1.1, density=1.25, room=(-160, -320, 320, 400))
     witch.figure(rig)
     a3 = rig.animation("anim_3", 1.4)
     a3.move("float", (0, -420, -380), (1.0, 20, 10, "cubic-out"), (1.4, 0, 0))
