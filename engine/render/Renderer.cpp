@@ -126,6 +126,36 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
     applyStencil();
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (!warmed_) warmUp();
+}
+
+void Renderer::warmUp() {
+    warmed_ = true;
+    // The kinds of texture a driver tells apart: power-of-two sizes with and without smaller levels, and
+    // any other size (which has none).
+    const uint8_t clearPixels[4 * 4 * 4] = {};
+    const Ref<Texture2D> kinds[] = {Ref<Texture2D>(Texture2D::createFromPixels(4, 4, clearPixels, true)),
+                                    Ref<Texture2D>(Texture2D::createFromPixels(4, 4, clearPixels, false)),
+                                    Ref<Texture2D>(Texture2D::createFromPixels(3, 4, clearPixels, false))};
+    Vertex triangle[3];
+    const Vec2 outside{visible_.minX() - 10, visible_.minY() - 10};
+    triangle[0].position = outside;
+    triangle[1].position = {outside.x + 1, outside.y};
+    triangle[2].position = {outside.x, outside.y + 1};
+    const uint16_t indices[3] = {0, 1, 2};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    // Nearly every batch blends premultiplied (additive light inside one is the program's own work).
+    glBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED.src, BlendFunc::ALPHA_PREMULTIPLIED.dst);
+    for (Program* program : {defaultProgram(), defaultWithoutGrey_.get()}) {
+        if (!program) continue;
+        program->use(projection_);
+        for (const Ref<Texture2D>& texture : kinds) {
+            glBindTexture(GL_TEXTURE_2D, texture->getName());
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
 }
 
 void Renderer::endFrame() {

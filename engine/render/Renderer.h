@@ -128,6 +128,11 @@ private:
     void setupState();
     void applyStencil();
     Program* defaultProgram();
+    /// Draws one triangle off the target with each of the default programs and each kind of texture, in
+    /// the usual blend, once per context: a driver that builds its pipeline for each such state when a draw
+    /// first needs it (the software rasteriser takes 20 to 60 ms for each) then does so while the first
+    /// screen loads, not in the frame that opens a dialog.
+    void warmUp();
 
     // The open batches in drawing order; at most MAX_OPEN_BATCHES, the oldest drawn to make room. Their
     // buffers are kept from frame to frame, so that batching allocates nothing once they have grown.
@@ -137,6 +142,7 @@ private:
     // The default program, and the same without grey and additive light for batches that have neither:
     // cheaper per pixel.
     Ref<Program> default_, defaultWithoutGrey_;
+    bool warmed_ = false;
     unsigned vbo_ = 0, ibo_ = 0;
     std::vector<Target> targets_;
     std::vector<unsigned> spareFramebuffers_;
