@@ -1,6 +1,6 @@
 // The built characters: every skeleton the game names loads with the animations and slots it plays, its
 // loops end where they began, the touch boxes are the size of a figure at its board scale, and the cloud
-// curtain covers the whole screen when closed and none of it when open.
+// curtains cover the whole screen when closed (the story's one a screen up to 9:21) and none of it when open.
 
 #include <gtest/gtest.h>
 
@@ -127,10 +127,22 @@ TEST_F(SkeletonAssetsTest, EveryCharacterHasWhatTheGamePlays) {
     }
 }
 
-TEST_F(SkeletonAssetsTest, TheCurtainCoversTheWholeScreenWhenClosedAndNothingWhenOpen) {
-    SkeletonNode* curtain = load("loading_yun");
-    ASSERT_NE(curtain, nullptr);
-    curtain->setPosition(340, 640);
+TEST_F(SkeletonAssetsTest, TheCurtainsCoverTheWholeScreenWhenClosedAndNothingWhenOpen) {
+    // The story's cloud is shrunk so that the screen shows what a 9:21 one shows around the story's middle
+    // (360, 640): 945 x 1680 of the story's units.
+    const float tall = 1280.f / 1680;
+    struct Curtain {
+        const char* name;
+        float scale;
+        Vec2 at;
+        const char* closing;
+        const char* held;  // closed and breathing, or empty
+        const char* opening;
+    };
+    const Curtain curtains[] = {
+        {"loading_yun", 1, {340, 640}, "show_1", "", "show_2"},
+        {"story/yun37", tall, {360 + (345 - 360) * tall, 640 + (-108 - 640) * tall}, "anim_5", "anim_6", "anim_7"},
+    };
     auto uncovered = [&] {
         int count = 0;
         for (int x = 2; x < 720; x += 24)
@@ -139,16 +151,31 @@ TEST_F(SkeletonAssetsTest, TheCurtainCoversTheWholeScreenWhenClosedAndNothingWhe
         return count;
     };
     const int samples = 30 * 54;
-    curtain->setAnimation(0, "show_1", false);
-    frame(0);
-    EXPECT_EQ(uncovered(), samples);
-    frame(5);
-    EXPECT_EQ(uncovered(), 0);
-    curtain->setAnimation(0, "show_2", false);
-    frame(0);
-    EXPECT_EQ(uncovered(), 0);
-    frame(5);
-    EXPECT_EQ(uncovered(), samples);
+    for (const Curtain& c : curtains) {
+        SCOPED_TRACE(c.name);
+        SkeletonNode* curtain = load(c.name);
+        ASSERT_NE(curtain, nullptr);
+        curtain->setScale(c.scale);
+        curtain->setPosition(c.at);
+        curtain->setAnimation(0, c.closing, false);
+        frame(0);
+        EXPECT_EQ(uncovered(), samples);
+        frame(5);
+        EXPECT_EQ(uncovered(), 0);
+        if (*c.held) {
+            curtain->setAnimation(0, c.held, true);
+            for (int i = 0; i < 4; ++i) {
+                frame(0.7f);
+                EXPECT_EQ(uncovered(), 0) << "held, " << i;
+            }
+        }
+        curtain->setAnimation(0, c.opening, false);
+        frame(0);
+        EXPECT_EQ(uncovered(), 0);
+        frame(5);
+        EXPECT_EQ(uncovered(), samples);
+        curtain->removeFromParent();
+    }
 }
 
 }  // namespace

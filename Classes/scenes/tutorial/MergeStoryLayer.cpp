@@ -69,7 +69,8 @@ bool MergeStoryLayer::build() {
     engine::Node* root = pro::Util::loadCsb(LAYOUT);
     if (!root) return false;
     // The pictures fill the design's screen; a night sky fills whatever a longer screen adds.
-    addChild(engine::LayerColor::create(NIGHT), -1);
+    night_ = engine::LayerColor::create(NIGHT);
+    addChild(night_, -1);
     GameDialog::addRootChild(this, root);
     text_ = dynamic_cast<engine::ui::Text*>(engine::LayoutLoader::findNode(root, "text"));
     btnClick_ = dynamic_cast<engine::ui::Widget*>(engine::LayoutLoader::findNode(root, "btn_click"));
@@ -182,6 +183,8 @@ void MergeStoryLayer::nextStep() {
                         "anim_6");
             break;
         case STORY_END:
+            // As the closed cloud opens it shows the island below it, not the night.
+            night_->setVisible(false);
             btnClick_->setEnabled(false);
             if (timeline_) timeline_->play("disappear", false);
             if (cloud_) cloud_->setAnimation(TRACK, "anim_7", false);

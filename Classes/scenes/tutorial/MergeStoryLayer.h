@@ -69,6 +69,7 @@ private:
     engine::ui::Widget* btnClick_ = nullptr;
     engine::ui::Widget* btnSkip_ = nullptr;
     engine::Node* snode_ = nullptr;
+    engine::Node* night_ = nullptr;
     std::vector<pro::Spine*> picture1_, picture2_;
     pro::Spine* cloud_ = nullptr;
     std::vector<engine::Ref<engine::EventListener>> blockers_;

@@ -1,8 +1,8 @@
 """Cloud curtains: two banks of cloud that slide together until they cover the screen, and apart again.
 
 Each bank is a flat sheet of cloud (a small picture stretched far past the screen's edges) with a billowing
-edge toward the middle; round puffs swell over the seam once the banks meet. Any screen from 720 x 1280 to
-1536 x 2048 is covered, with room to spare: the curtain is 1040 x 1560 design units.
+edge toward the middle; round puffs swell over the seam once the banks meet. Any screen from 9:21 to 3:4 is
+covered, with room to spare: the curtain is 1040 x 1760 design units.
 """
 
 from ..draw import blob, circle, light, place, rect, shine
@@ -11,7 +11,7 @@ from .rig import Rig
 CLOUD = "#f9f7ff"
 SHADE = "#e4def9"
 LINE = "#b9aee8"
-WIDTH, HEIGHT = 520, 1560  # of each bank
+WIDTH, HEIGHT = 520, 1760  # of each bank
 EDGE = 520  # the height of one billowing edge piece, shown three times along each bank
 TRAVEL = 640  # how far a bank slides out of sight
 PUFFS = [(-40, -560, 120), (50, -330, 150), (-60, -90, 140), (60, 130, 160), (-30, 360, 140), (40, 580, 120)]

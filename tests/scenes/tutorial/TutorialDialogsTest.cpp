@@ -221,6 +221,8 @@ protected:
 TEST_F(StoryTest, TapsCountOnlyOnceACaptionHasAppearedAndTheEndComesAfterTheLastCloud) {
     MergeStoryLayer* story = start();
     engine::Ref<MergeStoryLayer> keep(story);
+    engine::Node* hand = engine::LayoutLoader::findNode(story, "hand");
+    ASSERT_NE(hand, nullptr);
     // The first picture comes in: a tap meanwhile does nothing.
     tapNode(story->getTapButton());
     EXPECT_EQ(story->getStep(), 1);
@@ -228,12 +230,16 @@ TEST_F(StoryTest, TapsCountOnlyOnceACaptionHasAppearedAndTheEndComesAfterTheLast
         run(6);
         ASSERT_EQ(story->getStep(), tapStep);
         ASSERT_TRUE(story->getTapButton()->isEnabled());
+        EXPECT_EQ(static_cast<int>(hand->getOpacity()), 255) << "the hand asks for the tap";
         tapNode(story->getTapButton());
         EXPECT_EQ(story->getStep(), tapStep + 1);
         EXPECT_FALSE(story->getTapButton()->isEnabled());
-        // A second tap during the transition is lost.
+        // A second tap during the transition is lost, and the hand no longer asks for one.
         tapNode(story->getTapButton());
         EXPECT_EQ(story->getStep(), tapStep + 1);
+        run(0.5f);
+        EXPECT_EQ(story->getStep(), tapStep + 1);
+        EXPECT_EQ(static_cast<int>(hand->getOpacity()), 0) << "after the tap at step " << tapStep;
     }
     EXPECT_EQ(ends, 0) << "the end waits for the cloud";
     run(6);
