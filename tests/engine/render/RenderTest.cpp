@@ -1,5 +1,6 @@
 // Blend functions, shader programs by name with their uniforms, drawing into a texture, and batches
-// that gather draws of one kind across others, judged by their pixels and draw calls.
+// that gather draws of one kind across others, judged by their pixels and draw calls; the first frame, which
+// also gets the driver ready, shows what later ones do.
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,35 @@ TEST_F(RenderTest, ARenderTextureKeepsWhatWasDrawnIntoIt) {
     ASSERT_TRUE(target->readPixels(80, 50, 1, 1, right.data()));
     EXPECT_EQ(left, (std::array<uint8_t, 4>{0, 0, 255, 255}));
     EXPECT_EQ(right, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, TheFirstFrameShowsWhatTheNextShows) {
+    // The renderer's first frame also gets the driver ready for each program and kind of texture, unseen.
+    auto texture = [](int w, int h, bool mipmaps) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        for (size_t i = 0; i < rgba.size(); ++i)
+            rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 37);
+        return Ref<Texture2D>(Texture2D::createFromPixels(w, h, rgba.data(), mipmaps));
+    };
+    const Ref<Texture2D> textures[] = {texture(4, 4, true), texture(4, 4, false), texture(3, 5, false)};
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({40, 60, 80, 255}, 720, 1280));
+    for (int i = 0; i < 3; ++i) {
+        Sprite* s = square(scene, 100 + 200 * i, 200, {255, 255, 255});
+        s->setTexture(textures[i].get());
+        square(scene, 100 + 200 * i, 500, {200, 100, 50})->setGrey(true);
+        square(scene, 150 + 200 * i, 550, {0, 90, 0})->setBlendFunc(BlendFunc::ADDITIVE);
+        square(scene, 100 + 200 * i, 800, {50, 100, 200})->setOpacity(100);
+    }
+    director->runWithScene(scene);
+    std::vector<Color4B> first, next;
+    for (std::vector<Color4B>* seen : {&first, &next}) {
+        frame(0);
+        for (int y = 1; y < 1280; y += 8)
+            for (int x = 1; x < 720; x += 8)
+                seen->push_back(pixelAt(static_cast<float>(x), static_cast<float>(y)));
+    }
+    EXPECT_EQ(first, next);
 }
 
 }  // namespace
