@@ -5,6 +5,7 @@
 #include "Static/Spine.h"
 #include "data/MergeGameData.h"
 #include "dialogs/GameDialog.h"
+#include "engine/action/Actions.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int TRACK = 0;
 constexpr engine::Color4B NIGHT{28, 36, 74, 255};
+constexpr float NIGHT_FADE = 0.6f;  // seconds, half the last cloud's opening
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -183,8 +185,9 @@ void MergeStoryLayer::nextStep() {
                         "anim_6");
             break;
         case STORY_END:
-            // As the closed cloud opens it shows the island below it, not the night.
-            night_->setVisible(false);
+            // As the closed cloud opens it shows the island below it, not the night, which also leaves a
+            // wide screen's sides.
+            night_->runAction(engine::FadeOut::create(NIGHT_FADE));
             btnClick_->setEnabled(false);
             if (timeline_) timeline_->play("disappear", false);
             if (cloud_) cloud_->setAnimation(TRACK, "anim_7", false);
