@@ -137,11 +137,12 @@ void Renderer::warmUp() {
     const Ref<Texture2D> kinds[] = {Ref<Texture2D>(Texture2D::createFromPixels(4, 4, clearPixels, true)),
                                     Ref<Texture2D>(Texture2D::createFromPixels(4, 4, clearPixels, false)),
                                     Ref<Texture2D>(Texture2D::createFromPixels(3, 4, clearPixels, false))};
-    Vertex triangle[3];
     const Vec2 outside{visible_.minX() - 10, visible_.minY() - 10};
-    triangle[0].position = outside;
-    triangle[1].position = {outside.x + 1, outside.y};
-    triangle[2].position = {outside.x, outside.y + 1};
+    Vertex triangle[3];
+    for (int i = 0; i < 3; ++i) {
+        triangle[i].position = {outside.x + static_cast<float>(i == 1), outside.y + static_cast<float>(i == 2)};
+        triangle[i].texCoord = {0, 0};
+    }
     const uint16_t indices[3] = {0, 1, 2};
     glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STREAM_DRAW);
