@@ -106,10 +106,6 @@ TEST_F(SceneGraphTest, TransformsNestAndConvertBothWays) {
     EXPECT_NEAR(back.y, 0, 1e-3);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SceneGraphTest, SpritesSkippedOffScreenComeBackWhereTheyBelong) {
     Scene* scene = Scene::create();
     Node* board = Node::create();
@@ -233,10 +229,6 @@ TEST_F(SceneGraphTest, AChildOfAManyChildLayerIsDrawnWhereItIsWhateverChangedWhi
     EXPECT_THAT(pixelAt(280, 100), IsRgb(0, 255, 0));
     EXPECT_THAT(pixelAt(280, 700), IsRgb(0, 0, 0));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(SceneGraphTest, AClipGivenItsShapeAfterItListedItsChildrenDrawsThemWhereTheyAre) {
     // Without a shape a clip draws as a plain node, and with ten children lists them for culling; a child
